@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs the Debian packages Norvak needs to build, test and run, when any
+# of them is missing. Used by "make run", "make test" and CI.
+set -e
+PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
+qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-mysql qtkeychain-qt6-dev libgl-dev
+xvfb xauth"
+
+missing=""
+for package in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $package"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing:$missing"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The dataset store's operations: static functions only.
+class DatabaseTools : public QObject {
+    Q_OBJECT
+
+public:
+    // --- Text dialogs -----------------------------------------------------
+    static void information(QWidget* parent, const QString& title, const QString& text,
+                            int minWidth, int maxWidth, int minHeight, int maxHeight);
+    static void informationDefault(QWidget* parent, const QString& title, const QString& text);
+    static void informationSmall(QWidget* parent, const QString& title, const QString& text);
+
+    // 0 for the first button, 1 in every other case (second button, Escape,
+    // closing the window).
+    static int confirmation(QWidget* parent, const QString& title, const QString& text,
+                            const QString& firstButton, const QString& secondButton, int minWidth,
+                            int maxWidth, int minHeight, int maxHeight);
+    static int confirmationDefault(QWidget* parent, const QString& title, const QString& text,
+                                   const QString& firstButton, const QString& secondButton);
+    static int confirmationSmall(QWidget* parent, const QString& title, const QString& text,
+                                 const QString& firstButton, const QString& secondButton);
+
+    // How a confirmation dialog was closed, for callers that must tell the
+    // second button apart from Escape or the window's close control.
+    enum class ConfirmationAnswer { First, Second, Closed };
+    static ConfirmationAnswer confirmationAnswer(QWidget* parent, const QString& title,
+                                                 const QString& text, const QString& firstButton,
+                                                 const QString& secondButton, int minWidth,
+                                                 int maxWidth, int minHeight, int maxHeight);
+
+    // --- Escaping and csv splitting -----------------------------------------
+    static QString escapeSql(const QString& text);
+    static QString escapeCsv(const QString& text);
+    static void splitCsvLine(QStringList& fields, QString& log, bool warn, const QString& line,
+                             int lineNumber, const QString& textSeparator,
+                             const QString& fieldSeparator);
+
+    // --- Files and colours ------------------------------------------------
+    static void writeFile(const QString& directory, const QString& fileName, const QString& text,
+                          bool writeByteOrderMark, QString& log, bool* error);
+    static void colorFromText(QString text, int* red, int* green, int* blue);
+};

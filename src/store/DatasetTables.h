@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The longest text of every text column of the per-dataset tables, and the
+// longest text the imports accept without a warning.
+constexpr int maxTextLength = 100;
+
+// The one schema writer of the eight tables every dataset owns.
+class DatasetTables {
+public:
+    // The eight suffixes in their fixed order: elections, courses, subjects,
+    // hours, hours_max_courses_per_line, students, students_not_together, tags.
+    static QStringList suffixes();
+    // "table_" + id + "_" + suffix.
+    static QString tableName(int datasetId, const QString& suffix);
+    // The CREATE TABLE statement of one table, ending in "); ".
+    static QString createStatement(int datasetId, const QString& suffix);
+};
