@@ -6,6 +6,13 @@
 
 class QWidget;
 
+// One statement of a statement list; a failure of a statement whose
+// reportFailure is false is not logged.
+struct SqlStatement {
+    QString sql;
+    bool reportFailure = true;
+};
+
 // The dataset store's operations: static functions only.
 class DatabaseTools : public QObject {
     Q_OBJECT
@@ -41,6 +48,19 @@ public:
     static void splitCsvLine(QStringList& fields, QString& log, bool warn, const QString& line,
                              int lineNumber, const QString& textSeparator,
                              const QString& fieldSeparator);
+
+    // --- Datasets ---------------------------------------------------------
+    // The new dataset's id, or -1 when nothing was created.
+    static int createDataset(QString& log, bool* error);
+    // False when the user answered No (nothing changed).
+    static bool deleteDataset(int datasetId);
+    static void checkDataset(int datasetId);
+
+    // Runs the statements one by one under a progress dialog with Abort.
+    // Returns false when the user aborted (the remaining statements did not
+    // run), so that callers inside a transaction can roll it back.
+    static bool runStatements(const QList<SqlStatement>& statements, const QString& title,
+                              QString& log, bool* error, bool labelStatement);
 
     // --- Files and colours ------------------------------------------------
     static void writeFile(const QString& directory, const QString& fileName, const QString& text,
