@@ -1,5 +1,6 @@
 #include "generation/GenerationData.h"
 
+#include "generation/CandidateSlots.h"
 #include "generation/GenerationSql.h"
 
 #include <QDebug>
@@ -7,7 +8,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <algorithm>
 #include <functional>
 
 using namespace GenerationSql;
@@ -215,30 +215,7 @@ void GenerationData::buildCandidateSlots(int courseCount, int maxLines, int maxS
     }
     if (lineCount <= 0 || slotCourses * lineCount <= 0)
         return;
-    for (activity& item : m_activities) {
-        // Slot numbers grow with the course, then the line: walking the
-        // courses in ascending order keeps the slots ascending.
-        QList<int> courses;
-        for (int course : item.allowedCourses) {
-            if (course >= 0 && course < courseCount)
-                courses.append(course);
-        }
-        std::sort(courses.begin(), courses.end());
-        courses.erase(std::unique(courses.begin(), courses.end()), courses.end());
-        if (conflictCourse >= 0 && !item.isCourse)
-            courses.append(conflictCourse);
-        // A real course never reaches the extra line for subject conflicts,
-        // also when its own hours value allows more lines than the group.
-        const int realLines = qMin(item.availableLines, maxLines);
-        for (int course : courses) {
-            const bool onConflictCourse = course == conflictCourse;
-            for (int line = 0; line < lineCount; ++line) {
-                if (item.fixedLine >= 0 && line != item.fixedLine)
-                    continue;
-                if (!onConflictCourse && line >= realLines)
-                    continue;
-                item.candidateSlots.append(course * lineCount + line);
-            }
-        }
-    }
+    for (activity& item : m_activities)
+        item.candidateSlots =
+            candidateSlots(item, courseCount, conflictCourse, lineCount, maxLines);
 }

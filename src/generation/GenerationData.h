@@ -51,11 +51,6 @@ private:
                                           int maxSameSubjectsPerLine, int maxLines,
                                           bool careTeachers, bool careRooms, bool careDesired,
                                           QString* log, bool* error);
-    // Reports what no blocking can satisfy; changes nothing.
-    static void checkActivities(const QList<activity>& activities, const QStringList& students,
-                                const QStringList& teachers, const QStringList& rooms, int maxLines,
-                                bool careDesired, QString* log, bool* error);
-
     // Relations. The course electives take the activity list to learn which
     // elections became which student activities.
     static QList<QList<int>> loadCourseElectives(int datasetId, const QStringList& hoursList,

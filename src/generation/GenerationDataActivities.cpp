@@ -1,5 +1,6 @@
 #include "generation/GenerationData.h"
 
+#include "generation/ActivityChecks.h"
 #include "generation/GenerationSql.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "generation/GenerationData.h"
+#include "generation/ActivityChecks.h"
 
 #include "generation/GenerationSql.h"
 
@@ -121,9 +121,9 @@ void checkConsistency(const QList<activity>& activities, QString* log, bool* err
 
 } // namespace
 
-void GenerationData::checkActivities(const QList<activity>& activities, const QStringList& students,
-                                     const QStringList& teachers, const QStringList& rooms,
-                                     int maxLines, bool careDesired, QString* log, bool* error)
+void checkActivities(const QList<activity>& activities, const QStringList& students,
+                     const QStringList& teachers, const QStringList& rooms, int maxLines,
+                     bool careDesired, QString* log, bool* error)
 {
     if (!careDesired)
         checkCapacity(activities, log, error);
