@@ -8,7 +8,8 @@
 // The line generator's model of one hours group of one dataset. Accessors
 // hand out implicitly shared copies, which the placement search reads in its
 // innermost loops without ever detaching them.
-class GenerationData {
+class GenerationData
+{
 public:
     GenerationData() = default;
     GenerationData(const GenerationData&) = delete;
