@@ -5,7 +5,6 @@
 #include "app/DialogRunner.h"
 #include "app/PasswordInput.h"
 
-#include <QNetworkProxy>
 #include <QObject>
 #include <QSettings>
 
@@ -93,7 +92,7 @@ QString storedProxyPassword(QSettings& store, bool* unprotected)
     return legacy;
 }
 
-void setupProxy()
+QNetworkProxy proxyFromSettings()
 {
     QSettings store(QString::fromLatin1(settingsOrganization),
                     QString::fromLatin1(settingsApplication));
@@ -108,5 +107,10 @@ void setupProxy()
         setProxyUser(store, proxy);
         setProxyPassword(store, proxy);
     }
-    QNetworkProxy::setApplicationProxy(proxy);
+    return proxy;
+}
+
+void setupProxy()
+{
+    QNetworkProxy::setApplicationProxy(proxyFromSettings());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkProxy>
 #include <QString>
 
 class QSettings;
@@ -15,7 +16,10 @@ extern const char* const legacyProxyPasswordKey;
 // it is and *unprotected is set.
 QString storedProxyPassword(QSettings& store, bool* unprotected);
 
-// Builds the application-wide network proxy from the stored proxy settings,
-// asking for a user name and password that are not stored. Runs once per
-// start, before the database connection and the main window exist.
+// The proxy the stored proxy settings describe, asking for a user name and
+// password that are not stored.
+QNetworkProxy proxyFromSettings();
+
+// Installs proxyFromSettings() as the application-wide network proxy. Runs
+// once per start, before the database connection and the main window exist.
 void setupProxy();
