@@ -26,6 +26,14 @@ QSettings openStore()
                      QString::fromLatin1(settingsApplication));
 }
 
+// The "Database Error" box with the driver's text; the next start then uses
+// a database in memory.
+void reportDatabaseError(const QString& errorText)
+{
+    Dialogs::warning(nullptr, QObject::tr("Database Error"), errorText);
+    openStore().setValue(QStringLiteral("Database Type"), QStringLiteral("Memory"));
+}
+
 QString otherDatabaseHint()
 {
     return QObject::tr("Please select an other database in the settings if you want to store "
@@ -114,12 +122,6 @@ void showOtherVersion(int found)
 }
 
 } // namespace
-
-void reportDatabaseError(const QString& errorText)
-{
-    Dialogs::warning(nullptr, QObject::tr("Database Error"), errorText);
-    openStore().setValue(QStringLiteral("Database Type"), QStringLiteral("Memory"));
-}
 
 bool createConnection()
 {

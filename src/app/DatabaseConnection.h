@@ -22,7 +22,3 @@ enum class SchemaCheck {
 // Checks the schema version of the default connection and creates the
 // schema of a database that has none.
 SchemaCheck checkSchemaVersion();
-
-// The "Database Error" box with the driver's text; the next start then uses
-// a database in memory.
-void reportDatabaseError(const QString& errorText);
