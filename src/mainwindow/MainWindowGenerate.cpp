@@ -5,6 +5,7 @@
 #include "app/DialogRunner.h"
 #include "app/Progress.h"
 #include "generation/GenerationData.h"
+#include "generation/GenerationRun.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
 #include "store/SqlFailure.h"
@@ -174,5 +175,24 @@ void MainWindow::preCheckHours(QString& log, bool& error)
 
 void MainWindow::runGeneration(QString& log)
 {
+    // The widgets are read anew for every run, and each run goes on from the
+    // random state where the one before ended.
+    const auto run = [this, &log](bool benchmark) {
+        seedEdit->setText(
+            runGenerator(currentDataset, seedEdit->text(), maxSameSubjectsSpinBox->value(),
+                         restartTimeLimitSpinBox->value() * 60, careTeachersCheckBox->isChecked(),
+                         careRoomsCheckBox->isChecked(), careDesiredCoursesCheckBox->isChecked(),
+                         benchmark, &log, this));
+        outputEdit->setPlainText(log);
+    };
+    if (benchmarkSpinBox->value() == 0) {
+        run(false);
+        return;
+    }
+    for (int number = 1; number - 1 < benchmarkSpinBox->value(); ++number) {
+        log += QString::number(number) + QStringLiteral(" - ");
+        run(true);
+    }
+    log += QStringLiteral("\n") + QMainWindow::tr("Benchmark finished.");
     outputEdit->setPlainText(log);
 }

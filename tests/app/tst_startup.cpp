@@ -310,11 +310,11 @@ private slots:
             window.resize(640, 480);
             const auto actions = window.findChildren<QAction*>();
             for (QAction* action : actions)
-                if (action->text() == "Orvo")
+                if (action->text() == "Export Orvo")
                     action->setChecked(false);
         });
         QVERIFY(result.mainWindowShown);
-        QCOMPARE(StartupHarness::stored("MainWindow/seed").toInt(), 42);
+        QCOMPARE(StartupHarness::stored("MainWindow/seed").toInt(), 43);
         QVERIFY(!StartupHarness::stored("MainWindow/geometry").toByteArray().isEmpty());
         QCOMPARE(StartupHarness::stored("Export/Orvo").toBool(), false);
         QVERIFY(!StartupHarness::isStored("Export/Kurs42")); // unchanged, not written
@@ -324,7 +324,7 @@ private slots:
         MainWindow next;
         const auto actions = next.findChildren<QAction*>();
         for (QAction* action : actions)
-            if (action->text() == "Orvo")
+            if (action->text() == "Export Orvo")
                 QVERIFY(!action->isChecked());
     }
 
@@ -335,7 +335,8 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
         StartupHarness::start([](MainWindow& window) { window.writeSettingsOnClose = false; });
-        QVERIFY(!StartupHarness::isStored("MainWindow/seed"));
+        // Only the window's own step of the counter at opening is stored.
+        QCOMPARE(StartupHarness::stored("MainWindow/seed").toInt(), 2);
         QVERIFY(!StartupHarness::isStored("MainWindow/geometry"));
     }
 

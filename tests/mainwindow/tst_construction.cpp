@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 #include "support/DatabaseFixture.h"
-#include "support/SettingsFixture.h"
+#include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -30,12 +30,12 @@ private:
     }
 
 private slots:
-    void init() { SettingsFixture::clearStore(); }
+    void init() { StartupHarness::reset(); }
 
     void tabsInOrder()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         auto* tabs = child<QTabWidget>(window, "tabWidget");
         QStringList titles;
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QStringList, headers);
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         auto* widget = window.findChild<QTableWidget*>(table);
         QVERIFY(widget);
@@ -159,7 +159,7 @@ private slots:
     void cellsAreNeverEditedInPlace()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         window.show();
         auto* table = child<QTableWidget>(window, "tagsTable");
@@ -200,7 +200,7 @@ private slots:
         QFETCH(int, step);
         QFETCH(QString, shown);
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         auto* spinBox = window.findChild<QSpinBox*>(name);
         QVERIFY(spinBox);
@@ -214,7 +214,7 @@ private slots:
     void specialTextsGiveWayToPrefixedValues()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         auto* maxSame = child<QSpinBox>(window, "maxSameSubjectsSpinBox");
         maxSame->setValue(3);
@@ -228,7 +228,7 @@ private slots:
     void fieldsStartWithTheirTexts()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         const QList<QPair<const char*, QString>> edits{
             {"lastNameEdit", "Last Name"}, {"firstNameEdit", "First Name"},
@@ -256,7 +256,7 @@ private slots:
     void outputCannotBeSelected()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         auto* output = child<QTextEdit>(window, "outputEdit");
         QVERIFY(output->isReadOnly());
@@ -266,7 +266,7 @@ private slots:
     void buttonsOfEveryTab()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         const QList<QPair<const char*, QString>> buttons{
             {"newDatasetButton", "New Dataset"},
@@ -301,7 +301,7 @@ private slots:
     void unfinishedWorkIsDisabled()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         for (const char* name : {"newDatasetButton", "generateButton"})
             QVERIFY(child<QPushButton>(window, name)->isEnabled());
@@ -327,7 +327,7 @@ private slots:
     void spinBoxChangesRefreshTheTables()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         auto* reminder = child<QPushButton>(window, "showHiddenSubjectsButton");
         window.hiddenSubjects.insert("Art");
@@ -341,7 +341,7 @@ private slots:
     void menus()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         QStringList titles;
         for (QAction* action : window.menuBar()->actions())
@@ -393,7 +393,7 @@ private slots:
         QFETCH(QKeySequence, shortcut);
         QFETCH(bool, checkable);
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         auto* item = window.findChild<QAction*>(action);
         QVERIFY(item);

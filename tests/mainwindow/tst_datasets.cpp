@@ -3,8 +3,8 @@
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SettingsFixture.h"
 #include "support/SqlRows.h"
+#include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
 #include <QDialog>
@@ -31,13 +31,13 @@ private:
     }
 
 private slots:
-    void init() { SettingsFixture::clearStore(); }
+    void init() { StartupHarness::reset(); }
 
     void newDatasetKeepsTheCurrentOne()
     {
         DatabaseFixture database;
         DatasetBuilder first(1);
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         window.currentDataset = 1;
         window.findChild<QPushButton*>("newDatasetButton")->click();
@@ -53,7 +53,7 @@ private slots:
         // A view in the place of a table of the next dataset makes the
         // creation fail.
         DatabaseFixture::exec("CREATE VIEW table_1_subjects AS SELECT 1 AS x");
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
@@ -70,7 +70,7 @@ private slots:
         DatabaseFixture database;
         DatasetBuilder current(1);
         addRepeatedElection(current);
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         window.currentDataset = 1;
         window.hiddenSubjects = {"Art", "Music"};
@@ -102,7 +102,7 @@ private slots:
     void importWithoutDatasetChecksNothing()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         QDialog importDialog;
         ScriptedDialogs dialogs;
@@ -127,7 +127,7 @@ private slots:
         DatabaseFixture database;
         DatasetBuilder current(1);
         addRepeatedElection(current);
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         window.currentDataset = 1;
         window.hiddenSubjects = {"Art"};
@@ -144,7 +144,7 @@ private slots:
     void exportDirectoryChosen()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         QCOMPARE(currentSettings->exportDirectory, QDir::homePath());
         QTemporaryDir target;
         MainWindow window;
@@ -156,14 +156,14 @@ private slots:
         QCOMPARE(QDir(currentSettings->exportDirectory), QDir(target.path()));
         // It reaches the store when the window closes.
         window.close();
-        QCOMPARE(QDir(SettingsFixture::storedValue("Export/exportDirectory").toString()),
+        QCOMPARE(QDir(StartupHarness::stored("Export/exportDirectory").toString()),
                  QDir(target.path()));
     }
 
     void exportDirectoryDialogListsDirectoriesAsTheyAre()
     {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         ScriptedDialogs dialogs;
         dialogs.then([](QDialog& dialog) {
@@ -181,8 +181,8 @@ private slots:
     {
         DatabaseFixture database;
         QTemporaryDir chosenBefore;
-        SettingsFixture::setStoredValue("Export/exportDirectory", chosenBefore.path());
-        SettingsFixture settings;
+        StartupHarness::store("Export/exportDirectory", chosenBefore.path());
+        SettingsRecords settings;
         MainWindow window;
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::cancel());

@@ -1,12 +1,13 @@
 #include "app/AppSettings.h"
 #include "app/Progress.h"
+#include "generation/GenerationRun.h"
 #include "mainwindow/MainWindow.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ProgressWatch.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SettingsFixture.h"
 #include "support/SqlRows.h"
+#include "support/StartupHarness.h"
 #include "support/TestClock.h"
 #include "support/TestMain.h"
 
@@ -30,6 +31,8 @@ DatasetBuilder buildDataset(int maxLines = 3)
     HoursRow hours;
     hours.hours = 2;
     hours.maxLines = maxLines;
+    hours.exportText = "GK";
+    hours.export2 = "G";
     dataset.hours(hours).maxCoursesPerLine(2);
     dataset.subject({"Art", 2}).subject({"Math", 2});
     dataset.course({"Art", "Art-1", "Kant", 2, "R1"}).course({"Math", "Math-1", "Gauss", 2, "R2"});
@@ -50,7 +53,7 @@ class GenerateTest : public QObject
 private:
     struct Window {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         TestClock clock;
         std::unique_ptr<MainWindow> window;
 
@@ -85,7 +88,7 @@ private:
     }
 
 private slots:
-    void init() { SettingsFixture::clearStore(); }
+    void init() { StartupHarness::reset(); }
 
     void withoutDatasetOnlyTheMessage()
     {
@@ -240,6 +243,96 @@ private slots:
         QVERIFY(!enabled.isEmpty());
         QVERIFY(!enabled.contains(true));
         QVERIFY(button->isEnabled());
+    }
+
+    void singleRun()
+    {
+        Window w;
+        buildDataset();
+        w.open(1);
+        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
+        auto* seed = w.child<QLineEdit>("seedEdit");
+        seed->setText("4711");
+        w.generate();
+        QVERIFY2(w.output().startsWith(startLine + "Seed: 4711"), qPrintable(w.output()));
+        QVERIFY(!w.output().contains("Benchmark finished."));
+        const QString next = seed->text();
+        QVERIFY(next != "4711");
+        QVERIFY(!next.isEmpty());
+        QVERIFY(w.child<QPushButton>("generateButton")->isEnabled());
+
+        // The seed reproduces the generation, and the one it returned goes on.
+        const QString firstLog = w.output();
+        seed->setText("4711");
+        w.generate();
+        QCOMPARE(w.output(), firstLog);
+        QCOMPARE(seed->text(), next);
+        w.generate();
+        QVERIFY(w.output().startsWith(startLine + "Seed: " + next));
+    }
+
+    void datasetWithoutHoursStillRuns()
+    {
+        Window w;
+        DatasetBuilder empty(1, "Q1");
+        Q_UNUSED(empty)
+        w.open(1);
+        w.child<QLineEdit>("seedEdit")->setText("99");
+        ProgressWatch progress;
+        w.generate();
+        QCOMPARE(progress.dialogs().size(), 1);
+        QCOMPARE(progress.dialogs()[0].maximum, 1);
+        QCOMPARE(progress.dialogs()[0].values, QList<int>({1}));
+        QVERIFY2(w.output().startsWith(startLine + "Seed: 99"), qPrintable(w.output()));
+    }
+
+    void benchmarkSeries()
+    {
+        Window w;
+        buildDataset();
+        w.open(1);
+        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
+        w.child<QLineEdit>("seedEdit")->setText("4711");
+        w.child<QSpinBox>("benchmarkSpinBox")->setValue(20);
+        w.generate();
+        const QString output = w.output();
+        QVERIFY(output.startsWith(startLine + "1 - "));
+        qsizetype at = 0;
+        for (int run = 1; run <= 20; ++run) {
+            const qsizetype found = output.indexOf(QString("%1 - ").arg(run), at);
+            QVERIFY2(found >= at, qPrintable(QString("run %1 missing").arg(run)));
+            at = found + 1;
+        }
+        QVERIFY(!output.contains("21 - "));
+        QVERIFY(!output.contains("Seed: "));
+        QVERIFY(output.endsWith("\nBenchmark finished."));
+
+        // Each run starts where the one before ended.
+        QString log;
+        QString seed = "4711";
+        for (int run = 1; run <= 20; ++run)
+            seed = runGenerator(1, seed, 0, 300, false, false, false, true, &log);
+        QCOMPARE(w.child<QLineEdit>("seedEdit")->text(), seed);
+    }
+
+    void seriesLengthIsReadBeforeEveryRun()
+    {
+        Window w;
+        buildDataset();
+        w.open(1);
+        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
+        auto* benchmark = w.child<QSpinBox>("benchmarkSpinBox");
+        benchmark->setValue(20);
+        // Lowered while the first run places its courses.
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            if (dialog.labelText() != "Please wait. Preparing data...")
+                benchmark->setValue(3);
+        });
+        w.generate();
+        Progress::setObserver({});
+        QVERIFY(w.output().contains("3 - "));
+        QVERIFY(!w.output().contains("4 - "));
+        QVERIFY(w.output().endsWith("\nBenchmark finished."));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 #include "support/DatabaseFixture.h"
-#include "support/SettingsFixture.h"
+#include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -22,18 +22,18 @@ private:
     {
         return window.findChild<QAction*>(QString::fromLatin1(name));
     }
-    static int storedSeed() { return SettingsFixture::storedValue("MainWindow/seed").toInt(); }
+    static int storedSeed() { return StartupHarness::stored("MainWindow/seed").toInt(); }
 
     // One start of the program up to the moment the window is closed.
     struct Run {
         DatabaseFixture database;
-        SettingsFixture settings;
+        SettingsRecords settings;
         MainWindow window;
         Run() { window.show(); }
     };
 
 private slots:
-    void init() { SettingsFixture::clearStore(); }
+    void init() { StartupHarness::reset(); }
 
     void seedAdvancesOverThreeStarts()
     {
@@ -58,8 +58,8 @@ private slots:
 
     void seedStaysWhenUpdateSeedIsOff()
     {
-        SettingsFixture::setStoredValue("MainWindow/updateSeed", false);
-        SettingsFixture::setStoredValue("MainWindow/seed", 7);
+        StartupHarness::store("MainWindow/updateSeed", false);
+        StartupHarness::store("MainWindow/seed", 7);
         Run run;
         QCOMPARE(seedText(run.window), QString("123"));
         QVERIFY(!action(run.window, "updateSeedAction")->isChecked());
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(int, next);
         QFETCH(QString, shown);
-        SettingsFixture::setStoredValue("MainWindow/seed", stored);
+        StartupHarness::store("MainWindow/seed", stored);
         Run run;
         QCOMPARE(storedSeed(), next);
         QCOMPARE(seedText(run.window), shown);
@@ -116,7 +116,7 @@ private slots:
             first.window.setGeometry(120, 140, 700, 500);
             placed = first.window.geometry();
             first.window.close();
-            QVERIFY(!SettingsFixture::storedValue("MainWindow/geometry").toByteArray().isEmpty());
+            QVERIFY(!StartupHarness::stored("MainWindow/geometry").toByteArray().isEmpty());
         }
         Run second;
         QCOMPARE(second.window.geometry(), placed);
@@ -134,7 +134,7 @@ private slots:
             action(first.window, "exitAction")->trigger();
             QVERIFY(!first.window.isVisible());
         }
-        QCOMPARE(SettingsFixture::storedValue("Export/Orvo"), QVariant(false));
+        QCOMPARE(StartupHarness::stored("Export/Orvo"), QVariant(false));
         Run second;
         QVERIFY(action(second.window, "exportNorvakCsvAction")->isChecked());
         QVERIFY(action(second.window, "exportNorvakTextAction")->isChecked());
@@ -151,8 +151,8 @@ private slots:
         QVERIFY(run.window.close());
         QVERIFY(!run.window.isVisible());
         QCOMPARE(storedSeed(), 2);
-        QVERIFY(!SettingsFixture::storedValue("Export/Orvo").isValid());
-        QVERIFY(!SettingsFixture::storedValue("MainWindow/geometry").isValid());
+        QVERIFY(!StartupHarness::stored("Export/Orvo").isValid());
+        QVERIFY(!StartupHarness::stored("MainWindow/geometry").isValid());
     }
 };
 
