@@ -14,7 +14,6 @@
 
 #include <memory>
 
-GenerationData* currentGenerationData = nullptr;
 
 namespace
 {
