@@ -9,8 +9,8 @@
 
 bool lessThanString(const QString& a, const QString& b)
 {
-    // Code units, not QString's locale-free ordering, since a surrogate pair
-    // must sort by its first unit.
+    // Spelt out over the code units so that the order of every list stays
+    // fixed: a surrogate pair sorts by its high surrogate.
     const qsizetype common = std::min(a.size(), b.size());
     const ushort* left = a.utf16();
     const ushort* right = b.utf16();
@@ -28,7 +28,7 @@ void sortTextList(QStringList& list)
 namespace
 {
 
-// The texts of one finished group, looked up once per activity.
+// Reads the placement a group ended with and the names of its activities.
 class GroupReport
 {
 public:
@@ -59,7 +59,7 @@ public:
 
     QString courseName(int course) const
     {
-        return course >= 0 && course < g.model.activities.size()
+        return course >= 0 && course < g.nCourses
                    ? m.courseName.value(g.model.activities[course].id)
                    : QString();
     }

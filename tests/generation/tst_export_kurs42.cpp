@@ -1,4 +1,3 @@
-#include "app/AppSettings.h"
 #include "generation/ExportKurs42.h"
 #include "generation/GenerationRun.h"
 #include "support/DatabaseFixture.h"
@@ -15,7 +14,6 @@ class Kurs42ExportTest : public QObject
 {
     Q_OBJECT
 
-    AppSettings settings;
     QTemporaryDir exportDir;
 
     QByteArray written(const QString& name) const
@@ -24,28 +22,11 @@ class Kurs42ExportTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        settings = AppSettings();
-        settings.exportDirectory = exportDir.path();
-        settings.exportOrvo = settings.exportNorvakCsv = settings.exportNorvakText = false;
-        currentSettings = &settings;
-    }
-
     void sampleRunGivesTheExpectedFiles()
     {
         DatabaseFixture db;
-        SampleRun::buildDataset();
-        QString log;
-        RunContext run;
-        SampleRun::runGroups(run, &log);
-        log.clear();
-        writeExports(run);
-        QCOMPARE(log, "\n\nKurs42-Export saved into " + exportDir.path() +
-                          "/Export-Kurs42/2024_25 \"Süd\".\n");
-        QVERIFY(!run.error);
-        SampleRun::compareFolder(NORVAK_SOURCE_DIR "/tests/generation/data/golden",
-                                 exportDir.path(), "Export-Kurs42");
+        SampleRun::checkExport(NORVAK_SOURCE_DIR "/tests/generation/data/golden", exportDir.path(),
+                               "Export-Kurs42", "Kurs42-Export saved into ");
     }
 
     // Kurs42 counts lines from 0 and the extra line has no Schiene; the

@@ -1,4 +1,3 @@
-#include "app/AppSettings.h"
 #include "generation/ExportNorvakCsv.h"
 #include "generation/GenerationRun.h"
 #include "store/DatabaseTools.h"
@@ -14,32 +13,14 @@ class NorvakCsvExportTest : public QObject
 {
     Q_OBJECT
 
-    AppSettings settings;
     QTemporaryDir exportDir;
 
 private slots:
-    void init()
-    {
-        settings = AppSettings();
-        settings.exportDirectory = exportDir.path();
-        settings.exportOrvo = settings.exportKurs42 = settings.exportNorvakText = false;
-        currentSettings = &settings;
-    }
-
     void sampleRunGivesTheExpectedFiles()
     {
         DatabaseFixture db;
-        SampleRun::buildDataset();
-        QString log;
-        RunContext run;
-        SampleRun::runGroups(run, &log);
-        log.clear();
-        writeExports(run);
-        QCOMPARE(log, "\n\nNorvak-Export saved into " + exportDir.path() +
-                          "/Export-Norvak (csv)/2024_25 \"Süd\".\n");
-        QVERIFY(!run.error);
-        SampleRun::compareFolder(NORVAK_SOURCE_DIR "/tests/generation/data/golden",
-                                 exportDir.path(), "Export-Norvak (csv)");
+        SampleRun::checkExport(NORVAK_SOURCE_DIR "/tests/generation/data/golden", exportDir.path(),
+                               "Export-Norvak (csv)", "Norvak-Export saved into ");
     }
 
     // The csv splitter of the import reads the course's teacher and tag back

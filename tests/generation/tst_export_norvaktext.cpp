@@ -27,17 +27,8 @@ private slots:
     void sampleRunGivesTheExpectedFiles()
     {
         DatabaseFixture db;
-        SampleRun::buildDataset();
-        QString log;
-        RunContext run;
-        SampleRun::runGroups(run, &log);
-        log.clear();
-        writeExports(run);
-        QCOMPARE(log, "\n\nNorvak-Export saved into " + exportDir.path() +
-                          "/Export-Norvak (text)/2024_25 \"Süd\".\n");
-        QVERIFY(!run.error);
-        SampleRun::compareFolder(NORVAK_SOURCE_DIR "/tests/generation/data/golden",
-                                 exportDir.path(), "Export-Norvak (text)");
+        SampleRun::checkExport(NORVAK_SOURCE_DIR "/tests/generation/data/golden", exportDir.path(),
+                               "Export-Norvak (text)", "Norvak-Export saved into ");
         QCOMPARE(QDir(exportDir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({"Export-Norvak (text)"}));
     }

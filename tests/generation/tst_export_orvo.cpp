@@ -1,4 +1,3 @@
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
 #include "support/DatabaseFixture.h"
 #include "support/GroupFixture.h"
@@ -13,32 +12,14 @@ class OrvoExportTest : public QObject
 {
     Q_OBJECT
 
-    AppSettings settings;
     QTemporaryDir exportDir;
 
 private slots:
-    void init()
-    {
-        settings = AppSettings();
-        settings.exportDirectory = exportDir.path();
-        settings.exportKurs42 = settings.exportNorvakCsv = settings.exportNorvakText = false;
-        currentSettings = &settings;
-    }
-
     void sampleRunGivesTheExpectedFiles()
     {
         DatabaseFixture db;
-        SampleRun::buildDataset();
-        QString log;
-        RunContext run;
-        SampleRun::runGroups(run, &log);
-        log.clear();
-        writeExports(run);
-        QCOMPARE(log, "\n\nOrvo-Export saved into " + exportDir.path() +
-                          "/Export-Orvo/2024_25 \"Süd\".\n");
-        QVERIFY(!run.error);
-        SampleRun::compareFolder(NORVAK_SOURCE_DIR "/tests/generation/data/golden",
-                                 exportDir.path(), "Export-Orvo");
+        SampleRun::checkExport(NORVAK_SOURCE_DIR "/tests/generation/data/golden", exportDir.path(),
+                               "Export-Orvo", "Orvo-Export saved into ");
     }
 
     // The second half of a two-line course or election never gives a row of

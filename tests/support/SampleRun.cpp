@@ -1,5 +1,6 @@
 #include "support/SampleRun.h"
 
+#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
 #include "support/DatasetBuilder.h"
 #include "support/GroupFixture.h"
@@ -158,6 +159,30 @@ void compareFolder(const QString& goldenRoot, const QString& exportDirectory,
             qWarning().noquote() << name << "differs:\n" << actual << "\nexpected:\n" << wanted;
         QVERIFY2(actual == wanted, qPrintable(name));
     }
+}
+
+void checkExport(const QString& goldenRoot, const QString& exportDirectory,
+                 const QString& formatFolder, const QString& savedInto)
+{
+    AppSettings settings;
+    settings.exportDirectory = exportDirectory;
+    settings.exportOrvo = formatFolder == QLatin1String("Export-Orvo");
+    settings.exportKurs42 = formatFolder == QLatin1String("Export-Kurs42");
+    settings.exportNorvakCsv = formatFolder == QLatin1String("Export-Norvak (csv)");
+    settings.exportNorvakText = formatFolder == QLatin1String("Export-Norvak (text)");
+    AppSettings* const previous = currentSettings;
+    currentSettings = &settings;
+    buildDataset();
+    QString log;
+    RunContext run;
+    runGroups(run, &log);
+    log.clear();
+    writeExports(run);
+    currentSettings = previous;
+    QCOMPARE(log, "\n\n" + savedInto + exportDirectory + '/' + formatFolder +
+                      QStringLiteral("/2024_25 \"Süd\".\n"));
+    QVERIFY(!run.error);
+    compareFolder(goldenRoot, exportDirectory, formatFolder);
 }
 
 } // namespace SampleRun

@@ -24,6 +24,14 @@ void buildDataset();
 // reported and their export rows gathered.
 void runGroups(RunContext& run, QString* log);
 
+// Generates the sample dataset's exports with only one format switched on
+// (named by its folder, e.g. "Export-Orvo") into the export directory, then
+// checks the log's "saved into" line (savedInto is its text before the
+// folder) and compares the files with goldenRoot/formatFolder. Needs the
+// database of the default connection.
+void checkExport(const QString& goldenRoot, const QString& exportDirectory,
+                 const QString& formatFolder, const QString& savedInto);
+
 // The bytes of a file, or a failure note naming it.
 QByteArray readFile(const QString& path);
 // Compares every file of goldenRoot/formatFolder with the file written
