@@ -1,14 +1,16 @@
 #include "app/Progress.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 Progress::Observer observer;
+QPointer<QWidget> defaultParent;
 }
 
 Progress::Progress(const QString& title, const QString& label, const QString& cancelText,
                    int maximum, QWidget* parent)
-    : m_dialog(label, cancelText, 0, maximum, parent)
+    : m_dialog(label, cancelText, 0, maximum, parent ? parent : defaultParent.data())
 {
     m_dialog.setWindowModality(Qt::WindowModal);
     m_dialog.setWindowTitle(title);
@@ -37,4 +39,9 @@ void Progress::setValue(int value)
 void Progress::setObserver(Observer newObserver)
 {
     observer = std::move(newObserver);
+}
+
+void Progress::setDefaultParent(QWidget* window)
+{
+    defaultParent = window;
 }

@@ -25,6 +25,11 @@ public:
     // Called after every setValue of every progress dialog; empty to remove.
     static void setObserver(Observer observer);
 
+    // The window that a dialog created without a parent is modal over: the
+    // main window while it exists, so that it takes no second action while
+    // a long one runs.
+    static void setDefaultParent(QWidget* window);
+
 private:
     QProgressDialog m_dialog;
 };

@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "app/Progress.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -100,6 +102,7 @@ QString spacer()
 
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
+    Progress::setDefaultParent(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/norvak.png")));
     setWindowTitle(QStringLiteral("Norvak"));
     createActions();

@@ -1,4 +1,5 @@
 #include "app/AppSettings.h"
+#include "app/Progress.h"
 #include "mainwindow/MainWindow.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
@@ -40,7 +41,17 @@ private slots:
         SettingsRecords settings;
         MainWindow window;
         window.currentDataset = 1;
+        // The creation's own progress dialog keeps the window from taking a
+        // second action meanwhile.
+        QList<QWidget*> progressParents;
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+            progressParents << dialog.parentWidget();
+        });
         window.findChild<QPushButton*>("newDatasetButton")->click();
+        Progress::setObserver({});
+        QVERIFY(!progressParents.isEmpty());
+        QCOMPARE(progressParents.count(&window), progressParents.size());
         QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent ORDER BY id"),
                  QStringList({"1", "2"}));
         QVERIFY(SqlRows::datasetTables().contains("table_2_courses"));
