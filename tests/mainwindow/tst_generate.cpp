@@ -141,33 +141,28 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("maximum");
-        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("badColumn");
+        const QString maxColumn = "Max Students (Absolute)";
         QTest::newRow("empty") << "2"
-                               << ""
-                               << "Course ID 2: no integer in column \"Max Students (Absolute)\" "
-                                  "(\"\").";
+                               << "" << maxColumn;
         QTest::newRow("text") << "2"
-                              << "many"
-                              << "Course ID 2: no integer in column \"Max Students (Absolute)\" "
-                                 "(\"many\").";
+                              << "many" << maxColumn;
         QTest::newRow("fraction") << "2"
-                                  << "2.5"
-                                  << "Course ID 2: no integer in column \"Max Students "
-                                     "(Absolute)\" (\"2.5\").";
+                                  << "2.5" << maxColumn;
         QTest::newRow("statement") << "2"
-                                   << "30; DROP TABLE table_1_students"
-                                   << "Course ID 2: no integer in column \"Max Students "
-                                      "(Absolute)\" (\"30; DROP TABLE table_1_students\").";
+                                   << "30; DROP TABLE table_1_students" << maxColumn;
         QTest::newRow("id") << "2 OR 1=1"
                             << "30"
-                            << "Course ID 2 OR 1=1: no integer in column \"ID\" (\"2 OR 1=1\").";
+                            << "ID";
     }
 
     void courseCellWithoutInteger()
     {
         QFETCH(QString, id);
         QFETCH(QString, maximum);
-        QFETCH(QString, problem);
+        QFETCH(QString, badColumn);
+        const QString problem = QString("Course ID %1: no integer in column \"%2\" (\"%3\").")
+                                    .arg(id, badColumn, badColumn == "ID" ? id : maximum);
         Window w;
         buildDataset();
         w.open(1);
