@@ -1,6 +1,22 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFile>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform warns at every dialog it shows that it cannot pass
+// size hints on; that says nothing about the program.
+void dropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    qtHandler(type, context, message);
+}
+
+} // namespace
 
 namespace TestSupport {
 
@@ -10,10 +26,16 @@ void isolateEnvironment(QTemporaryDir& home)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString config = home.path() + QStringLiteral("/.config");
     QDir().mkpath(config);
+    const QString runtime = home.path() + QStringLiteral("/.runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     // No desktop session: keep QtKeychain and friends off the real bus.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qtHandler = qInstallMessageHandler(dropPlatformNoise);
 }
 
 } // namespace TestSupport
