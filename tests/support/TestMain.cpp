@@ -3,21 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-QtMessageHandler qtHandler = nullptr;
-
-// The offscreen platform warns at every dialog it shows that it cannot pass
-// size hints on; that says nothing about the program.
-void dropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    qtHandler(type, context, message);
-}
-
-} // namespace
-
 namespace TestSupport {
 
 void isolateEnvironment(QTemporaryDir& home)
@@ -35,7 +20,6 @@ void isolateEnvironment(QTemporaryDir& home)
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     // No desktop session: keep QtKeychain and friends off the real bus.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    qtHandler = qInstallMessageHandler(dropPlatformNoise);
 }
 
 } // namespace TestSupport
