@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/DialogRunner.h"
 #include "mainwindow/InformationCheck.h"
+#include "mainwindow/MainWindowText.h"
 #include "store/DatabaseTools.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,6 @@
 #include <QThread>
 
 namespace {
-
-QString mainWindowText(const char* text)
-{
-    return QCoreApplication::translate("QMainWindow", text);
-}
 
 QString sqliteVersion()
 {
@@ -66,7 +62,8 @@ QString AboutBox::informativeText()
            QStringLiteral(" Tovrane School Software, contact: norvak@tovrane.example</p><p>") +
            mainWindowText("Norvak builds course lines from the subjects your students elect.") +
            QStringLiteral("<br />") + QStringLiteral("</p><p>") + manualLink() +
-           QStringLiteral("</p><p>") + mainWindowText("Get the latest version and help in the forum.") +
+           QStringLiteral("</p><p>") +
+           mainWindowText("Get the latest version and help in the forum.") +
            QStringLiteral("<br />Forum: https://forum.tovrane.example/norvak</p>") +
            sharedLibrariesCredits + QStringLiteral("<p>Build: ") + QSysInfo::buildAbi() +
            QStringLiteral("<br />") + QStringLiteral("Current: ") +

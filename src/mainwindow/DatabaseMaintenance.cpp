@@ -1,17 +1,13 @@
 #include "mainwindow/DatabaseMaintenance.h"
 
 #include "app/DialogRunner.h"
+#include "mainwindow/MainWindowText.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-
-QString mainWindowText(const char* text)
-{
-    return QCoreApplication::translate("QMainWindow", text);
-}
 
 struct Texts {
     const char* question;
@@ -34,16 +30,17 @@ const Texts vacuumTexts{"Do you want to vacuum the database?",
 void DatabaseMaintenance::run(QWidget* parent, Kind kind)
 {
     const Texts& texts = kind == Kind::Reindex ? reindexTexts : vacuumTexts;
-    const QMessageBox::StandardButton answer = Dialogs::question(
-        parent, mainWindowText("Norvak"),
-        mainWindowText(texts.question) + QStringLiteral("\n") + mainWindowText(texts.recommendation),
-        QMessageBox::Yes | QMessageBox::No);
+    const QMessageBox::StandardButton answer =
+        Dialogs::question(parent, mainWindowText("Norvak"),
+                          mainWindowText(texts.question) + QStringLiteral("\n") +
+                              mainWindowText(texts.recommendation),
+                          QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::No)
         return;
     if (answer != QMessageBox::Yes) {
-        Dialogs::warning(parent, QCoreApplication::translate("QObject", "Norvak"),
-                         QCoreApplication::translate("QObject",
-                                                     "Critical error. Please report this bug."));
+        Dialogs::warning(
+            parent, QCoreApplication::translate("QObject", "Norvak"),
+            QCoreApplication::translate("QObject", "Critical error. Please report this bug."));
         return;
     }
     QSqlQuery query;

@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/DialogRunner.h"
+#include "mainwindow/MainWindowText.h"
 #include "store/DatabaseTools.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,6 @@ const char* const versionFile = "version.txt";
 // Set on a reply whose TLS failure was already reported, so that its error
 // reply does not warn a second time.
 const char* const reportedProperty = "norvakReported";
-
-QString mainWindowText(const char* text)
-{
-    return QCoreApplication::translate("QMainWindow", text);
-}
 
 QSettings store()
 {

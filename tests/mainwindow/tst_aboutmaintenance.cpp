@@ -84,8 +84,9 @@ private slots:
         QWidget window;
         AboutBox::showLicence(&window);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QCOMPARE(dialogs.lastPrompt().text,
-                 AboutBox::resourceText(":/README/licensing.txt", "Can't open file 'licensing.txt'.\n"));
+        QCOMPARE(
+            dialogs.lastPrompt().text,
+            AboutBox::resourceText(":/README/licensing.txt", "Can't open file 'licensing.txt'.\n"));
     }
 
     void translatorsBox()
@@ -151,7 +152,8 @@ private slots:
             QVERIFY(other.open());
             QSqlQuery lock(other);
             QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
-            for (auto kind : {DatabaseMaintenance::Kind::Reindex, DatabaseMaintenance::Kind::Vacuum}) {
+            for (auto kind :
+                 {DatabaseMaintenance::Kind::Reindex, DatabaseMaintenance::Kind::Vacuum}) {
                 ScriptedDialogs dialogs;
                 dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Yes))
                     .then(ScriptedDialogs::click("OK"));
@@ -174,7 +176,8 @@ private slots:
         DatabaseFixture fixture(DatabaseFixture::Storage::File);
         QVERIFY(fixture.database().transaction());
         ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Yes)).then(ScriptedDialogs::click("OK"));
+        dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Yes))
+            .then(ScriptedDialogs::click("OK"));
         DatabaseMaintenance::run(nullptr, DatabaseMaintenance::Kind::Vacuum);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak warning"));
         fixture.database().rollback();

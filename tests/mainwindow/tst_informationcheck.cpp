@@ -104,8 +104,9 @@ class InformationCheckTest : public QObject {
         const bool arrived = QTest::qWaitFor([&] { return finished.size() >= replies; }, 20000);
         QTest::qWait(50); // a further request would be on its way by now
         if (!arrived || finished.size() != replies)
-            QTest::qFail(qPrintable(QString("%1 replies, expected %2").arg(finished.size()).arg(replies)),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QString("%1 replies, expected %2").arg(finished.size()).arg(replies)),
+                __FILE__, __LINE__);
         QStringList seen;
         for (const Prompt& prompt : dialogs.prompts())
             seen << prompt.title + ": " + prompt.text;
@@ -123,10 +124,9 @@ private slots:
     {
         QProcess openssl;
         openssl.setWorkingDirectory(certificateDir.path());
-        openssl.start("openssl",
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem",
-                       "-out", "cert.pem", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                       "subjectAltName=IP:127.0.0.1"});
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                                  "key.pem", "-out", "cert.pem", "-days", "2", "-subj",
+                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
         QVERIFY(openssl.waitForFinished(60000));
         QCOMPARE(openssl.exitCode(), 0);
         QFile certFile(certificateDir.filePath("cert.pem"));
@@ -301,8 +301,9 @@ private slots:
     void redirectToAnotherHostIsNotFollowed()
     {
         server->routes["/Norvak/information.txt"] = {
-            302, {}, "https://localhost:" + QByteArray::number(server->port()) +
-                         "/Norvak/information.txt"};
+            302,
+            {},
+            "https://localhost:" + QByteArray::number(server->port()) + "/Norvak/information.txt"};
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
         const QStringList seen = run(dialogs, 1);
