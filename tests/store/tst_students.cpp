@@ -69,29 +69,6 @@ private slots:
     void init() { m_db = new DatabaseFixture; }
     void cleanup() { delete m_db; }
 
-    void unknownStudent_data()
-    {
-        QTest::addColumn<Edit>("edit");
-        QTest::newRow("delete") << Edit(&DatabaseTools::deleteStudent);
-        QTest::newRow("last name") << Edit(&DatabaseTools::renameStudentLastName);
-        QTest::newRow("first name") << Edit(&DatabaseTools::renameStudentFirstName);
-        QTest::newRow("birthday") << Edit(&DatabaseTools::correctStudentBirthday);
-        QTest::newRow("sex") << Edit(&DatabaseTools::correctStudentSex);
-    }
-    void unknownStudent()
-    {
-        QFETCH(Edit, edit);
-        annaAndBo();
-        const QStringList before = SqlRows::dump(1);
-        ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::click("OK"));
-        edit(1, 99);
-        QCOMPARE(dialogs.prompts().size(), 1);
-        QCOMPARE(dialogs.prompts().first().title, QString("Norvak"));
-        QCOMPARE(dialogs.prompts().first().text, QString("Critical error. ID 99 not found.\n"));
-        QCOMPARE(SqlRows::dump(1), before);
-    }
-
     void unreadableTableIsReported()
     {
         ScriptedDialogs dialogs;

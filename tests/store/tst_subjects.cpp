@@ -105,29 +105,6 @@ private slots:
     void init() { m_db = new DatabaseFixture; }
     void cleanup() { delete m_db; }
 
-    void unknownRow_data()
-    {
-        QTest::addColumn<Edit>("edit");
-        QTest::newRow("delete subject") << Edit(&DatabaseTools::deleteSubject);
-        QTest::newRow("rename subject") << Edit(&DatabaseTools::renameSubject);
-        QTest::newRow("subject hours") << Edit(&DatabaseTools::changeSubjectHours);
-        QTest::newRow("delete tag") << Edit(&DatabaseTools::deleteTag);
-        QTest::newRow("rename tag") << Edit(&DatabaseTools::renameTag);
-    }
-    void unknownRow()
-    {
-        QFETCH(Edit, edit);
-        school();
-        const QStringList before = SqlRows::dump(1);
-        ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::click("OK"));
-        edit(1, 99);
-        QCOMPARE(dialogs.prompts().size(), 1);
-        QCOMPARE(dialogs.prompts().first().title, QString("Norvak"));
-        QCOMPARE(dialogs.prompts().first().text, QString("Critical error. ID 99 not found.\n"));
-        QCOMPARE(SqlRows::dump(1), before);
-    }
-
     void deleteQuestions_data()
     {
         QTest::addColumn<Edit>("edit");

@@ -3,6 +3,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SqlRows.h"
 #include "support/TestMain.h"
 
 using Edit = void (*)(int, int);
@@ -50,12 +51,40 @@ QStringList failedStatements(const QString& log)
 
 } // namespace
 
-class EditStatementsTest : public QObject
+class RecordEditsTest : public QObject
 {
     Q_OBJECT
 private slots:
     void init() { m_db = new DatabaseFixture; }
     void cleanup() { delete m_db; }
+
+    void unknownRowShowsOnlyTheLog_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::newRow("deleteStudent") << Edit(&DatabaseTools::deleteStudent);
+        QTest::newRow("renameStudentLastName") << Edit(&DatabaseTools::renameStudentLastName);
+        QTest::newRow("renameStudentFirstName") << Edit(&DatabaseTools::renameStudentFirstName);
+        QTest::newRow("correctStudentBirthday") << Edit(&DatabaseTools::correctStudentBirthday);
+        QTest::newRow("correctStudentSex") << Edit(&DatabaseTools::correctStudentSex);
+        QTest::newRow("deleteSubject") << Edit(&DatabaseTools::deleteSubject);
+        QTest::newRow("renameSubject") << Edit(&DatabaseTools::renameSubject);
+        QTest::newRow("changeSubjectHours") << Edit(&DatabaseTools::changeSubjectHours);
+        QTest::newRow("deleteTag") << Edit(&DatabaseTools::deleteTag);
+        QTest::newRow("renameTag") << Edit(&DatabaseTools::renameTag);
+    }
+    void unknownRowShowsOnlyTheLog()
+    {
+        QFETCH(Edit, edit);
+        quotedDataset();
+        const QStringList before = SqlRows::dump(2);
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        edit(2, 99);
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.prompts().first().title, QString("Norvak"));
+        QCOMPARE(dialogs.prompts().first().text, QString("Critical error. ID 99 not found.\n"));
+        QCOMPARE(SqlRows::dump(2), before);
+    }
 
     void statements_data()
     {
@@ -151,5 +180,5 @@ private:
     DatabaseFixture* m_db = nullptr;
 };
 
-NORVAK_TEST_MAIN(EditStatementsTest)
-#include "tst_editstatements.moc"
+NORVAK_TEST_MAIN(RecordEditsTest)
+#include "tst_recordedits.moc"
