@@ -12,8 +12,13 @@
 namespace {
 
 // The tables in the order they are copied.
-const char* const copyOrder[] = {"elections", "courses",  "subjects", "hours",
-                                 "hours_max_courses_per_line", "students", "tags",
+const char* const copyOrder[] = {"elections",
+                                 "courses",
+                                 "subjects",
+                                 "hours",
+                                 "hours_max_courses_per_line",
+                                 "students",
+                                 "tags",
                                  "students_not_together"};
 
 QString failureEntry(const QSqlQuery& query, const QString& statement)
@@ -70,8 +75,9 @@ bool DatasetDuplication::duplicate(QWidget* window)
         return true;
     }
     bool ok = false;
-    const QString chosen = Dialogs::getItem(window, mainWindowText("Duplicate Dataset"),
-                                            mainWindowText("Select Dataset:"), items, 0, false, &ok);
+    const QString chosen =
+        Dialogs::getItem(window, mainWindowText("Duplicate Dataset"),
+                         mainWindowText("Select Dataset:"), items, 0, false, &ok);
     if (!ok)
         return true;
     const int separator = int(chosen.indexOf(QStringLiteral(" - ")));
