@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/DialogRunner.h"
+#include "app/Language.h"
 #include "mainwindow/InformationCheck.h"
 #include "mainwindow/MainWindowText.h"
 #include "store/DatabaseTools.h"
@@ -10,6 +11,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -123,6 +125,7 @@ void AboutBox::showLicence(QWidget* parent)
 
 void AboutBox::showDataPrivacy(QWidget* parent)
 {
-    showText(parent, QStringLiteral(":/README/dataPrivacy.txt"),
+    // The policy comes in the language of the system's locale where there is one.
+    showText(parent, localizedResource(QStringLiteral(":/README/dataPrivacy.txt"), QLocale().name()),
              QStringLiteral("Can't open file 'dataPrivacy.txt'.\n"));
 }
