@@ -19,13 +19,6 @@ CourseRow fixedCourse(const QString& subject, const QString& name, int fixedLine
     return row;
 }
 
-SubjectRow twoLineSubject(const QString& subject)
-{
-    SubjectRow row = subjectRow(subject);
-    row.allocateTwoLines = true;
-    return row;
-}
-
 QList<int> ids(const QList<activity>& activities)
 {
     QList<int> list;
@@ -47,7 +40,7 @@ private slots:
         DatabaseFixture db;
         DatasetBuilder(1)
             .hours(hoursRow(4, 6))
-            .subject(twoLineSubject("Bio"))
+            .subject(twoLineSubjectRow("Bio"))
             .course(courseRow("Math", "M1"))
             .course(fixedCourse("Bio", "B1", 2, 5))
             .election(electionRow("Doe", "Bio"));
@@ -81,7 +74,7 @@ private slots:
         DatabaseFixture db;
         DatasetBuilder(1)
             .hours(hoursRow(4, 6))
-            .subject(twoLineSubject("Bio"))
+            .subject(twoLineSubjectRow("Bio"))
             .course(fixedCourse("Bio", "B1", 1, 2))
             .election(electionRow("Doe", "Bio"))
             .election(electionRow("Roe", "Bio"));
@@ -480,7 +473,7 @@ private slots:
         QFETCH(QList<int>, firstAllowed);
         QFETCH(QList<int>, secondAllowed);
         DatabaseFixture db;
-        SubjectRow bio = twoLineSubject("Bio");
+        SubjectRow bio = twoLineSubjectRow("Bio");
         bio.forceDesires = forced;
         DatasetBuilder(1)
             .hours(hoursRow(4, 6, 1))

@@ -300,8 +300,7 @@ private slots:
     {
         QFETCH(bool, careTeachers);
         DatabaseFixture db;
-        SubjectRow bio = subjectRow("Bio");
-        bio.allocateTwoLines = true;
+        SubjectRow bio = twoLineSubjectRow("Bio");
         DatasetBuilder(1)
             .hours(hoursRow(4, 4))
             .subject(bio)
@@ -320,8 +319,7 @@ private slots:
     void loadedListsAreConsistent()
     {
         DatabaseFixture db;
-        SubjectRow bio = subjectRow("Bio");
-        bio.allocateTwoLines = true;
+        SubjectRow bio = twoLineSubjectRow("Bio");
         DatasetBuilder(1)
             .hours(hoursRow(4, 8, 1))
             .subject(bio)

@@ -16,9 +16,7 @@ void buildLargeDataset()
 {
     DatasetBuilder builder(1);
     builder.hours(hoursRow(4, 8, 1)).hours(hoursRow(2, 6, 0, 4));
-    SubjectRow twoLines = subjectRow("Subject3");
-    twoLines.allocateTwoLines = true;
-    builder.subject(twoLines).tag("forced", true);
+    builder.subject(twoLineSubjectRow("Subject3")).tag("forced", true);
     quint32 state = 12345;
     const auto next = [&state](quint32 n) {
         state = state * 1103515245u + 12345u;

@@ -16,13 +16,6 @@ CourseRow grouped(const QString& subject, const QString& name, int group,
     return row;
 }
 
-SubjectRow twoLineSubject(const QString& subject)
-{
-    SubjectRow row = subjectRow(subject);
-    row.allocateTwoLines = true;
-    return row;
-}
-
 using Lists = QList<QList<int>>;
 
 } // namespace
@@ -38,7 +31,7 @@ private slots:
         DatabaseFixture db;
         DatasetBuilder(1)
             .hours(hoursRow(4, 6))
-            .subject(twoLineSubject("Bio"))
+            .subject(twoLineSubjectRow("Bio"))
             .course(courseRow("Math", "M1"))
             .course(courseRow("Bio", "B1"))
             .course(courseRow("Art", "A1"))
@@ -130,8 +123,8 @@ private slots:
         DatabaseFixture db;
         DatasetBuilder(1)
             .hours(hoursRow(4, 6))
-            .subject(twoLineSubject("Bio"))
-            .subject(twoLineSubject("Chem"))
+            .subject(twoLineSubjectRow("Bio"))
+            .subject(twoLineSubjectRow("Chem"))
             .course(grouped("Bio", "B1", 1))
             .course(grouped("Chem", "C1", 1))
             .course(grouped("Bio", "B2", 2))

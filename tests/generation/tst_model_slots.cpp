@@ -275,8 +275,7 @@ private slots:
     {
         QFETCH(bool, careTeachers);
         DatabaseFixture db;
-        SubjectRow bio = subjectRow("Bio");
-        bio.allocateTwoLines = true;
+        SubjectRow bio = twoLineSubjectRow("Bio");
         CourseRow row = courseRow("Bio", "B1", "Smith");
         row.fixedLine = 3;
         row.fixedLine2 = 3;

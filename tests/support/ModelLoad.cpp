@@ -114,3 +114,10 @@ SubjectRow subjectRow(const QString& subject, int hours)
     row.hours = hours;
     return row;
 }
+
+SubjectRow twoLineSubjectRow(const QString& subject, int hours)
+{
+    SubjectRow row = subjectRow(subject, hours);
+    row.allocateTwoLines = true;
+    return row;
+}

@@ -39,3 +39,4 @@ StudentRow studentRow(const QString& student);
 QString studentKey(const QString& student);
 HoursRow hoursRow(int hours, int maxLines, int maxCourseConflicts = 0, int placeInto = 0);
 SubjectRow subjectRow(const QString& subject, int hours = 4);
+SubjectRow twoLineSubjectRow(const QString& subject, int hours = 4);
