@@ -19,12 +19,6 @@ const QString memoryType = QStringLiteral("Memory");
 const QString sqliteFileType = QStringLiteral("SQLite File");
 const QString mysqlType = QStringLiteral("MySQL Database");
 
-QSettings openStore()
-{
-    return QSettings(QString::fromLatin1(settingsOrganization),
-                     QString::fromLatin1(settingsApplication));
-}
-
 } // namespace
 
 ManageDatabaseDialog::ManageDatabaseDialog(QWidget* parent) : SettingsDialog(parent)

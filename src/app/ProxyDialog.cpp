@@ -22,12 +22,6 @@ constexpr int noProxy = 2;
 constexpr int maxProxyType = 5;
 constexpr int maxPort = 9999;
 
-QSettings openStore()
-{
-    return QSettings(QString::fromLatin1(settingsOrganization),
-                     QString::fromLatin1(settingsApplication));
-}
-
 } // namespace
 
 ProxyDialog::ProxyDialog(QWidget* parent) : SettingsDialog(parent)

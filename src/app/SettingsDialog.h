@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSettings>
 #include <utility>
 
 // A settings dialog has a Close button and no Cancel: whatever closes it
@@ -18,6 +19,9 @@ public:
 protected:
     // Runs once per close, while the dialog is still shown.
     virtual void storeSettings() = 0;
+
+    // The program's settings store, opened for one function's use.
+    static QSettings openStore();
 
     // A child widget that carries its member's name, so that it can be
     // found by name (tests, accessibility tools).

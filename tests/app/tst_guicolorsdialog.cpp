@@ -1,6 +1,7 @@
 #include "app/ColorContrast.h"
 #include "app/GuiColorsDialog.h"
 #include "support/CloseWays.h"
+#include "support/FindChild.h"
 #include "support/SettingsRecords.h"
 #include "support/TestMain.h"
 
@@ -11,16 +12,6 @@
 
 namespace
 {
-
-QSpinBox* spinBox(QDialog& dialog, const char* name)
-{
-    return dialog.findChild<QSpinBox*>(QString::fromLatin1(name));
-}
-
-QLabel* label(QDialog& dialog, const char* name)
-{
-    return dialog.findChild<QLabel*>(QString::fromLatin1(name));
-}
 
 // The text colour of a sample label, as "rgb(r, g, b)".
 QString textColor(QLabel* sample)
@@ -58,11 +49,11 @@ private slots:
     {
         SettingsRecords records;
         GuiColorsDialog dialog(nullptr);
-        QCOMPARE(spinBox(dialog, "redSpinBox")->value(), 255);
-        QCOMPARE(spinBox(dialog, "yellowSpinBox")->value(), 255);
-        QCOMPARE(spinBox(dialog, "greenSpinBox")->value(), 255);
-        QCOMPARE(spinBox(dialog, "redSpinBox")->prefix(), QString("Red: "));
-        QVERIFY(!dialog.findChild<QCheckBox*>("blackAndWhiteCheckBox")->isChecked());
+        QCOMPARE(child<QSpinBox>(dialog, "redSpinBox")->value(), 255);
+        QCOMPARE(child<QSpinBox>(dialog, "yellowSpinBox")->value(), 255);
+        QCOMPARE(child<QSpinBox>(dialog, "greenSpinBox")->value(), 255);
+        QCOMPARE(child<QSpinBox>(dialog, "redSpinBox")->prefix(), QString("Red: "));
+        QVERIFY(!child<QCheckBox>(dialog, "blackAndWhiteCheckBox")->isChecked());
     }
 
     void storedColorsSetTheSpinBoxes_data()
@@ -96,17 +87,12 @@ private slots:
         records.current().colorYellow = yellow;
         records.current().colorGreen = green;
         GuiColorsDialog dialog(nullptr);
-        QTEST(spinBox(dialog, "redSpinBox")->value(), "redValue");
-        QTEST(spinBox(dialog, "yellowSpinBox")->value(), "yellowValue");
-        QTEST(spinBox(dialog, "greenSpinBox")->value(), "greenValue");
+        QTEST(child<QSpinBox>(dialog, "redSpinBox")->value(), "redValue");
+        QTEST(child<QSpinBox>(dialog, "yellowSpinBox")->value(), "yellowValue");
+        QTEST(child<QSpinBox>(dialog, "greenSpinBox")->value(), "greenValue");
     }
 
-    void everyWayOfClosingWritesTheRecord_data()
-    {
-        QTest::addColumn<QString>("way");
-        for (const QString& way : CloseWays::names())
-            QTest::newRow(qPrintable(way)) << way;
-    }
+    void everyWayOfClosingWritesTheRecord_data() { CloseWays::addRows(); }
     void everyWayOfClosingWritesTheRecord()
     {
         QFETCH(QString, way);
@@ -115,10 +101,10 @@ private slots:
         runDialog(
             dialog,
             [](QDialog& shown) {
-                spinBox(shown, "redSpinBox")->setValue(200);
-                spinBox(shown, "yellowSpinBox")->setValue(200);
-                spinBox(shown, "greenSpinBox")->setValue(200);
-                shown.findChild<QCheckBox*>("blackAndWhiteCheckBox")->setChecked(true);
+                child<QSpinBox>(shown, "redSpinBox")->setValue(200);
+                child<QSpinBox>(shown, "yellowSpinBox")->setValue(200);
+                child<QSpinBox>(shown, "greenSpinBox")->setValue(200);
+                child<QCheckBox>(shown, "blackAndWhiteCheckBox")->setChecked(true);
             },
             way);
         const AppSettings& written = records.current();
@@ -209,24 +195,20 @@ private slots:
         QTest::addColumn<QString>("textColor");
         const QString white = QStringLiteral("rgb(255, 255, 255)");
         const QString black = QStringLiteral("rgb(0, 0, 0)");
-        QTest::newRow("yellow 140")
-            << QByteArray("yellowSpinBox") << QByteArray("yellowFillSampleLabel") << 140 << white;
-        QTest::newRow("yellow 143")
-            << QByteArray("yellowSpinBox") << QByteArray("yellowFillSampleLabel") << 143 << white;
-        QTest::newRow("yellow 144")
-            << QByteArray("yellowSpinBox") << QByteArray("yellowFillSampleLabel") << 144 << black;
-        QTest::newRow("yellow 150")
-            << QByteArray("yellowSpinBox") << QByteArray("yellowFillSampleLabel") << 150 << black;
-        QTest::newRow("green 210")
-            << QByteArray("greenSpinBox") << QByteArray("greenFillSampleLabel") << 210 << white;
-        QTest::newRow("green 217")
-            << QByteArray("greenSpinBox") << QByteArray("greenFillSampleLabel") << 217 << white;
-        QTest::newRow("green 218")
-            << QByteArray("greenSpinBox") << QByteArray("greenFillSampleLabel") << 218 << black;
-        QTest::newRow("green 220")
-            << QByteArray("greenSpinBox") << QByteArray("greenFillSampleLabel") << 220 << black;
-        QTest::newRow("red 255") << QByteArray("redSpinBox") << QByteArray("redFillSampleLabel")
-                                 << 255 << white;
+        const auto row = [](const char* colour, int value, const QString& text) {
+            QTest::addRow("%s %d", colour, value)
+                << QByteArray(colour) + "SpinBox" << QByteArray(colour) + "FillSampleLabel" << value
+                << text;
+        };
+        row("yellow", 140, white);
+        row("yellow", 143, white);
+        row("yellow", 144, black);
+        row("yellow", 150, black);
+        row("green", 210, white);
+        row("green", 217, white);
+        row("green", 218, black);
+        row("green", 220, black);
+        row("red", 255, white);
     }
     void fillSamplesSwitchContrast()
     {
@@ -235,8 +217,8 @@ private slots:
         QFETCH(int, value);
         SettingsRecords records;
         GuiColorsDialog dialog(nullptr);
-        spinBox(dialog, spinBoxName.constData())->setValue(value);
-        QTEST(textColor(label(dialog, labelName.constData())), "textColor");
+        child<QSpinBox>(dialog, spinBoxName.constData())->setValue(value);
+        QTEST(textColor(child<QLabel>(dialog, labelName.constData())), "textColor");
     }
 
     void textSamplesUseTheIntensityOnTheWindowColour()
@@ -244,11 +226,11 @@ private slots:
         SettingsRecords records;
         GuiColorsDialog dialog(nullptr);
         dialog.setPalette(paletteOf(QColor(10, 20, 30), QColor(250, 250, 250)));
-        spinBox(dialog, "yellowSpinBox")->setValue(160);
-        QCOMPARE(label(dialog, "yellowTextSampleLabel")->text(),
+        child<QSpinBox>(dialog, "yellowSpinBox")->setValue(160);
+        QCOMPARE(child<QLabel>(dialog, "yellowTextSampleLabel")->text(),
                  QString("<span style=\"color: rgb(160, 160, 0); background-color: rgb(10, 20, "
                          "30);\">Example 3: This is NOT used</span>"));
-        QCOMPARE(label(dialog, "yellowFillSampleLabel")->text(),
+        QCOMPARE(child<QLabel>(dialog, "yellowFillSampleLabel")->text(),
                  QString("<span style=\"color: rgb(0, 0, 0); background-color: rgb(160, 160, "
                          "0);\">Example 4: Important information</span>"));
     }
@@ -263,7 +245,7 @@ private slots:
         QStringList before;
         for (QLabel* sample : labels)
             before << sample->text();
-        dialog.findChild<QCheckBox*>("blackAndWhiteCheckBox")->setChecked(true);
+        child<QCheckBox>(dialog, "blackAndWhiteCheckBox")->setChecked(true);
         QStringList after;
         for (QLabel* sample : labels)
             after << sample->text();

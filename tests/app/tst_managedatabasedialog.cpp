@@ -1,5 +1,6 @@
 #include "app/ManageDatabaseDialog.h"
 #include "support/CloseWays.h"
+#include "support/FindChild.h"
 #include "support/SettingsRecords.h"
 #include "support/TestMain.h"
 
@@ -17,24 +18,6 @@ const QString restartWarning =
     QStringLiteral("You must restart Norvak if you changed the settings!");
 const QString unknownTypeWarning =
     QStringLiteral("Unknown database type. Norvak will use memory now.");
-
-template <class Widget> Widget* child(QDialog& dialog, const char* name)
-{
-    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
-QVariant stored(const char* key)
-{
-    return SettingsRecords::store()->value(QString::fromLatin1(key));
-}
-
-void store(const char* key, const QVariant& value)
-{
-    SettingsRecords::store()->setValue(QString::fromLatin1(key), value);
-}
 
 int countPrompts(const ScriptedDialogs& dialogs, const QString& text)
 {
@@ -90,12 +73,7 @@ private slots:
         QVERIFY(dialogs.prompts().isEmpty());
     }
 
-    void everyWayOfClosingWritesAndWarnsOnce_data()
-    {
-        QTest::addColumn<QString>("way");
-        for (const QString& way : CloseWays::names())
-            QTest::newRow(qPrintable(way)) << way;
-    }
+    void everyWayOfClosingWritesAndWarnsOnce_data() { CloseWays::addRows(); }
     void everyWayOfClosingWritesAndWarnsOnce()
     {
         QFETCH(QString, way);
@@ -103,31 +81,28 @@ private slots:
         ScriptedDialogs dialogs;
         runDialog(
             dialogs, [](QDialog&) {}, way);
-        QCOMPARE(stored("Database Type").toString(), QString("SQLite File"));
-        QCOMPARE(stored("SQLite File").toString(), homeFile("/Norvak/database.dat"));
-        QCOMPARE(stored("BackupPath").toString(), homeFile("/Norvak/Backup/"));
-        QCOMPARE(stored("BackupIntervall").toString(), QString("0"));
-        QVERIFY(!stored("MySQL Host").isValid());
+        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), QString("SQLite File"));
+        QCOMPARE(SettingsRecords::storedValue("SQLite File").toString(),
+                 homeFile("/Norvak/database.dat"));
+        QCOMPARE(SettingsRecords::storedValue("BackupPath").toString(),
+                 homeFile("/Norvak/Backup/"));
+        QCOMPARE(SettingsRecords::storedValue("BackupIntervall").toString(), QString("0"));
+        QVERIFY(!SettingsRecords::storedValue("MySQL Host").isValid());
         QCOMPARE(countPrompts(dialogs, restartWarning), 1);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
         QVERIFY(!records.current().manageDatabaseGeometry.isEmpty());
     }
 
-    void mysqlFieldsAreShownAndStored_data()
-    {
-        QTest::addColumn<QString>("way");
-        for (const QString& way : CloseWays::names())
-            QTest::newRow(qPrintable(way)) << way;
-    }
+    void mysqlFieldsAreShownAndStored_data() { CloseWays::addRows(); }
     void mysqlFieldsAreShownAndStored()
     {
         QFETCH(QString, way);
-        store("Database Type", "MySQL Database");
-        store("MySQL Host", "db.school.example");
-        store("MySQL Database", "blocking");
-        store("MySQL User", "admin");
-        store("SQLite File", "/data/old.dat");
-        store("BackupIntervall", 5);
+        SettingsRecords::setStoredValue("Database Type", "MySQL Database");
+        SettingsRecords::setStoredValue("MySQL Host", "db.school.example");
+        SettingsRecords::setStoredValue("MySQL Database", "blocking");
+        SettingsRecords::setStoredValue("MySQL User", "admin");
+        SettingsRecords::setStoredValue("SQLite File", "/data/old.dat");
+        SettingsRecords::setStoredValue("BackupIntervall", 5);
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(
@@ -147,14 +122,15 @@ private slots:
             way);
         QCOMPARE(countPrompts(dialogs, unknownTypeWarning), 0);
         QCOMPARE(countPrompts(dialogs, restartWarning), 1);
-        QCOMPARE(stored("Database Type").toString(), QString("MySQL Database"));
-        QCOMPARE(stored("MySQL Host").toString(), QString("10.0.0.7"));
-        QCOMPARE(stored("MySQL Database").toString(), QString("lines 2027"));
-        QCOMPARE(stored("MySQL User").toString(), QString("o'connor"));
+        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(),
+                 QString("MySQL Database"));
+        QCOMPARE(SettingsRecords::storedValue("MySQL Host").toString(), QString("10.0.0.7"));
+        QCOMPARE(SettingsRecords::storedValue("MySQL Database").toString(), QString("lines 2027"));
+        QCOMPARE(SettingsRecords::storedValue("MySQL User").toString(), QString("o'connor"));
         // The SQLite settings stay as they were.
-        QCOMPARE(stored("SQLite File").toString(), QString("/data/old.dat"));
-        QCOMPARE(stored("BackupIntervall").toInt(), 5);
-        QVERIFY(!stored("BackupPath").isValid());
+        QCOMPARE(SettingsRecords::storedValue("SQLite File").toString(), QString("/data/old.dat"));
+        QCOMPARE(SettingsRecords::storedValue("BackupIntervall").toInt(), 5);
+        QVERIFY(!SettingsRecords::storedValue("BackupPath").isValid());
     }
 
     void storedTypeChecksItsButton_data()
@@ -176,7 +152,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QByteArray, checked);
         QFETCH(bool, warned);
-        store("Database Type", type);
+        SettingsRecords::setStoredValue("Database Type", type);
         SettingsRecords records;
         ScriptedDialogs dialogs;
         if (warned)
@@ -185,14 +161,14 @@ private slots:
             ManageDatabaseDialog dialog(nullptr);
             QVERIFY(child<QRadioButton>(dialog, checked.constData())->isChecked());
             // The store keeps its value until the dialog closes.
-            QCOMPARE(stored("Database Type").toString(), type);
+            QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), type);
             dialogs.then(ScriptedDialogs::pressEscape())
                 .then(ScriptedDialogs::click(QStringLiteral("OK")));
             Dialogs::exec(dialog);
         }
         QCOMPARE(countPrompts(dialogs, unknownTypeWarning), warned ? 1 : 0);
         QCOMPARE(countPrompts(dialogs, restartWarning), 1);
-        QTEST(stored("Database Type").toString(), "written");
+        QTEST(SettingsRecords::storedValue("Database Type").toString(), "written");
     }
 
     void storedIntervalIsClamped_data()
@@ -209,13 +185,13 @@ private slots:
     {
         QFETCH(QVariant, interval);
         QFETCH(int, shown);
-        store("BackupIntervall", interval);
+        SettingsRecords::setStoredValue("BackupIntervall", interval);
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(dialogs, [shown](QDialog& dialog) {
             QCOMPARE(child<QSpinBox>(dialog, "backupIntervalSpinBox")->value(), shown);
         });
-        QCOMPARE(stored("BackupIntervall").toInt(), shown);
+        QCOMPARE(SettingsRecords::storedValue("BackupIntervall").toInt(), shown);
     }
 
     void chosenFileGetsTheSuffix_data()
@@ -240,20 +216,20 @@ private slots:
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
         SettingsRecords records;
-        store("Database Type", "Memory");
+        SettingsRecords::setStoredValue("Database Type", "Memory");
         ScriptedDialogs dialogs;
         runDialog(dialogs, clickSelectFile, QStringLiteral("Close button"),
                   {ScriptedDialogs::chooseFile(folder.filePath(name))});
-        QCOMPARE(stored("Database Type").toString(), QString("SQLite File"));
-        QCOMPARE(stored("SQLite File").toString(), folder.filePath(path));
+        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), QString("SQLite File"));
+        QCOMPARE(SettingsRecords::storedValue("SQLite File").toString(), folder.filePath(path));
         QCOMPARE(dialogs.prompts().at(1).title, QString("Select File"));
         QVERIFY(!QFile::exists(folder.filePath(path)) || name == "existing.dat");
     }
 
     void cancelledFileChoiceGivesTheDefault()
     {
-        store("Database Type", "Memory");
-        store("SQLite File", "/data/old.dat");
+        SettingsRecords::setStoredValue("Database Type", "Memory");
+        SettingsRecords::setStoredValue("SQLite File", "/data/old.dat");
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(dialogs,
@@ -264,8 +240,9 @@ private slots:
                                homeFile("/Norvak/database.dat"));
                   },
                   QStringLiteral("Escape"), {ScriptedDialogs::cancel()});
-        QCOMPARE(stored("Database Type").toString(), QString("SQLite File"));
-        QCOMPARE(stored("SQLite File").toString(), homeFile("/Norvak/database.dat"));
+        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), QString("SQLite File"));
+        QCOMPARE(SettingsRecords::storedValue("SQLite File").toString(),
+                 homeFile("/Norvak/database.dat"));
     }
 
     void databaseFilePath_data()
@@ -299,12 +276,12 @@ private slots:
                   },
                   QStringLiteral("close box"), {ScriptedDialogs::chooseFile(folder.path())});
         QCOMPARE(dialogs.prompts().at(1).title, QString("Open Directory"));
-        QCOMPARE(stored("BackupPath").toString(), folder.path());
+        QCOMPARE(SettingsRecords::storedValue("BackupPath").toString(), folder.path());
     }
 
     void cancelledBackupDirectoryGivesTheDefault()
     {
-        store("BackupPath", "/mnt/backups");
+        SettingsRecords::setStoredValue("BackupPath", "/mnt/backups");
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(dialogs,
@@ -312,14 +289,15 @@ private slots:
                       child<QPushButton>(dialog, "selectBackupDirectoryButton")->click();
                   },
                   QStringLiteral("Close button"), {ScriptedDialogs::cancel()});
-        QCOMPARE(stored("BackupPath").toString(), homeFile("/Norvak/Backup/"));
+        QCOMPARE(SettingsRecords::storedValue("BackupPath").toString(),
+                 homeFile("/Norvak/Backup/"));
     }
 
     void memoryWritesNothingElse()
     {
         QTemporaryDir folder;
-        store("BackupIntervall", 3);
-        store("BackupPath", "/mnt/backups");
+        SettingsRecords::setStoredValue("BackupIntervall", 3);
+        SettingsRecords::setStoredValue("BackupPath", "/mnt/backups");
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(dialogs,
@@ -330,10 +308,10 @@ private slots:
                       QVERIFY(child<QRadioButton>(dialog, "memoryRadioButton")->isChecked());
                   },
                   QStringLiteral("Escape"), {ScriptedDialogs::chooseFile(folder.path())});
-        QCOMPARE(stored("Database Type").toString(), QString("Memory"));
-        QCOMPARE(stored("BackupIntervall").toInt(), 3);
-        QCOMPARE(stored("BackupPath").toString(), QString("/mnt/backups"));
-        QVERIFY(!stored("SQLite File").isValid());
+        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), QString("Memory"));
+        QCOMPARE(SettingsRecords::storedValue("BackupIntervall").toInt(), 3);
+        QCOMPARE(SettingsRecords::storedValue("BackupPath").toString(), QString("/mnt/backups"));
+        QVERIFY(!SettingsRecords::storedValue("SQLite File").isValid());
     }
 
     void geometryComesBack()

@@ -1,6 +1,7 @@
 #include "app/ProxyDialog.h"
 #include "app/ProxyPassword.h"
 #include "support/CloseWays.h"
+#include "support/FindChild.h"
 #include "support/MemoryCredentialStore.h"
 #include "support/SettingsRecords.h"
 #include "support/TestMain.h"
@@ -15,24 +16,6 @@ namespace
 
 const QString restartWarning =
     QStringLiteral("You must restart Norvak if you changed the settings!");
-
-template <class Widget> Widget* child(QDialog& dialog, const char* name)
-{
-    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
-QVariant stored(const char* key)
-{
-    return SettingsRecords::store()->value(QString::fromLatin1(key));
-}
-
-void store(const char* key, const QVariant& value)
-{
-    SettingsRecords::store()->setValue(QString::fromLatin1(key), value);
-}
 
 QStringList promptTexts(const ScriptedDialogs& dialogs)
 {
@@ -86,10 +69,10 @@ private slots:
         QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->echoMode(), QLineEdit::Password);
 
         closeDialog(dialog, dialogs, [](QDialog&) {});
-        QCOMPARE(stored("Proxy").toInt(), 2);
-        QCOMPARE(stored("Proxy Host").toString(), QString());
-        QCOMPARE(stored("Proxy Port").toInt(), 1080);
-        QCOMPARE(stored("Proxy User").toString(), QString());
+        QCOMPARE(SettingsRecords::storedValue("Proxy").toInt(), 2);
+        QCOMPARE(SettingsRecords::storedValue("Proxy Host").toString(), QString());
+        QCOMPARE(SettingsRecords::storedValue("Proxy Port").toInt(), 1080);
+        QCOMPARE(SettingsRecords::storedValue("Proxy User").toString(), QString());
         QVERIFY(credentials.entries().isEmpty());
         QCOMPARE(promptTexts(dialogs).count(restartWarning), 1);
         QVERIFY(!records.current().proxyGeometry.isEmpty());
@@ -122,22 +105,23 @@ private slots:
                 QTest::keyClicks(child<QLineEdit>(shown, "proxyPasswordEdit"), "s3cret'pw");
             },
             way);
-        QCOMPARE(stored("Proxy").toInt(), type);
-        QCOMPARE(stored("Proxy Host").toString(), QString("proxy.school.example"));
-        QCOMPARE(stored("Proxy Port").toInt(), 3128);
-        QCOMPARE(stored("Proxy User").toString(), QString("teacher"));
+        QCOMPARE(SettingsRecords::storedValue("Proxy").toInt(), type);
+        QCOMPARE(SettingsRecords::storedValue("Proxy Host").toString(),
+                 QString("proxy.school.example"));
+        QCOMPARE(SettingsRecords::storedValue("Proxy Port").toInt(), 3128);
+        QCOMPARE(SettingsRecords::storedValue("Proxy User").toString(), QString("teacher"));
         QCOMPARE(credentials.entries().value(proxyPasswordKey), QString("s3cret'pw"));
-        QVERIFY(!stored("Proxy Password").isValid());
+        QVERIFY(!SettingsRecords::storedValue("Proxy Password").isValid());
         QVERIFY(!settingsFile().contains("s3cret"));
         QCOMPARE(promptTexts(dialogs), QStringList({QString(), restartWarning}));
     }
 
     void storedValuesAreShown()
     {
-        store("Proxy", 1);
-        store("Proxy Host", "socks.example");
-        store("Proxy Port", 1081);
-        store("Proxy User", "student");
+        SettingsRecords::setStoredValue("Proxy", 1);
+        SettingsRecords::setStoredValue("Proxy Host", "socks.example");
+        SettingsRecords::setStoredValue("Proxy Port", 1081);
+        SettingsRecords::setStoredValue("Proxy User", "student");
         SettingsRecords records;
         MemoryCredentialStore credentials;
         credentials.writePassword(proxyPasswordKey, "from the store");
@@ -180,8 +164,8 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(int, shownPort);
         QFETCH(int, shownType);
-        store("Proxy Port", port);
-        store("Proxy", type);
+        SettingsRecords::setStoredValue("Proxy Port", port);
+        SettingsRecords::setStoredValue("Proxy", type);
         SettingsRecords records;
         MemoryCredentialStore credentials;
         ScriptedDialogs dialogs;
@@ -196,14 +180,14 @@ private slots:
 
         closeDialog(
             dialog, dialogs, [](QDialog&) {}, QStringLiteral("Escape"));
-        QCOMPARE(stored("Proxy Port").toInt(), shownPort);
-        QCOMPARE(stored("Proxy").toInt(), shownType);
+        QCOMPARE(SettingsRecords::storedValue("Proxy Port").toInt(), shownPort);
+        QCOMPARE(SettingsRecords::storedValue("Proxy").toInt(), shownType);
     }
 
     void plainTextPasswordMovesIntoTheCredentialStore()
     {
-        store("Proxy", 3);
-        store("Proxy Password", "old plain");
+        SettingsRecords::setStoredValue("Proxy", 3);
+        SettingsRecords::setStoredValue("Proxy Password", "old plain");
         SettingsRecords records;
         MemoryCredentialStore credentials;
         ScriptedDialogs dialogs;
@@ -212,13 +196,13 @@ private slots:
         closeDialog(
             dialog, dialogs, [](QDialog&) {}, QStringLiteral("close box"));
         QCOMPARE(credentials.entries().value(proxyPasswordKey), QString("old plain"));
-        QVERIFY(!stored("Proxy Password").isValid());
+        QVERIFY(!SettingsRecords::storedValue("Proxy Password").isValid());
         QVERIFY(!settingsFile().contains("old plain"));
     }
 
     void credentialStoreWinsOverThePlainTextKey()
     {
-        store("Proxy Password", "old plain");
+        SettingsRecords::setStoredValue("Proxy Password", "old plain");
         SettingsRecords records;
         MemoryCredentialStore credentials;
         credentials.writePassword(proxyPasswordKey, "kept safe");
@@ -244,7 +228,7 @@ private slots:
     // least of all in the clear, and the user hears so.
     void unreachableCredentialStore()
     {
-        store("Proxy Password", "old plain");
+        SettingsRecords::setStoredValue("Proxy Password", "old plain");
         SettingsRecords records;
         MemoryCredentialStore credentials(false);
         ScriptedDialogs dialogs;
@@ -260,7 +244,7 @@ private slots:
         QCOMPARE(texts.size(), 3);
         QVERIFY(texts.at(1).contains("will ask for it at the next start"));
         QCOMPARE(texts.at(2), restartWarning);
-        QVERIFY(!stored("Proxy Password").isValid());
+        QVERIFY(!SettingsRecords::storedValue("Proxy Password").isValid());
         QVERIFY(!settingsFile().contains("new secret"));
         QVERIFY(!settingsFile().contains("old plain"));
     }

@@ -1,11 +1,20 @@
 #include "support/CloseWays.h"
 
+#include <QTest>
+
 namespace CloseWays
 {
 
 QStringList names()
 {
     return {QStringLiteral("Close button"), QStringLiteral("Escape"), QStringLiteral("close box")};
+}
+
+void addRows()
+{
+    QTest::addColumn<QString>("way");
+    for (const QString& way : names())
+        QTest::newRow(qPrintable(way)) << way;
 }
 
 ScriptedDialogs::Action close(const QString& way)

@@ -10,6 +10,8 @@ namespace CloseWays
 {
 
 QStringList names();
+// Adds the column "way" and one row per way to the running _data function.
+void addRows();
 ScriptedDialogs::Action close(const QString& way);
 // Runs change on the open dialog, then closes it the given way.
 ScriptedDialogs::Action changeAndClose(const ScriptedDialogs::Action& change, const QString& way);

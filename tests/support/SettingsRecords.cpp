@@ -24,3 +24,13 @@ void SettingsRecords::clearStore()
 {
     store()->clear();
 }
+
+QVariant SettingsRecords::storedValue(const char* key)
+{
+    return store()->value(QString::fromLatin1(key));
+}
+
+void SettingsRecords::setStoredValue(const char* key, const QVariant& value)
+{
+    store()->setValue(QString::fromLatin1(key), value);
+}

@@ -20,6 +20,9 @@ public:
     static std::unique_ptr<QSettings> store();
     // Empties the store, so that every test starts from a first start.
     static void clearStore();
+    // One key of the store ("Group/key"); invalid when absent.
+    static QVariant storedValue(const char* key);
+    static void setStoredValue(const char* key, const QVariant& value);
 
 private:
     AppSettings m_current;
