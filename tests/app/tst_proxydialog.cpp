@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(promptTexts(dialogs), QStringList({QString(), restartWarning}));
     }
 
+    // Escape typed into a field reaches the dialog as well.
+    void escapeInAFieldStoresTheSettings()
+    {
+        SettingsRecords records;
+        MemoryCredentialStore credentials;
+        ScriptedDialogs dialogs;
+        ProxyDialog dialog(nullptr);
+        dialogs
+            .then([](QDialog& shown) {
+                auto* port = child<QSpinBox>(shown, "proxyPortSpinBox");
+                port->setValue(8080);
+                auto* host = child<QLineEdit>(shown, "proxyHostEdit");
+                QTest::keyClicks(host, "cache.example");
+                QTest::keyClick(host, Qt::Key_Escape);
+            })
+            .then(ScriptedDialogs::click(QStringLiteral("OK")));
+        Dialogs::exec(dialog);
+        QCOMPARE(SettingsRecords::storedValue("Proxy Host").toString(), QString("cache.example"));
+        QCOMPARE(SettingsRecords::storedValue("Proxy Port").toInt(), 8080);
+    }
+
     void storedValuesAreShown()
     {
         SettingsRecords::setStoredValue("Proxy", 1);
