@@ -3,7 +3,6 @@
 #include "app/AppSettings.h"
 #include "app/CredentialStore.h"
 #include "app/DialogRunner.h"
-#include "app/ProxyPassword.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,6 +16,11 @@
 
 namespace
 {
+
+// The password's entry in the credential store, which start-up reads, and
+// the settings key where older versions kept it in the clear.
+const QString passwordCredential = QStringLiteral("Proxy Password");
+const QString plainPasswordKey = QStringLiteral("Proxy Password");
 
 constexpr int noProxy = 2;
 constexpr int maxProxyType = 5;
@@ -84,7 +88,7 @@ void ProxyDialog::readStoredSettings()
     proxyPortSpinBox->setValue(port); // clamped into the spin box's range
 
     proxyUserEdit->setText(store.value(QStringLiteral("Proxy User")).toString());
-    proxyPasswordEdit->setText(storedProxyPassword());
+    proxyPasswordEdit->setText(storedPassword(store));
 
     bool typeOk = false;
     int type = store.value(QStringLiteral("Proxy"), noProxy).toInt(&typeOk);
@@ -95,6 +99,18 @@ void ProxyDialog::readStoredSettings()
     if (!warning.isEmpty())
         Dialogs::warning(nullptr, tr("Norvak"), warning);
     proxyTypeComboBox->setCurrentIndex(type);
+}
+
+// The credential store's entry, or while it holds none (or cannot be
+// reached) the plain-text key of older versions.
+QString ProxyDialog::storedPassword(QSettings& store)
+{
+    QString password;
+    if (CredentialStore::instance().readPassword(passwordCredential, &password) ==
+            CredentialStore::Status::Ok &&
+        !password.isEmpty())
+        return password;
+    return store.value(plainPasswordKey).toString();
 }
 
 void ProxyDialog::readSettings()
@@ -128,18 +144,18 @@ void ProxyDialog::storePassword()
 {
     {
         QSettings store = openStore();
-        store.remove(plainProxyPasswordSetting);
+        store.remove(plainPasswordKey);
     }
     CredentialStore& credentials = CredentialStore::instance();
     const QString password = proxyPasswordEdit->text();
     if (password.isEmpty()) {
-        credentials.removePassword(proxyPasswordKey);
+        credentials.removePassword(passwordCredential);
         return;
     }
     QString stored;
     const bool kept =
-        credentials.writePassword(proxyPasswordKey, password) == CredentialStore::Status::Ok &&
-        credentials.readPassword(proxyPasswordKey, &stored) == CredentialStore::Status::Ok &&
+        credentials.writePassword(passwordCredential, password) == CredentialStore::Status::Ok &&
+        credentials.readPassword(passwordCredential, &stored) == CredentialStore::Status::Ok &&
         stored == password;
     if (!kept)
         Dialogs::warning(nullptr, tr("Norvak"),

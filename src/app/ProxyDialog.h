@@ -3,6 +3,7 @@
 #include "app/SettingsDialog.h"
 
 class QComboBox;
+class QSettings;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -22,6 +23,7 @@ protected:
 private:
     void buildLayout();
     void readStoredSettings();
+    static QString storedPassword(QSettings& store);
     void storePassword();
     void readSettings();
     void writeSettings();

@@ -1,5 +1,4 @@
 #include "app/ProxyDialog.h"
-#include "app/ProxyPassword.h"
 #include "support/CloseWays.h"
 #include "support/FindChild.h"
 #include "support/MemoryCredentialStore.h"
@@ -13,6 +12,9 @@
 
 namespace
 {
+
+// Where the program files the proxy password in the credential store.
+const QString passwordCredential = QStringLiteral("Proxy Password");
 
 const QString restartWarning =
     QStringLiteral("You must restart Norvak if you changed the settings!");
@@ -110,7 +112,7 @@ private slots:
                  QString("proxy.school.example"));
         QCOMPARE(SettingsRecords::storedValue("Proxy Port").toInt(), 3128);
         QCOMPARE(SettingsRecords::storedValue("Proxy User").toString(), QString("teacher"));
-        QCOMPARE(credentials.entries().value(proxyPasswordKey), QString("s3cret'pw"));
+        QCOMPARE(credentials.entries().value(passwordCredential), QString("s3cret'pw"));
         QVERIFY(!SettingsRecords::storedValue("Proxy Password").isValid());
         QVERIFY(!settingsFile().contains("s3cret"));
         QCOMPARE(promptTexts(dialogs), QStringList({QString(), restartWarning}));
@@ -145,7 +147,7 @@ private slots:
         SettingsRecords::setStoredValue("Proxy User", "student");
         SettingsRecords records;
         MemoryCredentialStore credentials;
-        credentials.writePassword(proxyPasswordKey, "from the store");
+        credentials.writePassword(passwordCredential, "from the store");
         ScriptedDialogs dialogs;
         ProxyDialog dialog(nullptr);
         QVERIFY(dialogs.prompts().isEmpty());
@@ -216,7 +218,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(), QString("old plain"));
         closeDialog(
             dialog, dialogs, [](QDialog&) {}, QStringLiteral("close box"));
-        QCOMPARE(credentials.entries().value(proxyPasswordKey), QString("old plain"));
+        QCOMPARE(credentials.entries().value(passwordCredential), QString("old plain"));
         QVERIFY(!SettingsRecords::storedValue("Proxy Password").isValid());
         QVERIFY(!settingsFile().contains("old plain"));
     }
@@ -226,7 +228,7 @@ private slots:
         SettingsRecords::setStoredValue("Proxy Password", "old plain");
         SettingsRecords records;
         MemoryCredentialStore credentials;
-        credentials.writePassword(proxyPasswordKey, "kept safe");
+        credentials.writePassword(passwordCredential, "kept safe");
         ScriptedDialogs dialogs;
         ProxyDialog dialog(nullptr);
         QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(), QString("kept safe"));
@@ -236,12 +238,12 @@ private slots:
     {
         SettingsRecords records;
         MemoryCredentialStore credentials;
-        credentials.writePassword(proxyPasswordKey, "forget me");
+        credentials.writePassword(passwordCredential, "forget me");
         ScriptedDialogs dialogs;
         ProxyDialog dialog(nullptr);
         closeDialog(dialog, dialogs,
                     [](QDialog& shown) { child<QLineEdit>(shown, "proxyPasswordEdit")->clear(); });
-        QVERIFY(!credentials.entries().contains(proxyPasswordKey));
+        QVERIFY(!credentials.entries().contains(passwordCredential));
         QCOMPARE(promptTexts(dialogs).count(restartWarning), 1);
     }
 
