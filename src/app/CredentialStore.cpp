@@ -3,7 +3,8 @@
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
-namespace {
+namespace
+{
 
 const char* const serviceName = "Norvak";
 
@@ -27,7 +28,8 @@ CredentialStore::Status finish(QKeychain::Job& job)
     }
 }
 
-class KeychainStore : public CredentialStore {
+class KeychainStore : public CredentialStore
+{
 public:
     Status readPassword(const QString& key, QString* password) override
     {

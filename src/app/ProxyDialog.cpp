@@ -1,6 +1,7 @@
 #include "app/ProxyDialog.h"
 
 #include "app/AppSettings.h"
+#include "app/ApplicationProxy.h"
 #include "app/CredentialStore.h"
 #include "app/DialogRunner.h"
 
@@ -16,11 +17,6 @@
 
 namespace
 {
-
-// The password's entry in the credential store, which start-up reads, and
-// the settings key where older versions kept it in the clear.
-const QString passwordCredential = QStringLiteral("Proxy Password");
-const QString plainPasswordKey = QStringLiteral("Proxy Password");
 
 constexpr int noProxy = 2;
 constexpr int maxProxyType = 5;
@@ -88,7 +84,9 @@ void ProxyDialog::readStoredSettings()
     proxyPortSpinBox->setValue(port); // clamped into the spin box's range
 
     proxyUserEdit->setText(store.value(QStringLiteral("Proxy User")).toString());
-    proxyPasswordEdit->setText(storedPassword(store));
+    // Whether the password is protected is settled when the dialog closes.
+    bool unprotected = false;
+    proxyPasswordEdit->setText(storedProxyPassword(store, &unprotected));
 
     bool typeOk = false;
     int type = store.value(QStringLiteral("Proxy"), noProxy).toInt(&typeOk);
@@ -99,18 +97,6 @@ void ProxyDialog::readStoredSettings()
     if (!warning.isEmpty())
         Dialogs::warning(nullptr, tr("Norvak"), warning);
     proxyTypeComboBox->setCurrentIndex(type);
-}
-
-// The credential store's entry, or while it holds none (or cannot be
-// reached) the plain-text key of older versions.
-QString ProxyDialog::storedPassword(QSettings& store)
-{
-    QString password;
-    if (CredentialStore::instance().readPassword(passwordCredential, &password) ==
-            CredentialStore::Status::Ok &&
-        !password.isEmpty())
-        return password;
-    return store.value(plainPasswordKey).toString();
 }
 
 void ProxyDialog::readSettings()
@@ -144,19 +130,19 @@ void ProxyDialog::storePassword()
 {
     {
         QSettings store = openStore();
-        store.remove(plainPasswordKey);
+        store.remove(QString::fromLatin1(legacyProxyPasswordKey));
     }
     CredentialStore& credentials = CredentialStore::instance();
+    const QString entry = QString::fromLatin1(proxyPasswordCredential);
     const QString password = proxyPasswordEdit->text();
     if (password.isEmpty()) {
-        credentials.removePassword(passwordCredential);
+        credentials.removePassword(entry);
         return;
     }
     QString stored;
-    const bool kept =
-        credentials.writePassword(passwordCredential, password) == CredentialStore::Status::Ok &&
-        credentials.readPassword(passwordCredential, &stored) == CredentialStore::Status::Ok &&
-        stored == password;
+    const bool kept = credentials.writePassword(entry, password) == CredentialStore::Status::Ok &&
+                      credentials.readPassword(entry, &stored) == CredentialStore::Status::Ok &&
+                      stored == password;
     if (!kept)
         Dialogs::warning(nullptr, tr("Norvak"),
                          tr("The proxy password could not be saved in the system's credential "

@@ -3,7 +3,6 @@
 #include "app/SettingsDialog.h"
 
 class QComboBox;
-class QSettings;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -23,7 +22,6 @@ protected:
 private:
     void buildLayout();
     void readStoredSettings();
-    static QString storedPassword(QSettings& store);
     void storePassword();
     void readSettings();
     void writeSettings();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@ struct SqlStatement {
 };
 
 // The dataset store's operations: static functions only.
-class DatabaseTools : public QObject {
+class DatabaseTools : public QObject
+{
     Q_OBJECT
 
 public:
@@ -66,4 +68,19 @@ public:
     static void writeFile(const QString& directory, const QString& fileName, const QString& text,
                           bool writeByteOrderMark, QString& log, bool* error);
     static void colorFromText(QString text, int* red, int* green, int* blue);
+
+    // --- Lookup maps of the generation run (implemented with the generator) --
+    // Each reads one dataset's table once; rows without the needed name are
+    // skipped with a message, and every message or SQL error sets the flag.
+    static QMap<QString, QString> studentSexMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> electionStudentNameMap(const int& datasetId, QString* log,
+                                                     bool* error);
+    static QMap<int, QString> electionStudentCsvMap(const int& datasetId, QString* log,
+                                                    bool* error);
+    static QMap<int, QString> courseNameMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseTeacherMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseRoomMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseSubjectMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseHoursMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseHoursExportMap(const int& datasetId, QString* log, bool* error);
 };

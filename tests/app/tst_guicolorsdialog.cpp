@@ -1,8 +1,9 @@
+#include "app/AppSettings.h"
 #include "app/ColorContrast.h"
 #include "app/GuiColorsDialog.h"
 #include "support/CloseWays.h"
 #include "support/FindChild.h"
-#include "support/SettingsRecords.h"
+#include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ class GuiColorsDialogTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { SettingsRecords::clearStore(); }
+    void init() { StartupHarness::reset(); }
 
     void defaultColorsShowFullIntensity()
     {
@@ -83,9 +84,9 @@ private slots:
         QFETCH(QString, yellow);
         QFETCH(QString, green);
         SettingsRecords records;
-        records.current().colorRed = red;
-        records.current().colorYellow = yellow;
-        records.current().colorGreen = green;
+        currentSettings->colorRed = red;
+        currentSettings->colorYellow = yellow;
+        currentSettings->colorGreen = green;
         GuiColorsDialog dialog(nullptr);
         QTEST(child<QSpinBox>(dialog, "redSpinBox")->value(), "redValue");
         QTEST(child<QSpinBox>(dialog, "yellowSpinBox")->value(), "yellowValue");
@@ -107,7 +108,7 @@ private slots:
                 child<QCheckBox>(shown, "blackAndWhiteCheckBox")->setChecked(true);
             },
             way);
-        const AppSettings& written = records.current();
+        const AppSettings& written = *currentSettings;
         QCOMPARE(written.colorRed, QString("#c80000"));
         QCOMPARE(written.colorYellow, QString("#c8c800"));
         QCOMPARE(written.colorGreen, QString("#00c800"));
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(written.colorGray, QString("#808080"));
         QVERIFY(!written.guiColorsGeometry.isEmpty());
         // The record reaches the store only when the program ends.
-        QVERIFY(!SettingsRecords::store()->contains("guiColorsDialog/Norvak_red"));
+        QVERIFY(!StartupHarness::isStored("guiColorsDialog/Norvak_red"));
     }
 
     void unchangedCloseRewritesEveryColour()
@@ -127,7 +128,7 @@ private slots:
         dialog.setPalette(paletteOf(QColor("#f0f0f0"), QColor("#101010")));
         runDialog(
             dialog, [](QDialog&) {}, QStringLiteral("Close button"));
-        const AppSettings& written = records.current();
+        const AppSettings& written = *currentSettings;
         QCOMPARE(written.colorYellow, QString("#ffff00"));
         QCOMPARE(written.colorRed, QString("#ff0000"));
         QCOMPARE(written.colorGreen, QString("#00ff00"));
@@ -164,8 +165,8 @@ private slots:
         dialog.setPalette(paletteOf(window, text));
         runDialog(
             dialog, [](QDialog&) {}, QStringLiteral("Escape"));
-        QTEST(records.current().colorBlack, "black");
-        QTEST(records.current().colorWhite, "white");
+        QTEST(currentSettings->colorBlack, "black");
+        QTEST(currentSettings->colorWhite, "white");
     }
 
     void lumaThresholds_data()

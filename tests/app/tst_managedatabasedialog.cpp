@@ -1,7 +1,8 @@
+#include "app/AppSettings.h"
 #include "app/ManageDatabaseDialog.h"
 #include "support/CloseWays.h"
 #include "support/FindChild.h"
-#include "support/SettingsRecords.h"
+#include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ class ManageDatabaseDialogTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { SettingsRecords::clearStore(); }
+    void init() { StartupHarness::reset(); }
 
     void firstStartShowsTheDefaults()
     {
@@ -81,28 +82,27 @@ private slots:
         ScriptedDialogs dialogs;
         runDialog(
             dialogs, [](QDialog&) {}, way);
-        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), QString("SQLite File"));
-        QCOMPARE(SettingsRecords::storedValue("SQLite File").toString(),
+        QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("SQLite File"));
+        QCOMPARE(StartupHarness::stored("SQLite File").toString(),
                  homeFile("/Norvak/database.dat"));
-        QCOMPARE(SettingsRecords::storedValue("BackupPath").toString(),
-                 homeFile("/Norvak/Backup/"));
-        QCOMPARE(SettingsRecords::storedValue("BackupIntervall").toString(), QString("0"));
-        QVERIFY(!SettingsRecords::storedValue("MySQL Host").isValid());
+        QCOMPARE(StartupHarness::stored("BackupPath").toString(), homeFile("/Norvak/Backup/"));
+        QCOMPARE(StartupHarness::stored("BackupIntervall").toString(), QString("0"));
+        QVERIFY(!StartupHarness::stored("MySQL Host").isValid());
         QCOMPARE(countPrompts(dialogs, restartWarning), 1);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QVERIFY(!records.current().manageDatabaseGeometry.isEmpty());
+        QVERIFY(!currentSettings->manageDatabaseGeometry.isEmpty());
     }
 
     void mysqlFieldsAreShownAndStored_data() { CloseWays::addRows(); }
     void mysqlFieldsAreShownAndStored()
     {
         QFETCH(QString, way);
-        SettingsRecords::setStoredValue("Database Type", "MySQL Database");
-        SettingsRecords::setStoredValue("MySQL Host", "db.school.example");
-        SettingsRecords::setStoredValue("MySQL Database", "blocking");
-        SettingsRecords::setStoredValue("MySQL User", "admin");
-        SettingsRecords::setStoredValue("SQLite File", "/data/old.dat");
-        SettingsRecords::setStoredValue("BackupIntervall", 5);
+        StartupHarness::store("Database Type", "MySQL Database");
+        StartupHarness::store("MySQL Host", "db.school.example");
+        StartupHarness::store("MySQL Database", "blocking");
+        StartupHarness::store("MySQL User", "admin");
+        StartupHarness::store("SQLite File", "/data/old.dat");
+        StartupHarness::store("BackupIntervall", 5);
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(
@@ -122,15 +122,14 @@ private slots:
             way);
         QCOMPARE(countPrompts(dialogs, unknownTypeWarning), 0);
         QCOMPARE(countPrompts(dialogs, restartWarning), 1);
-        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(),
-                 QString("MySQL Database"));
-        QCOMPARE(SettingsRecords::storedValue("MySQL Host").toString(), QString("10.0.0.7"));
-        QCOMPARE(SettingsRecords::storedValue("MySQL Database").toString(), QString("lines 2027"));
-        QCOMPARE(SettingsRecords::storedValue("MySQL User").toString(), QString("o'connor"));
+        QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("MySQL Database"));
+        QCOMPARE(StartupHarness::stored("MySQL Host").toString(), QString("10.0.0.7"));
+        QCOMPARE(StartupHarness::stored("MySQL Database").toString(), QString("lines 2027"));
+        QCOMPARE(StartupHarness::stored("MySQL User").toString(), QString("o'connor"));
         // The SQLite settings stay as they were.
-        QCOMPARE(SettingsRecords::storedValue("SQLite File").toString(), QString("/data/old.dat"));
-        QCOMPARE(SettingsRecords::storedValue("BackupIntervall").toInt(), 5);
-        QVERIFY(!SettingsRecords::storedValue("BackupPath").isValid());
+        QCOMPARE(StartupHarness::stored("SQLite File").toString(), QString("/data/old.dat"));
+        QCOMPARE(StartupHarness::stored("BackupIntervall").toInt(), 5);
+        QVERIFY(!StartupHarness::stored("BackupPath").isValid());
     }
 
     void storedTypeChecksItsButton_data()
@@ -152,7 +151,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QByteArray, checked);
         QFETCH(bool, warned);
-        SettingsRecords::setStoredValue("Database Type", type);
+        StartupHarness::store("Database Type", type);
         SettingsRecords records;
         ScriptedDialogs dialogs;
         if (warned)
@@ -161,14 +160,14 @@ private slots:
             ManageDatabaseDialog dialog(nullptr);
             QVERIFY(child<QRadioButton>(dialog, checked.constData())->isChecked());
             // The store keeps its value until the dialog closes.
-            QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), type);
+            QCOMPARE(StartupHarness::stored("Database Type").toString(), type);
             dialogs.then(ScriptedDialogs::pressEscape())
                 .then(ScriptedDialogs::click(QStringLiteral("OK")));
             Dialogs::exec(dialog);
         }
         QCOMPARE(countPrompts(dialogs, unknownTypeWarning), warned ? 1 : 0);
         QCOMPARE(countPrompts(dialogs, restartWarning), 1);
-        QTEST(SettingsRecords::storedValue("Database Type").toString(), "written");
+        QTEST(StartupHarness::stored("Database Type").toString(), "written");
     }
 
     void storedIntervalIsClamped_data()
@@ -185,13 +184,13 @@ private slots:
     {
         QFETCH(QVariant, interval);
         QFETCH(int, shown);
-        SettingsRecords::setStoredValue("BackupIntervall", interval);
+        StartupHarness::store("BackupIntervall", interval);
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(dialogs, [shown](QDialog& dialog) {
             QCOMPARE(child<QSpinBox>(dialog, "backupIntervalSpinBox")->value(), shown);
         });
-        QCOMPARE(SettingsRecords::storedValue("BackupIntervall").toInt(), shown);
+        QCOMPARE(StartupHarness::stored("BackupIntervall").toInt(), shown);
     }
 
     void chosenFileGetsTheSuffix_data()
@@ -216,20 +215,20 @@ private slots:
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
         SettingsRecords records;
-        SettingsRecords::setStoredValue("Database Type", "Memory");
+        StartupHarness::store("Database Type", "Memory");
         ScriptedDialogs dialogs;
         runDialog(dialogs, clickSelectFile, QStringLiteral("Close button"),
                   {ScriptedDialogs::chooseFile(folder.filePath(name))});
-        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), QString("SQLite File"));
-        QCOMPARE(SettingsRecords::storedValue("SQLite File").toString(), folder.filePath(path));
+        QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("SQLite File"));
+        QCOMPARE(StartupHarness::stored("SQLite File").toString(), folder.filePath(path));
         QCOMPARE(dialogs.prompts().at(1).title, QString("Select File"));
         QVERIFY(!QFile::exists(folder.filePath(path)) || name == "existing.dat");
     }
 
     void cancelledFileChoiceGivesTheDefault()
     {
-        SettingsRecords::setStoredValue("Database Type", "Memory");
-        SettingsRecords::setStoredValue("SQLite File", "/data/old.dat");
+        StartupHarness::store("Database Type", "Memory");
+        StartupHarness::store("SQLite File", "/data/old.dat");
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(dialogs,
@@ -240,8 +239,8 @@ private slots:
                                homeFile("/Norvak/database.dat"));
                   },
                   QStringLiteral("Escape"), {ScriptedDialogs::cancel()});
-        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), QString("SQLite File"));
-        QCOMPARE(SettingsRecords::storedValue("SQLite File").toString(),
+        QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("SQLite File"));
+        QCOMPARE(StartupHarness::stored("SQLite File").toString(),
                  homeFile("/Norvak/database.dat"));
     }
 
@@ -276,12 +275,12 @@ private slots:
                   },
                   QStringLiteral("close box"), {ScriptedDialogs::chooseFile(folder.path())});
         QCOMPARE(dialogs.prompts().at(1).title, QString("Open Directory"));
-        QCOMPARE(SettingsRecords::storedValue("BackupPath").toString(), folder.path());
+        QCOMPARE(StartupHarness::stored("BackupPath").toString(), folder.path());
     }
 
     void cancelledBackupDirectoryGivesTheDefault()
     {
-        SettingsRecords::setStoredValue("BackupPath", "/mnt/backups");
+        StartupHarness::store("BackupPath", "/mnt/backups");
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(dialogs,
@@ -289,15 +288,14 @@ private slots:
                       child<QPushButton>(dialog, "selectBackupDirectoryButton")->click();
                   },
                   QStringLiteral("Close button"), {ScriptedDialogs::cancel()});
-        QCOMPARE(SettingsRecords::storedValue("BackupPath").toString(),
-                 homeFile("/Norvak/Backup/"));
+        QCOMPARE(StartupHarness::stored("BackupPath").toString(), homeFile("/Norvak/Backup/"));
     }
 
     void memoryWritesNothingElse()
     {
         QTemporaryDir folder;
-        SettingsRecords::setStoredValue("BackupIntervall", 3);
-        SettingsRecords::setStoredValue("BackupPath", "/mnt/backups");
+        StartupHarness::store("BackupIntervall", 3);
+        StartupHarness::store("BackupPath", "/mnt/backups");
         SettingsRecords records;
         ScriptedDialogs dialogs;
         runDialog(dialogs,
@@ -308,10 +306,10 @@ private slots:
                       QVERIFY(child<QRadioButton>(dialog, "memoryRadioButton")->isChecked());
                   },
                   QStringLiteral("Escape"), {ScriptedDialogs::chooseFile(folder.path())});
-        QCOMPARE(SettingsRecords::storedValue("Database Type").toString(), QString("Memory"));
-        QCOMPARE(SettingsRecords::storedValue("BackupIntervall").toInt(), 3);
-        QCOMPARE(SettingsRecords::storedValue("BackupPath").toString(), QString("/mnt/backups"));
-        QVERIFY(!SettingsRecords::storedValue("SQLite File").isValid());
+        QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("Memory"));
+        QCOMPARE(StartupHarness::stored("BackupIntervall").toInt(), 3);
+        QCOMPARE(StartupHarness::stored("BackupPath").toString(), QString("/mnt/backups"));
+        QVERIFY(!StartupHarness::stored("SQLite File").isValid());
     }
 
     void geometryComesBack()

@@ -1,20 +1,20 @@
+#include "app/AppSettings.h"
+#include "app/ApplicationProxy.h"
 #include "app/ProxyDialog.h"
 #include "support/CloseWays.h"
 #include "support/FindChild.h"
 #include "support/MemoryCredentialStore.h"
-#include "support/SettingsRecords.h"
+#include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
 
 namespace
 {
 
-// Where the program files the proxy password in the credential store.
-const QString passwordCredential = QStringLiteral("Proxy Password");
+const QString passwordCredential = QString::fromLatin1(proxyPasswordCredential);
 
 const QString restartWarning =
     QStringLiteral("You must restart Norvak if you changed the settings!");
@@ -25,14 +25,6 @@ QStringList promptTexts(const ScriptedDialogs& dialogs)
     for (const Prompt& prompt : dialogs.prompts())
         texts << prompt.text;
     return texts;
-}
-
-// The settings file as it lies on disk.
-QByteArray settingsFile()
-{
-    const QString path = SettingsRecords::store()->fileName();
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs change on the open dialog, closes it the given way and answers the
@@ -54,7 +46,7 @@ class ProxyDialogTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { SettingsRecords::clearStore(); }
+    void init() { StartupHarness::reset(); }
 
     void nothingStored()
     {
@@ -71,13 +63,13 @@ private slots:
         QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->echoMode(), QLineEdit::Password);
 
         closeDialog(dialog, dialogs, [](QDialog&) {});
-        QCOMPARE(SettingsRecords::storedValue("Proxy").toInt(), 2);
-        QCOMPARE(SettingsRecords::storedValue("Proxy Host").toString(), QString());
-        QCOMPARE(SettingsRecords::storedValue("Proxy Port").toInt(), 1080);
-        QCOMPARE(SettingsRecords::storedValue("Proxy User").toString(), QString());
+        QCOMPARE(StartupHarness::stored("Proxy").toInt(), 2);
+        QCOMPARE(StartupHarness::stored("Proxy Host").toString(), QString());
+        QCOMPARE(StartupHarness::stored("Proxy Port").toInt(), 1080);
+        QCOMPARE(StartupHarness::stored("Proxy User").toString(), QString());
         QVERIFY(credentials.entries().isEmpty());
         QCOMPARE(promptTexts(dialogs).count(restartWarning), 1);
-        QVERIFY(!records.current().proxyGeometry.isEmpty());
+        QVERIFY(!currentSettings->proxyGeometry.isEmpty());
     }
 
     void everyWayOfClosingWritesEverything_data()
@@ -107,14 +99,13 @@ private slots:
                 QTest::keyClicks(child<QLineEdit>(shown, "proxyPasswordEdit"), "s3cret'pw");
             },
             way);
-        QCOMPARE(SettingsRecords::storedValue("Proxy").toInt(), type);
-        QCOMPARE(SettingsRecords::storedValue("Proxy Host").toString(),
-                 QString("proxy.school.example"));
-        QCOMPARE(SettingsRecords::storedValue("Proxy Port").toInt(), 3128);
-        QCOMPARE(SettingsRecords::storedValue("Proxy User").toString(), QString("teacher"));
+        QCOMPARE(StartupHarness::stored("Proxy").toInt(), type);
+        QCOMPARE(StartupHarness::stored("Proxy Host").toString(), QString("proxy.school.example"));
+        QCOMPARE(StartupHarness::stored("Proxy Port").toInt(), 3128);
+        QCOMPARE(StartupHarness::stored("Proxy User").toString(), QString("teacher"));
         QCOMPARE(credentials.entries().value(passwordCredential), QString("s3cret'pw"));
-        QVERIFY(!SettingsRecords::storedValue("Proxy Password").isValid());
-        QVERIFY(!settingsFile().contains("s3cret"));
+        QVERIFY(!StartupHarness::stored("Proxy Password").isValid());
+        QVERIFY(!StartupHarness::settingsFileContents().contains("s3cret"));
         QCOMPARE(promptTexts(dialogs), QStringList({QString(), restartWarning}));
     }
 
@@ -135,16 +126,16 @@ private slots:
             })
             .then(ScriptedDialogs::click(QStringLiteral("OK")));
         Dialogs::exec(dialog);
-        QCOMPARE(SettingsRecords::storedValue("Proxy Host").toString(), QString("cache.example"));
-        QCOMPARE(SettingsRecords::storedValue("Proxy Port").toInt(), 8080);
+        QCOMPARE(StartupHarness::stored("Proxy Host").toString(), QString("cache.example"));
+        QCOMPARE(StartupHarness::stored("Proxy Port").toInt(), 8080);
     }
 
     void storedValuesAreShown()
     {
-        SettingsRecords::setStoredValue("Proxy", 1);
-        SettingsRecords::setStoredValue("Proxy Host", "socks.example");
-        SettingsRecords::setStoredValue("Proxy Port", 1081);
-        SettingsRecords::setStoredValue("Proxy User", "student");
+        StartupHarness::store("Proxy", 1);
+        StartupHarness::store("Proxy Host", "socks.example");
+        StartupHarness::store("Proxy Port", 1081);
+        StartupHarness::store("Proxy User", "student");
         SettingsRecords records;
         MemoryCredentialStore credentials;
         credentials.writePassword(passwordCredential, "from the store");
@@ -187,8 +178,8 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(int, shownPort);
         QFETCH(int, shownType);
-        SettingsRecords::setStoredValue("Proxy Port", port);
-        SettingsRecords::setStoredValue("Proxy", type);
+        StartupHarness::store("Proxy Port", port);
+        StartupHarness::store("Proxy", type);
         SettingsRecords records;
         MemoryCredentialStore credentials;
         ScriptedDialogs dialogs;
@@ -203,14 +194,14 @@ private slots:
 
         closeDialog(
             dialog, dialogs, [](QDialog&) {}, QStringLiteral("Escape"));
-        QCOMPARE(SettingsRecords::storedValue("Proxy Port").toInt(), shownPort);
-        QCOMPARE(SettingsRecords::storedValue("Proxy").toInt(), shownType);
+        QCOMPARE(StartupHarness::stored("Proxy Port").toInt(), shownPort);
+        QCOMPARE(StartupHarness::stored("Proxy").toInt(), shownType);
     }
 
     void plainTextPasswordMovesIntoTheCredentialStore()
     {
-        SettingsRecords::setStoredValue("Proxy", 3);
-        SettingsRecords::setStoredValue("Proxy Password", "old plain");
+        StartupHarness::store("Proxy", 3);
+        StartupHarness::store("Proxy Password", "old plain");
         SettingsRecords records;
         MemoryCredentialStore credentials;
         ScriptedDialogs dialogs;
@@ -219,13 +210,13 @@ private slots:
         closeDialog(
             dialog, dialogs, [](QDialog&) {}, QStringLiteral("close box"));
         QCOMPARE(credentials.entries().value(passwordCredential), QString("old plain"));
-        QVERIFY(!SettingsRecords::storedValue("Proxy Password").isValid());
-        QVERIFY(!settingsFile().contains("old plain"));
+        QVERIFY(!StartupHarness::stored("Proxy Password").isValid());
+        QVERIFY(!StartupHarness::settingsFileContents().contains("old plain"));
     }
 
     void credentialStoreWinsOverThePlainTextKey()
     {
-        SettingsRecords::setStoredValue("Proxy Password", "old plain");
+        StartupHarness::store("Proxy Password", "old plain");
         SettingsRecords records;
         MemoryCredentialStore credentials;
         credentials.writePassword(passwordCredential, "kept safe");
@@ -251,7 +242,7 @@ private slots:
     // least of all in the clear, and the user hears so.
     void unreachableCredentialStore()
     {
-        SettingsRecords::setStoredValue("Proxy Password", "old plain");
+        StartupHarness::store("Proxy Password", "old plain");
         SettingsRecords records;
         MemoryCredentialStore credentials(false);
         ScriptedDialogs dialogs;
@@ -267,9 +258,9 @@ private slots:
         QCOMPARE(texts.size(), 3);
         QVERIFY(texts.at(1).contains("will ask for it at the next start"));
         QCOMPARE(texts.at(2), restartWarning);
-        QVERIFY(!SettingsRecords::storedValue("Proxy Password").isValid());
-        QVERIFY(!settingsFile().contains("new secret"));
-        QVERIFY(!settingsFile().contains("old plain"));
+        QVERIFY(!StartupHarness::stored("Proxy Password").isValid());
+        QVERIFY(!StartupHarness::settingsFileContents().contains("new secret"));
+        QVERIFY(!StartupHarness::settingsFileContents().contains("old plain"));
     }
 
     void geometryComesBack()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// One all-or-nothing change on the default connection. It is a savepoint, so
+// it also nests inside a transaction the caller already holds. A failure to
+// open, commit or roll back is logged in the labelled form and sets the
+// error flag when one is given. Left open, it rolls back when destroyed.
+class SqlTransaction
+{
+public:
+    SqlTransaction(QString& log, bool* error);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+
+    bool isOpen() const { return m_open; }
+    // Makes the changes permanent; on failure they are rolled back and false
+    // is returned.
+    bool commit();
+    void rollback();
+
+private:
+    bool exec(const QString& statement);
+
+    QString& m_log;
+    bool* m_error;
+    QString m_name;
+    bool m_open = false;
+};

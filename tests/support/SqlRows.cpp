@@ -1,0 +1,51 @@
+#include "support/SqlRows.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace SqlRows
+{
+
+QList<QStringList> query(const QString& select)
+{
+    QSqlQuery query;
+    if (!query.exec(select)) {
+        QTest::qFail(qPrintable(query.lastError().text() + QStringLiteral(" in: ") + select),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    QList<QStringList> rows;
+    while (query.next()) {
+        QStringList row;
+        for (int column = 0; column < query.record().count(); ++column)
+            row << query.value(column).toString();
+        rows << row;
+    }
+    return rows;
+}
+
+QStringList column(const QString& select)
+{
+    QStringList values;
+    for (const QStringList& row : query(select))
+        values << row.value(0);
+    return values;
+}
+
+QStringList datasetTables()
+{
+    return column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                 "LIKE 'table!_%' ESCAPE '!' ORDER BY name"));
+}
+
+QString createText(const QString& table)
+{
+    const QStringList texts =
+        column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                   .arg(table));
+    return texts.value(0);
+}
+
+} // namespace SqlRows
