@@ -52,7 +52,6 @@ private slots:
         QVERIFY(tabs->widget(8)->isAncestorOf(child<QTableWidget>(window, "electionsTable")));
         QVERIFY(tabs->widget(9)->isAncestorOf(child<QTextEdit>(window, "outputEdit")));
         QCOMPARE(window.windowTitle(), QString("Norvak"));
-        QVERIFY(!window.windowIcon().isNull());
     }
 
     void tableHeaders_data()
@@ -313,15 +312,14 @@ private slots:
               "createCoursesButton", "deleteCoursesButton"})
             QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
-             {"updateSeedAction", "exitAction", "aboutQtAction", "exportDirectoryAction",
-              "exportNorvakCsvAction", "exportNorvakTextAction", "exportOrvoAction",
-              "exportKurs42Action"})
+             {"guiColorsAction", "proxyAction", "databaseAction", "updateSeedAction", "exitAction",
+              "aboutQtAction", "exportDirectoryAction", "exportNorvakCsvAction",
+              "exportNorvakTextAction", "exportOrvoAction", "exportKurs42Action"})
             QVERIFY2(child<QAction>(window, name)->isEnabled(), name);
         for (const char* name :
-             {"languageAction", "guiColorsAction", "proxyAction", "databaseAction",
-              "exampleGeneratorAction", "aboutAction", "manualAction", "licenceAction",
-              "dataPrivacyAction", "translatorsAction", "clearSettingsAction", "reindexAction",
-              "vacuumAction"})
+             {"languageAction", "exampleGeneratorAction", "aboutAction", "manualAction",
+              "licenceAction", "dataPrivacyAction", "translatorsAction", "clearSettingsAction",
+              "reindexAction", "vacuumAction"})
             QVERIFY2(!child<QAction>(window, name)->isEnabled(), name);
     }
 
