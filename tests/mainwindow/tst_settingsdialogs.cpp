@@ -31,14 +31,26 @@ class SettingsDialogsTest : public QObject
 private:
     static const QString restartWarning;
 
-    // A current dataset with one election twice, which the dataset check
-    // removes (and reports): tells whether the check ran after the dialog.
-    static void addCheckableDataset(DatasetBuilder& dataset)
-    {
-        const ElectionRow election{"Lang", "Eva", "2009-01-02", "Art", 2, "", ""};
-        dataset.election(election).election(election);
-    }
-    static int elections() { return SqlRows::column("SELECT id FROM table_1_elections").size(); }
+    // A main window over a current dataset that holds one election twice,
+    // which the dataset check removes (and reports): tells whether the check
+    // ran after the dialog.
+    struct CheckableWindow {
+        DatabaseFixture database;
+        DatasetBuilder dataset{1};
+        SettingsRecords settings;
+        MainWindow window;
+
+        CheckableWindow()
+        {
+            const ElectionRow election{"Lang", "Eva", "2009-01-02", "Art", 2, "", ""};
+            dataset.election(election).election(election);
+            window.currentDataset = 1;
+        }
+        static int elections()
+        {
+            return SqlRows::column("SELECT id FROM table_1_elections").size();
+        }
+    };
 
     // Opens the dialog through its action, changes and closes it, and gives
     // the answers to what follows (the dialog's own messages, the file
@@ -64,12 +76,8 @@ private slots:
     void coloursApplyAtOnceAndAreStoredAtTheEnd()
     {
         QFETCH(QString, way);
-        DatabaseFixture database;
-        DatasetBuilder current(1);
-        addCheckableDataset(current);
-        SettingsRecords settings;
-        MainWindow window;
-        window.currentDataset = 1;
+        CheckableWindow checkable;
+        MainWindow& window = checkable.window;
         ScriptedDialogs dialogs;
         trigger(window, "guiColorsAction", dialogs,
                 [](QDialog& dialog) {
@@ -81,7 +89,7 @@ private slots:
         QCOMPARE(dialogs.prompts().size(), 2);
         QCOMPARE(dialogs.prompts().first().kind, QString("GuiColorsDialog"));
         QCOMPARE(dialogs.prompts().first().title, QString("GUI Colors"));
-        QCOMPARE(elections(), 1);
+        QCOMPARE(CheckableWindow::elections(), 1);
         QCOMPARE(currentSettings->colorRed, QString("#c80000"));
         QCOMPARE(currentSettings->colorYellow, QString("#8c8c00"));
         QVERIFY(!StartupHarness::isStored("guiColorsDialog/Norvak_red"));
@@ -99,12 +107,8 @@ private slots:
     {
         QFETCH(QString, way);
         {
-            DatabaseFixture database;
-            DatasetBuilder current(1);
-            addCheckableDataset(current);
-            SettingsRecords settings;
-            MainWindow window;
-            window.currentDataset = 1;
+            CheckableWindow checkable;
+            MainWindow& window = checkable.window;
             ScriptedDialogs dialogs;
             trigger(window, "databaseAction", dialogs,
                     [](QDialog& dialog) {
@@ -118,8 +122,8 @@ private slots:
             QCOMPARE(dialogs.prompts().first().kind, QString("ManageDatabaseDialog"));
             QCOMPARE(dialogs.lastPrompt().text, restartWarning);
             // No dataset check after this dialog; the running database stays.
-            QCOMPARE(elections(), 2);
-            QCOMPARE(QSqlDatabase::database().databaseName(), database.database().databaseName());
+            QCOMPARE(CheckableWindow::elections(), 2);
+            QCOMPARE(QSqlDatabase::database().databaseName(), QString(":memory:"));
             window.close();
         }
         QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("MySQL Database"));
@@ -175,12 +179,8 @@ private slots:
         QFETCH(QString, way);
         MemoryCredentialStore credentials;
         {
-            DatabaseFixture database;
-            DatasetBuilder current(1);
-            addCheckableDataset(current);
-            SettingsRecords settings;
-            MainWindow window;
-            window.currentDataset = 1;
+            CheckableWindow checkable;
+            MainWindow& window = checkable.window;
             ScriptedDialogs dialogs;
             trigger(window, "proxyAction", dialogs,
                     [](QDialog& dialog) {
@@ -194,7 +194,7 @@ private slots:
             QCOMPARE(dialogs.prompts().size(), 2);
             QCOMPARE(dialogs.prompts().first().kind, QString("ProxyDialog"));
             QCOMPARE(dialogs.lastPrompt().text, restartWarning);
-            QCOMPARE(elections(), 2);
+            QCOMPARE(CheckableWindow::elections(), 2);
             // Nothing changes for the running program.
             QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
             window.close();
