@@ -151,7 +151,7 @@ QString getOpenFileName(QWidget* parent, const QString& caption, const QString& 
 QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
     return chooseFile(parent, caption, dir, QString(), QFileDialog::Directory,
-                      QFileDialog::AcceptOpen);
+                      QFileDialog::AcceptOpen, QFileDialog::DontResolveSymlinks);
 }
 
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,

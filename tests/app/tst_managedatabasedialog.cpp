@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -217,8 +218,14 @@ private slots:
         SettingsRecords records;
         StartupHarness::store("Database Type", "Memory");
         ScriptedDialogs dialogs;
-        runDialog(dialogs, clickSelectFile, QStringLiteral("Close button"),
-                  {ScriptedDialogs::chooseFile(folder.filePath(name))});
+        const auto choose = [&](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            QCOMPARE(files.acceptMode(), QFileDialog::AcceptSave);
+            QVERIFY(files.testOption(QFileDialog::DontConfirmOverwrite));
+            QCOMPARE(files.nameFilters(), QStringList{"SQLite File (*.dat)"});
+            ScriptedDialogs::chooseFile(folder.filePath(name))(dialog);
+        };
+        runDialog(dialogs, clickSelectFile, QStringLiteral("Close button"), {choose});
         QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("SQLite File"));
         QCOMPARE(StartupHarness::stored("SQLite File").toString(), folder.filePath(path));
         QCOMPARE(dialogs.prompts().at(1).title, QString("Select File"));
@@ -266,14 +273,24 @@ private slots:
 
     void backupDirectoryChoice()
     {
+        QTemporaryDir start;
         QTemporaryDir folder;
+        StartupHarness::store("BackupPath", start.path());
         SettingsRecords records;
         ScriptedDialogs dialogs;
+        const auto choose = [&](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            QCOMPARE(files.fileMode(), QFileDialog::Directory);
+            QVERIFY(files.testOption(QFileDialog::ShowDirsOnly));
+            QVERIFY(files.testOption(QFileDialog::DontResolveSymlinks));
+            QCOMPARE(QDir(files.directory()), QDir(start.path()));
+            ScriptedDialogs::chooseFile(folder.path())(dialog);
+        };
         runDialog(dialogs,
                   [](QDialog& dialog) {
                       child<QPushButton>(dialog, "selectBackupDirectoryButton")->click();
                   },
-                  QStringLiteral("close box"), {ScriptedDialogs::chooseFile(folder.path())});
+                  QStringLiteral("close box"), {choose});
         QCOMPARE(dialogs.prompts().at(1).title, QString("Open Directory"));
         QCOMPARE(StartupHarness::stored("BackupPath").toString(), folder.path());
     }
