@@ -2,11 +2,9 @@
 
 #include <QElapsedTimer>
 
-namespace
-{
+namespace {
 
-class SystemClock : public Clock
-{
+class SystemClock : public Clock {
 public:
     SystemClock() { timer.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }

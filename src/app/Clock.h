@@ -6,8 +6,7 @@
 // backup, dataset creation dates and logs, and a monotonic millisecond count
 // for elapsed times such as the generator's restart time limit. Tests install
 // a clock of their own to set "today" or to let time pass without waiting.
-class Clock
-{
+class Clock {
 public:
     virtual ~Clock() = default;
 

@@ -3,8 +3,7 @@
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
-namespace
-{
+namespace {
 
 const char* const serviceName = "Norvak";
 
@@ -28,8 +27,7 @@ CredentialStore::Status finish(QKeychain::Job& job)
     }
 }
 
-class KeychainStore : public CredentialStore
-{
+class KeychainStore : public CredentialStore {
 public:
     Status readPassword(const QString& key, QString* password) override
     {

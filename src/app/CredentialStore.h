@@ -5,8 +5,7 @@
 // The platform's secure credential store, which holds the proxy password.
 // The production store is the desktop's secret service (through QtKeychain);
 // tests install an in-memory store. There is never a plain-text fallback.
-class CredentialStore
-{
+class CredentialStore {
 public:
     enum class Status {
         Ok,          // the operation succeeded

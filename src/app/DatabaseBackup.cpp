@@ -35,7 +35,7 @@ bool backupDue(const QSettings& store, const QDate& today)
 {
     const QDate next =
         QDate::fromString(store.value(QStringLiteral("NextBackupDate")).toString(), Qt::ISODate);
-    return !next.isValid() || !(next > today);
+    return !next.isValid() || next <= today;
 }
 
 void askForNotification(QSettings& store, const QString& backupFile)

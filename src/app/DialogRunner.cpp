@@ -4,11 +4,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 
-namespace
-{
+namespace {
 
-class ExecRunner : public DialogRunner
-{
+class ExecRunner : public DialogRunner {
 public:
     int exec(QDialog& dialog) override { return dialog.exec(); }
 };
@@ -16,8 +14,9 @@ public:
 ExecRunner productionRunner;
 DialogRunner* installedRunner = nullptr;
 
-QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
-                                    const QString& text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent,
+                                    const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
@@ -53,8 +52,7 @@ void DialogRunner::install(DialogRunner* runner)
     installedRunner = runner;
 }
 
-namespace Dialogs
-{
+namespace Dialogs {
 
 int exec(QDialog& dialog)
 {

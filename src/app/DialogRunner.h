@@ -12,8 +12,7 @@ class QWidget;
 // dialogs) and hands it over here instead of calling exec() itself. The
 // production runner execs it; tests install a runner that answers from a
 // script and records each prompt.
-class DialogRunner
-{
+class DialogRunner {
 public:
     virtual ~DialogRunner() = default;
 
@@ -28,27 +27,27 @@ public:
 
 // Message boxes built exactly as Qt's static QMessageBox functions build
 // them, but run through the DialogRunner.
-namespace Dialogs
-{
+namespace Dialogs {
 
 int exec(QDialog& dialog);
 
-QMessageBox::StandardButton
-information(QWidget* parent, const QString& title, const QString& text,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-QMessageBox::StandardButton
-warning(QWidget* parent, const QString& title, const QString& text,
-        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-QMessageBox::StandardButton
-critical(QWidget* parent, const QString& title, const QString& text,
-         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-QMessageBox::StandardButton
-question(QWidget* parent, const QString& title, const QString& text,
-         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
-         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton =
+                                            QMessageBox::NoButton);
+QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton =
+                                        QMessageBox::NoButton);
+QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                     QMessageBox::StandardButton defaultButton =
+                                         QMessageBox::NoButton);
+QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Yes |
+                                                                            QMessageBox::No,
+                                     QMessageBox::StandardButton defaultButton =
+                                         QMessageBox::NoButton);
 
 // Runs an already configured message box and returns the standard button
 // that closed it (QMessageBox::NoButton when a custom button did; read

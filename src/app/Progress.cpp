@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace
-{
+namespace {
 Progress::Observer observer;
 }
 

@@ -7,8 +7,7 @@
 // once, and each setValue lets the event loop run, which is how a click on
 // Abort reaches the operation. Tests watch every value it takes (and may
 // press Abort at a chosen one) through the observer.
-class Progress
-{
+class Progress {
 public:
     Progress(const QString& title, const QString& label, const QString& cancelText, int maximum,
              QWidget* parent = nullptr);

@@ -14,9 +14,10 @@
 
 #include <memory>
 
-
 namespace
 {
+
+RunSummary summary;
 
 void seedRandomState(RunContext& run, const QString& seedText)
 {
@@ -114,6 +115,11 @@ void generateGroup(RunContext& run)
     }
     checkGroupResult(run);
     const GeneratorState& g = generatorState;
+    summary.activities += g.model.size();
+    for (int a = 0; a < g.model.size(); ++a) {
+        if (g.activityLine[a] >= 0 && g.activityCourse[a] >= 0)
+            ++summary.placed;
+    }
     run.lineOffset += g.maxSubjectConflicts > 0 ? g.lineCount - 1 : g.lineCount;
     currentGenerationData->clear();
 }
@@ -134,6 +140,11 @@ private:
 
 } // namespace
 
+const RunSummary& lastRunSummary()
+{
+    return summary;
+}
+
 QString runGenerator(int datasetId, const QString& seedText, int maxSameSubjectsPerLine,
                      int restartSeconds, bool careTeachers, bool careRooms, bool careDesiredCourses,
                      bool benchmark, QString* log, QWidget* progressParent)
@@ -148,6 +159,7 @@ QString runGenerator(int datasetId, const QString& seedText, int maxSameSubjects
     run.benchmark = benchmark;
     run.log = log;
     run.progressParent = progressParent;
+    summary = {};
 
     seedRandomState(run, seedText);
     RunModel model;
@@ -159,10 +171,15 @@ QString runGenerator(int datasetId, const QString& seedText, int maxSameSubjects
     for (const QString& group : groups) {
         run.hoursGroup = group;
         prepareHoursGroup(run, group);
-        if (checkPoint(run))
+        if (checkPoint(run)) {
+            summary.placementRuns = run.runNumber;
             return QString::number(randomState);
+        }
         generateGroup(run);
     }
+    summary.placementRuns = run.runNumber;
+    summary.checksEmpty = run.checksText.isEmpty();
+    summary.finished = true;
 
     const double elapsedSeconds = double(Clock::instance().monotonicMs() - startMs) / 1000.0;
     appendRunReport(run, elapsedSeconds);

@@ -1,6 +1,7 @@
 #include "generation/GeneratorSql.h"
 
-#include <QCoreApplication>
+#include "store/SqlFailure.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -9,10 +10,6 @@ bool execLogged(QSqlQuery& query, const QString& statement, QString* log, bool* 
     if (query.exec(statement))
         return true;
     *error = true;
-    log->append(
-        QCoreApplication::translate("QObject", "SQL-Error: %1").arg(query.lastError().text()) +
-        QLatin1Char('\n'));
-    log->append(QCoreApplication::translate("QObject", "SQL-Query: %1").arg(statement) +
-                QStringLiteral("\n\n"));
+    log->append(sqlFailureEntry("QObject", query.lastError(), statement, true));
     return false;
 }

@@ -100,7 +100,7 @@ QString spacer()
 
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/Norvak.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/norvak.png")));
     setWindowTitle(QStringLiteral("Norvak"));
     createActions();
     createMenus();

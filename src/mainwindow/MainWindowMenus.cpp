@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
-#include <limits>
 
 namespace
 {
@@ -23,14 +22,6 @@ QAction* createAction(QObject* parent, const QString& name, const QString& text,
         action->setShortcut(QKeySequence(shortcut, QKeySequence::NativeText));
     action->setCheckable(checkable);
     return action;
-}
-
-// The seed counter runs from 1 to the largest int and then starts again.
-int nextSeedCounter(int counter)
-{
-    if (counter < 1 || counter == std::numeric_limits<int>::max())
-        return 1;
-    return counter + 1;
 }
 
 } // namespace

@@ -304,28 +304,33 @@ private slots:
         acceptBoth();
         StartupHarness::store("Database Type", "Memory");
         StartupHarness::store("MainWindow/seed", 41);
+        StartupHarness::store("Export/Kurs42", false);
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
-        const StartupHarness::StartResult result = StartupHarness::start([](MainWindow& window) {
+        int orvoSwitches = 0;
+        bool kurs42Checked = true;
+        const StartupHarness::StartResult result = StartupHarness::start([&](MainWindow& window) {
             window.resize(640, 480);
             const auto actions = window.findChildren<QAction*>();
-            for (QAction* action : actions)
-                if (action->text() == "Export Orvo")
+            for (QAction* action : actions) {
+                if (!action->isCheckable())
+                    continue;
+                if (action->text().remove('&').contains("Orvo")) {
+                    ++orvoSwitches;
                     action->setChecked(false);
+                }
+                if (action->text().remove('&').contains("Kurs42"))
+                    kurs42Checked = action->isChecked();
+            }
         });
         QVERIFY(result.mainWindowShown);
+        QCOMPARE(orvoSwitches, 1);
+        QVERIFY(!kurs42Checked); // the window opened with the stored switch
+        // Opening the window moved the counter on, the close once more.
         QCOMPARE(StartupHarness::stored("MainWindow/seed").toInt(), 43);
         QVERIFY(!StartupHarness::stored("MainWindow/geometry").toByteArray().isEmpty());
         QCOMPARE(StartupHarness::stored("Export/Orvo").toBool(), false);
-        QVERIFY(!StartupHarness::isStored("Export/Kurs42")); // unchanged, not written
-
-        // The next window opens with what was stored.
-        SettingsRecords records;
-        MainWindow next;
-        const auto actions = next.findChildren<QAction*>();
-        for (QAction* action : actions)
-            if (action->text() == "Export Orvo")
-                QVERIFY(!action->isChecked());
+        QVERIFY(!StartupHarness::isStored("Export/Norvak_csv")); // unchanged, not written
     }
 
     void clearedSettingsAreNotWrittenBack()

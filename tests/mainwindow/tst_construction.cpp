@@ -52,6 +52,7 @@ private slots:
         QVERIFY(tabs->widget(8)->isAncestorOf(child<QTableWidget>(window, "electionsTable")));
         QVERIFY(tabs->widget(9)->isAncestorOf(child<QTextEdit>(window, "outputEdit")));
         QCOMPARE(window.windowTitle(), QString("Norvak"));
+        QVERIFY(!window.windowIcon().isNull());
     }
 
     void tableHeaders_data()

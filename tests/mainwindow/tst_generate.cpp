@@ -12,10 +12,12 @@
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace
@@ -269,6 +271,39 @@ private slots:
         QCOMPARE(seed->text(), next);
         w.generate();
         QVERIFY(w.output().startsWith(startLine + "Seed: " + next));
+    }
+
+    void exportsFollowTheExportMenu()
+    {
+        Window w;
+        buildDataset();
+        w.open(1);
+        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
+        QTemporaryDir exports;
+        currentSettings->exportDirectory = exports.path();
+        w.child<QAction>("exportOrvoAction")->trigger(); // switched off
+        w.generate();
+        const QDir base(exports.path());
+        QVERIFY(base.exists("Export-Kurs42/Q1/Blockplan.txt"));
+        QVERIFY(base.exists("Export-Kurs42/Q1/Schueler.txt"));
+        QVERIFY(base.entryList(QDir::Files).isEmpty());
+        QVERIFY(!base.exists("Export-Orvo"));
+        QVERIFY(!QDir(base.filePath("Export-Norvak (csv)/Q1")).isEmpty());
+        QVERIFY(!QDir(base.filePath("Export-Norvak (text)/Q1")).isEmpty());
+    }
+
+    void benchmarkWritesNoExports()
+    {
+        Window w;
+        buildDataset();
+        w.open(1);
+        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
+        QTemporaryDir exports;
+        currentSettings->exportDirectory = exports.path();
+        w.child<QSpinBox>("benchmarkSpinBox")->setValue(10);
+        w.generate();
+        QVERIFY(w.output().endsWith("\nBenchmark finished."));
+        QVERIFY(QDir(exports.path()).isEmpty());
     }
 
     void datasetWithoutHoursStillRuns()

@@ -108,6 +108,15 @@ private slots:
         QCOMPARE(seedText(run.window), shown);
     }
 
+    void closeAtTheTopStartsTheCounterAgain()
+    {
+        StartupHarness::store("MainWindow/updateSeed", false);
+        StartupHarness::store("MainWindow/seed", std::numeric_limits<int>::max());
+        Run run;
+        run.window.close();
+        QCOMPARE(storedSeed(), 1);
+    }
+
     void geometryRoundTrip()
     {
         QRect placed;
@@ -153,6 +162,16 @@ private slots:
         QCOMPARE(storedSeed(), 2);
         QVERIFY(!StartupHarness::stored("Export/Orvo").isValid());
         QVERIFY(!StartupHarness::stored("MainWindow/geometry").isValid());
+    }
+
+    void ctrlXClosesLikeTheCloseButton()
+    {
+        Run run;
+        QApplication::setActiveWindow(&run.window);
+        QVERIFY(QTest::qWaitForWindowActive(&run.window));
+        QTest::keyClick(&run.window, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!run.window.isVisible());
+        QCOMPARE(storedSeed(), 3);
     }
 };
 
