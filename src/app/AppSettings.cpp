@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QVariant>
+#include <limits>
 
 AppSettings* currentSettings = nullptr;
 AppSettings* loadedSettings = nullptr;
@@ -134,5 +135,12 @@ void writeAppSettings()
     // The seed counter moves on at every end of a run; a text that is no
     // number counts as 0.
     const int seed = store.value(QStringLiteral("MainWindow/seed"), 1).toInt();
-    store.setValue(QStringLiteral("MainWindow/seed"), seed + 1);
+    store.setValue(QStringLiteral("MainWindow/seed"), nextSeedCounter(seed));
+}
+
+int nextSeedCounter(int counter)
+{
+    if (counter < 1 || counter == std::numeric_limits<int>::max())
+        return 1;
+    return counter + 1;
 }

@@ -63,12 +63,14 @@ int getInt(QWidget* parent, const QString& title, const QString& label, int valu
            int maxValue, int step = 1, bool* ok = nullptr);
 
 // QFileDialog equivalents (always Qt's own widget dialog, so that tests can
-// drive it). An empty result means the choice was cancelled.
+// drive it). An empty result means the choice was cancelled. Directories
+// are listed as they are, symbolic links not resolved. With
+// confirmOverwrite false, choosing an existing file asks no question.
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
                         const QString& filter = QString());
 QString getExistingDirectory(QWidget* parent, const QString& caption,
                              const QString& dir = QString());
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
-                        const QString& filter = QString());
+                        const QString& filter = QString(), bool confirmOverwrite = true);
 
 } // namespace Dialogs

@@ -127,7 +127,8 @@ private slots:
         QCOMPARE(home.stored("Language").toString(), QString("en"));
         QCOMPARE(home.stored("Terms of a licence").toString(), QString("accepted"));
         QCOMPARE(home.stored("Data Privacy").toString(), QString("accepted"));
-        QCOMPARE(home.stored("MainWindow/seed").toInt(), 2);
+        // The window moved the counter on when it opened, the close once more.
+        QCOMPARE(home.stored("MainWindow/seed").toInt(), 3);
     }
 
     void rejectionEndsWithZeroAndStoresNothing()

@@ -249,7 +249,7 @@ private slots:
         QVERIFY(result.mainWindowShown);
         QCOMPARE(QNetworkProxy::applicationProxy().password(), QString("kept-in-the-store"));
         const QByteArray ini = StartupHarness::settingsFileContents();
-        QVERIFY(ini.contains("seed=2")); // the close wrote the settings
+        QVERIFY(ini.contains("seed=3")); // opening and closing each moved the counter on
         QVERIFY(!ini.contains("kept-in-the-store"));
         QVERIFY(!ini.contains("Password"));
     }

@@ -326,7 +326,8 @@ private slots:
         QVERIFY(result.mainWindowShown);
         QCOMPARE(orvoSwitches, 1);
         QVERIFY(!kurs42Checked); // the window opened with the stored switch
-        QCOMPARE(StartupHarness::stored("MainWindow/seed").toInt(), 42);
+        // Opening the window moved the counter on, the close once more.
+        QCOMPARE(StartupHarness::stored("MainWindow/seed").toInt(), 43);
         QVERIFY(!StartupHarness::stored("MainWindow/geometry").toByteArray().isEmpty());
         QCOMPARE(StartupHarness::stored("Export/Orvo").toBool(), false);
         QVERIFY(!StartupHarness::isStored("Export/Norvak_csv")); // unchanged, not written
@@ -339,7 +340,8 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
         StartupHarness::start([](MainWindow& window) { window.writeSettingsOnClose = false; });
-        QVERIFY(!StartupHarness::isStored("MainWindow/seed"));
+        // Only the window's own step of the counter at opening is stored.
+        QCOMPARE(StartupHarness::stored("MainWindow/seed").toInt(), 2);
         QVERIFY(!StartupHarness::isStored("MainWindow/geometry"));
     }
 
