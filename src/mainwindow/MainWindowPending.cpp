@@ -17,9 +17,8 @@ void MainWindow::disablePendingWork()
           specialShowHiddenSubjectsButton, createCoursesButton, deleteCoursesButton})
         button->setEnabled(false);
     for (QAction* action :
-         {languageAction, guiColorsAction, proxyAction, databaseAction, exampleGeneratorAction,
-          aboutAction, manualAction, licenceAction, dataPrivacyAction, translatorsAction,
-          clearSettingsAction, reindexAction, vacuumAction})
+         {languageAction, exampleGeneratorAction, aboutAction, manualAction, licenceAction,
+          dataPrivacyAction, translatorsAction, clearSettingsAction, reindexAction, vacuumAction})
         action->setEnabled(false);
 }
 
@@ -51,9 +50,6 @@ void MainWindow::createCourses() {}
 void MainWindow::deleteCourses() {}
 
 void MainWindow::selectLanguage() {}
-void MainWindow::guiColors() {}
-void MainWindow::proxySettings() {}
-void MainWindow::manageDatabase() {}
 void MainWindow::exampleGenerator() {}
 void MainWindow::about() {}
 void MainWindow::manual() {}

@@ -313,15 +313,14 @@ private slots:
               "createCoursesButton", "deleteCoursesButton"})
             QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
-             {"updateSeedAction", "exitAction", "aboutQtAction", "exportDirectoryAction",
-              "exportNorvakCsvAction", "exportNorvakTextAction", "exportOrvoAction",
-              "exportKurs42Action"})
+             {"guiColorsAction", "proxyAction", "databaseAction", "updateSeedAction", "exitAction",
+              "aboutQtAction", "exportDirectoryAction", "exportNorvakCsvAction",
+              "exportNorvakTextAction", "exportOrvoAction", "exportKurs42Action"})
             QVERIFY2(child<QAction>(window, name)->isEnabled(), name);
         for (const char* name :
-             {"languageAction", "guiColorsAction", "proxyAction", "databaseAction",
-              "exampleGeneratorAction", "aboutAction", "manualAction", "licenceAction",
-              "dataPrivacyAction", "translatorsAction", "clearSettingsAction", "reindexAction",
-              "vacuumAction"})
+             {"languageAction", "exampleGeneratorAction", "aboutAction", "manualAction",
+              "licenceAction", "dataPrivacyAction", "translatorsAction", "clearSettingsAction",
+              "reindexAction", "vacuumAction"})
             QVERIFY2(!child<QAction>(window, name)->isEnabled(), name);
     }
 
