@@ -15,8 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 // Every table changes only through its cell-activation slot, never in place.
 QTableWidget* createTable(const QString& name, const QStringList& headers)

@@ -18,8 +18,7 @@ class QTextEdit;
 
 // The program's one top-level window: ten tabs over the current dataset,
 // the menus, and the Generate tab that starts the line generator.
-class MainWindow : public QMainWindow
-{
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:

@@ -22,8 +22,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-namespace
-{
+namespace {
 
 // The Courses table's columns that the generation takes the sizes from.
 constexpr int idColumn = 0;

@@ -10,8 +10,7 @@
 #include <QMenuBar>
 #include <QSettings>
 
-namespace
-{
+namespace {
 
 QAction* createAction(QObject* parent, const QString& name, const QString& text,
                       const QString& shortcut = QString(), bool checkable = false)

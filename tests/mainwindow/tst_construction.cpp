@@ -16,8 +16,7 @@
 #include <QTextEdit>
 
 // The window as the user first sees it: tabs, tables, fields and menus.
-class ConstructionTest : public QObject
-{
+class ConstructionTest : public QObject {
     Q_OBJECT
 
 private:

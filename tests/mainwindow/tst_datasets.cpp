@@ -15,8 +15,7 @@
 
 // The Datasets tab's New Dataset button and the frame every import and
 // settings dialog runs in.
-class DatasetsTest : public QObject
-{
+class DatasetsTest : public QObject {
     Q_OBJECT
 
 private:

@@ -20,8 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-namespace
-{
+namespace {
 
 const QString startLine = QStringLiteral("Started generating at 10:00\n\n");
 
@@ -48,8 +47,7 @@ DatasetBuilder buildDataset(int maxLines = 3)
 // The Generate button: inputs from the tab and the Export menu, the course
 // sizes stored first, the pre-check of every hours value, the run or the
 // benchmark series, and the log in the output box.
-class GenerateTest : public QObject
-{
+class GenerateTest : public QObject {
     Q_OBJECT
 
 private:

@@ -8,8 +8,7 @@
 // The program started as a process of its own in a prepared home: the
 // terms accepted and a database in place, so that it opens its main window
 // at once; closing the window ends the program.
-class ProcessTest : public QObject
-{
+class ProcessTest : public QObject {
     Q_OBJECT
 
 private slots:

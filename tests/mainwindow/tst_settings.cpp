@@ -9,8 +9,7 @@
 
 // What the window keeps between starts: the seed counter, the geometry and
 // the switches of the menus.
-class SettingsTest : public QObject
-{
+class SettingsTest : public QObject {
     Q_OBJECT
 
 private:
