@@ -266,6 +266,22 @@ private slots:
         QVERIFY(w.output().startsWith(startLine + "Seed: " + next));
     }
 
+    void seedIsWrittenBackAlsoWithUpdateSeedOff()
+    {
+        Window w;
+        buildDataset();
+        w.open(1);
+        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
+        w.child<QAction>("updateSeedAction")->trigger();
+        auto* seed = w.child<QLineEdit>("seedEdit");
+        QCOMPARE(seed->text(), QString("123"));
+        // The end of the action rebuilds the tables, which shows the reminders.
+        w.window->hiddenSubjects.insert("Art");
+        w.generate();
+        QVERIFY(seed->text() != "123");
+        QVERIFY(!w.child<QPushButton>("showHiddenSubjectsButton")->isHidden());
+    }
+
     void exportsFollowTheExportMenu()
     {
         Window w;
