@@ -14,10 +14,30 @@ void appendLine(QString& log, const QString& text)
     log += text + QLatin1Char('\n');
 }
 
+// The occurrences of a candidate outside double-quoted text.
+qsizetype countOutsideQuotes(const QString& line, QChar candidate)
+{
+    qsizetype count = 0;
+    bool quoted = false;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == candidate && !quoted)
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 QString CsvFileReader::detectSeparator(const QString& line, const CsvFileRules& rules)
 {
+    // Separators inside quoted texts would make a line that the export wrote
+    // with commas look like a semicolon line (or the other way round), so
+    // the real separators decide first.
+    for (const QString& candidate : rules.separators)
+        if (countOutsideQuotes(line, candidate.at(0)) >= rules.threshold)
+            return candidate;
     for (const QString& candidate : rules.separators)
         if (line.count(candidate) >= rules.threshold)
             return candidate;

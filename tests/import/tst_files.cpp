@@ -154,6 +154,7 @@ private:
 private slots:
     void readFile_data();
     void readFile();
+    void byteOrderMarkAndCrLf();
 };
 
 void FilesTest::readFile_data()
@@ -391,14 +392,9 @@ void FilesTest::addSubjectsCases()
         << QStringList() << file << QStringList{"1,\"Bio,logy\",3,,,,,,"}
         << r + fieldCount(9, 10, 1) + added1
         << QStringList{subject("1", "'Bio,logy', 3, 0, 0, 0, -1, -1, -1, -1")};
-    QTest::newRow("semicolon line split at 9 commas")
-        << QStringList() << file << QStringList{"1;\"a,b,c,d,e,f,g,h,i,j\";3;;;;;;;"}
-        << r +
-               "1;\"a is not a number.\nc is not a number.\nd is not a number.\ne is not a "
-               "number.\nf is not a number.\ng is not a number.\nh is not a number.\ni is not "
-               "a number.\nj\";3;;;;;;; is not a number.\n" +
-               added1
-        << QStringList{subject("", "'b', 1, 0, 0, 0, -1, -1, -1, -1")};
+    QTest::newRow("semicolon line with 9 quoted commas")
+        << QStringList() << file << QStringList{"1;\"a,b,c,d,e,f,g,h,i,j\";3;;;;;;;"} << r + added1
+        << QStringList{subject("1", "'a,b,c,d,e,f,g,h,i,j', 3, 0, 0, 0, -1, -1, -1, -1")};
     QTest::newRow("semicolon line with 8 commas in the name")
         << QStringList() << file << QStringList{"1;\"a,b,c,d,e,f,g,h,i\";3;;;;;;;"} << r + added1
         << QStringList{subject("1", "'a,b,c,d,e,f,g,h,i', 3, 0, 0, 0, -1, -1, -1, -1")};
@@ -465,13 +461,12 @@ void FilesTest::addCoursesCases()
         << QStringList() << file << QStringList{"1,C,Bio,3,,,,,,,"}
         << r + unknownSeparator(1) + "0 courses added.\n0 subjects (by hours) added.\n\n"
         << QStringList();
-    QTest::newRow("course semicolons in quotes win")
+    QTest::newRow("comma line with 11 quoted semicolons")
         << QStringList() << file << QStringList{"7,\"a;b;c;d;e;f;g;h;i;j;k;l\",Bio,3,,,,,,,,"}
-        << r + "7,\"a is not a number.\nd is not a number.\nh is not a number.\ni is not a "
-               "number.\nj is not a number.\nk is not a number.\nl\",Bio,3,,,,,,,, is not a "
-               "number.\n1 courses added.\n1 subjects (by hours) added.\n\n"
-        << QStringList{newSubject("c", 1),
-                       course("", "'c', 'b', 'e', 1, 'f', 'g', -1, -1, -1, -1, -1, 0, 0")};
+        << r + "1 courses added.\n1 subjects (by hours) added.\n\n"
+        << QStringList{newSubject("Bio", 3),
+                       course("7", "'Bio', 'a;b;c;d;e;f;g;h;i;j;k;l', '', 3, '', '', -1, -1, "
+                                   "-1, -1, -1, 0, 0")};
     QTest::newRow("course hours fall back to 1")
         << QStringList() << file << QStringList{"1,C1,Bio,,,,,,,,,", "2,C2,Bio,0,,,,,,,,"}
         << r + tooSmall("0", 2, 4) + "2 courses added.\n1 subjects (by hours) added.\n\n"
@@ -511,6 +506,15 @@ void FilesTest::addElectionsCases()
                "1 students added.\n1 subjects (by hours) added.\n1 Electives added.\n"
         << QStringList{student("", "'Doe', 'Ann', '2008', ''"), newSubject("Bio", 1),
                        election("1", "'Doe', 'Ann', '2008', 'Bio', 1, '', ''")};
+    QTest::newRow("comma line with quoted semicolons")
+        << known << file << QStringList{"1,\"Doe;;\",\"Ann;;\",2008,Bio,3,,"}
+        << r + "1 students added.\n1 Electives added.\n"
+        << QStringList{student("", "'Doe;;', 'Ann;;', '2008', ''"),
+                       election("1", "'Doe;;', 'Ann;;', '2008', 'Bio', 3, '', ''")};
+    QTest::newRow("semicolon line")
+        << known << file << QStringList{"1;Doe;Ann;2008;Bio;3;\"a,b\";"}
+        << r + "1 Electives added.\n"
+        << QStringList{election("1", "'Doe', 'Ann', '2008', 'Bio', 3, 'a,b', ''")};
     QTest::newRow("election of known student and subject")
         << known << file << QStringList{"1,Doe,Ann,2008,Bio,3,Abi,Bio-GK1"}
         << r + "1 Electives added.\n"
@@ -591,6 +595,19 @@ void FilesTest::readFile()
 
     QCOMPARE(import.log.mid(logStart), log);
     QCOMPARE(import.statements.mid(statementsStart), statements);
+}
+
+void FilesTest::byteOrderMarkAndCrLf()
+{
+    QTemporaryDir dir;
+    CsvFiles::writeBytes(dir.path(), "Tags.csv",
+                         "\xEF\xBB\xBF\"ID\",\"Tag\",\"Force Desires\"\r\n1,Abi,1\r\n"
+                         "2,\"B\xC3\xBC\"\"li\",0\r\n");
+    NorvakCsvImport import(5);
+    import.readTags(dir.path());
+    QCOMPARE(import.log, reading("Tags.csv") + "2 tags added.\n\n");
+    QCOMPARE(import.statements, QStringList({tag("1", "'Abi', 1"),
+                                             tag("2", QString::fromUtf8("'B\xC3\xBC\"li', 0"))}));
 }
 
 NORVAK_TEST_MAIN(FilesTest)
