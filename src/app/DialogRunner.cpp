@@ -14,9 +14,8 @@ public:
 ExecRunner productionRunner;
 DialogRunner* installedRunner = nullptr;
 
-QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent,
-                                    const QString& title, const QString& text,
-                                    QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
@@ -155,8 +154,7 @@ QString getExistingDirectory(QWidget* parent, const QString& caption, const QStr
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                         const QString& filter)
 {
-    return chooseFile(parent, caption, dir, filter, QFileDialog::AnyFile,
-                      QFileDialog::AcceptSave);
+    return chooseFile(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave);
 }
 
 } // namespace Dialogs

@@ -128,9 +128,9 @@ QString DatabaseTools::escapeCsv(const QString& text)
     return convert::escapeCsv(text);
 }
 
-void DatabaseTools::splitCsvLine(QStringList& fields, QString& log, bool warn,
-                                 const QString& line, int lineNumber,
-                                 const QString& textSeparator, const QString& fieldSeparator)
+void DatabaseTools::splitCsvLine(QStringList& fields, QString& log, bool warn, const QString& line,
+                                 int lineNumber, const QString& textSeparator,
+                                 const QString& fieldSeparator)
 {
     convert::splitCsvLine(fields, log, warn, line, lineNumber, textSeparator, fieldSeparator);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@ struct SqlStatement {
 };
 
 // The dataset store's operations: static functions only.
-class DatabaseTools : public QObject {
+class DatabaseTools : public QObject
+{
     Q_OBJECT
 
 public:
@@ -62,8 +64,37 @@ public:
     static bool runStatements(const QList<SqlStatement>& statements, const QString& title,
                               QString& log, bool* error, bool labelStatement);
 
+    // --- Record edits -------------------------------------------------------
+    // Each asks the user, then changes the row and every row that refers to it
+    // by value, all or nothing; refusals and failures are shown in a log.
+    static void deleteStudent(int datasetId, int studentId);
+    static void renameStudentLastName(int datasetId, int studentId);
+    static void renameStudentFirstName(int datasetId, int studentId);
+    static void correctStudentBirthday(int datasetId, int studentId);
+    static void correctStudentSex(int datasetId, int studentId);
+    static void deleteSubject(int datasetId, int subjectId);
+    static void renameSubject(int datasetId, int subjectId);
+    static void changeSubjectHours(int datasetId, int subjectId);
+    static void deleteTag(int datasetId, int tagId);
+    static void renameTag(int datasetId, int tagId);
+
     // --- Files and colours ------------------------------------------------
     static void writeFile(const QString& directory, const QString& fileName, const QString& text,
                           bool writeByteOrderMark, QString& log, bool* error);
     static void colorFromText(QString text, int* red, int* green, int* blue);
+
+    // --- Lookup maps of the generation run (implemented with the generator) --
+    // Each reads one dataset's table once; rows without the needed name are
+    // skipped with a message, and every message or SQL error sets the flag.
+    static QMap<QString, QString> studentSexMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> electionStudentNameMap(const int& datasetId, QString* log,
+                                                     bool* error);
+    static QMap<int, QString> electionStudentCsvMap(const int& datasetId, QString* log,
+                                                    bool* error);
+    static QMap<int, QString> courseNameMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseTeacherMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseRoomMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseSubjectMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseHoursMap(const int& datasetId, QString* log, bool* error);
+    static QMap<int, QString> courseHoursExportMap(const int& datasetId, QString* log, bool* error);
 };

@@ -80,8 +80,8 @@ void convert::splitCsvLine(QStringList& fields, QString& log, bool warn, const Q
         bool closedBySeparator;
         if (!textSeparator.isEmpty() && rest.left(1) == textSeparator) {
             rest.remove(0, 1);
-            closedBySeparator = readQuotedField(rest, field, log, warn, lineNumber, textSeparator,
-                                                fieldSeparator);
+            closedBySeparator =
+                readQuotedField(rest, field, log, warn, lineNumber, textSeparator, fieldSeparator);
         } else {
             closedBySeparator = readPlainField(rest, field, fieldSeparator);
         }

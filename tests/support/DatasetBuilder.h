@@ -5,12 +5,12 @@
 
 // Rows of the per-dataset tables, with the defaults a freshly typed row has.
 struct CourseRow {
-    QString subject;
-    QString course;
-    QString teacher;
+    QString subject{};
+    QString course{};
+    QString teacher{};
     int hours = 0;
-    QString room;
-    QString tag;
+    QString room{};
+    QString tag{};
     int minStudents = -1;
     int maxStudents = -1;
     int minStudentsInternal = 0;
@@ -21,7 +21,7 @@ struct CourseRow {
 };
 
 struct SubjectRow {
-    QString subject;
+    QString subject{};
     int hours = 0;
     int maxPerLine = 0;
     bool allocateTwoLines = false;
@@ -42,27 +42,27 @@ struct HoursRow {
     int maxStudents = 30;
     int maxLower = 5;
     int maxHigher = 5;
-    QString prefix;
-    QString suffix;
-    QString exportText; // column "export"
-    QString export2;
+    QString prefix{};
+    QString suffix{};
+    QString exportText{}; // column "export"
+    QString export2{};
 };
 
 struct ElectionRow {
-    QString lastName;
-    QString firstName;
-    QString birthday;
-    QString subject;
+    QString lastName{};
+    QString firstName{};
+    QString birthday{};
+    QString subject{};
     int hours = 0;
-    QString tag;
-    QString desire;
+    QString tag{};
+    QString desire{};
 };
 
 struct StudentRow {
-    QString lastName;
-    QString firstName;
-    QString birthday;
-    QString sex;
+    QString lastName{};
+    QString firstName{};
+    QString birthday{};
+    QString sex{};
 };
 
 // Builds a dataset for a test straight into the database of the default
@@ -72,6 +72,9 @@ class DatasetBuilder {
 public:
     explicit DatasetBuilder(int id = 1, const QString& yearName = QStringLiteral("Q1"),
                             const QString& comment = QString());
+
+    // A builder that adds rows to the existing dataset of that id.
+    static DatasetBuilder reopen(int id);
 
     int id() const { return m_id; }
 
@@ -90,6 +93,8 @@ public:
                                          const QList<QPair<QString, int>>& subjects);
 
 private:
+    struct Existing {};
+    DatasetBuilder(int id, Existing) : m_id(id) {}
     QString table(const char* suffix) const;
     int m_id;
 };

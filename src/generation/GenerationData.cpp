@@ -1,0 +1,221 @@
+#include "generation/GenerationData.h"
+
+#include "generation/CandidateSlots.h"
+#include "generation/GenerationSql.h"
+
+#include <QDebug>
+#include <QSet>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <functional>
+
+using namespace GenerationSql;
+
+GenerationData* currentGenerationData = nullptr;
+
+namespace
+{
+
+// The distinct names of the rows of the hours list, in the order they are
+// first met, so that every process numbers them alike. A row whose name is
+// null is passed over, reported when a message is given.
+QStringList loadNames(const QString& statement, const QStringList& hoursList,
+                      const std::function<QString(const QSqlQuery&)>& nameOf,
+                      const char* missingMessage, QString* log, bool* error)
+{
+    QStringList names;
+    QSet<QString> seen;
+    QSqlQuery query;
+    execReported(query, statement, log, error);
+    while (query.next()) {
+        if (!inHours(query, hoursList))
+            continue;
+        const QString name = nameOf(query);
+        if (name.isEmpty()) {
+            if (missingMessage)
+                reportError(log, error, text(missingMessage));
+            continue;
+        }
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+QString column(const QSqlQuery& query, const char* name)
+{
+    return query.value(QString::fromLatin1(name)).toString();
+}
+
+} // namespace
+
+void GenerationData::clear()
+{
+    m_datasetId = -1;
+    m_teachers.clear();
+    m_subjects.clear();
+    m_students.clear();
+    m_rooms.clear();
+    m_activities.clear();
+    m_courseElectives.clear();
+    m_sameLineMates.clear();
+    m_studentsNotTogether.clear();
+}
+
+QStringList GenerationData::loadTeachers(int datasetId, const QStringList& hoursList, QString* log,
+                                         bool* error)
+{
+    return loadNames(
+        QStringLiteral("SELECT teacher, hours FROM %1; ").arg(table(datasetId, "courses")),
+        hoursList, [](const QSqlQuery& query) { return column(query, "teacher"); }, nullptr, log,
+        error);
+}
+
+QStringList GenerationData::loadRooms(int datasetId, const QStringList& hoursList, QString* log,
+                                      bool* error)
+{
+    return loadNames(
+        QStringLiteral("SELECT room, hours FROM %1; ").arg(table(datasetId, "courses")), hoursList,
+        [](const QSqlQuery& query) { return column(query, "room"); }, nullptr, log, error);
+}
+
+QStringList GenerationData::loadSubjects(int datasetId, const QStringList& hoursList, QString* log,
+                                         bool* error)
+{
+    return loadNames(
+        QStringLiteral("SELECT subject, hours FROM %1; ").arg(table(datasetId, "courses")),
+        hoursList,
+        [](const QSqlQuery& query) {
+            const QString subject = column(query, "subject");
+            return subject.isEmpty() ? QString() : subjectKey(subject, column(query, "hours"));
+        },
+        "Missing subject in database.", log, error);
+}
+
+QStringList GenerationData::loadStudents(int datasetId, const QStringList& hoursList, QString* log,
+                                         bool* error)
+{
+    return loadNames(
+        QStringLiteral("SELECT lastName, firstName, birthday, hours FROM %1; ")
+            .arg(table(datasetId, "elections")),
+        hoursList,
+        [](const QSqlQuery& query) {
+            const QString key = studentKey(query, "lastName", "firstName", "birthday");
+            return key == QLatin1String("__") ? QString() : key;
+        },
+        "Missing student in database.", log, error);
+}
+
+void GenerationData::initData(int datasetId, const QStringList& hoursList,
+                              int maxSameSubjectsPerLine, int maxLines, bool careTeachers,
+                              bool careRooms, bool careDesiredCourses, int maxSubjectConflicts,
+                              int lineCount, QString* log, bool* error)
+{
+    QString ignoredLog;
+    bool ignoredError = false;
+    if (!log)
+        log = &ignoredLog;
+    if (!error)
+        error = &ignoredError;
+
+    clear();
+    m_datasetId = datasetId;
+
+    if (careTeachers)
+        m_teachers = loadTeachers(datasetId, hoursList, log, error);
+    if (careRooms)
+        m_rooms = loadRooms(datasetId, hoursList, log, error);
+    m_subjects = loadSubjects(datasetId, hoursList, log, error);
+    m_students = loadStudents(datasetId, hoursList, log, error);
+
+    m_activities = loadActivities(datasetId, hoursList, m_students, m_subjects, m_teachers, m_rooms,
+                                  maxSameSubjectsPerLine, maxLines, careTeachers, careRooms,
+                                  careDesiredCourses, log, error);
+
+    m_courseElectives = loadCourseElectives(datasetId, hoursList, m_activities, log, error);
+    m_sameLineMates = loadSameLineMates(datasetId, hoursList, m_students, m_teachers, m_rooms,
+                                        m_activities, log, error);
+    m_studentsNotTogether = loadStudentsNotTogether(datasetId, m_students, log, error);
+
+    const int courseCount = courseActivityCount();
+    spreadFixedLinesOverMates(courseCount, log, error);
+    fixSingleCourseStudents(courseCount);
+    reportDoubleFixings(log, error);
+    buildCandidateSlots(courseCount, maxLines, maxSubjectConflicts, lineCount);
+}
+
+int GenerationData::courseActivityCount() const
+{
+    int count = 0;
+    for (const activity& item : m_activities) {
+        if (item.isCourse)
+            ++count;
+    }
+    return count;
+}
+
+void GenerationData::spreadFixedLinesOverMates(int courseCount, QString* log, bool* error)
+{
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int i = 0; i < courseCount && i < m_sameLineMates.size(); ++i) {
+            for (int mate : m_sameLineMates.at(i)) {
+                activity& own = m_activities[i];
+                activity& other = m_activities[mate];
+                if (own.fixedLine == other.fixedLine)
+                    continue;
+                if (own.fixedLine >= 0 && other.fixedLine >= 0) {
+                    reportError(
+                        log, error,
+                        text("Impossible. Course ID %1 and ID %2 have different fixed lines.")
+                            .arg(other.id)
+                            .arg(own.id));
+                    continue;
+                }
+                if (own.fixedLine < 0)
+                    own.fixedLine = other.fixedLine;
+                else
+                    other.fixedLine = own.fixedLine;
+                changed = true;
+            }
+        }
+    }
+}
+
+void GenerationData::fixSingleCourseStudents(int courseCount)
+{
+    for (int i = courseCount; i < m_activities.size(); ++i) {
+        activity& student = m_activities[i];
+        if (student.allowedCourses.size() != 1 || student.fixedLine >= 0)
+            continue;
+        const int course = student.allowedCourses.first();
+        if (m_activities.at(course).fixedLine >= 0)
+            student.fixedLine = m_activities.at(course).fixedLine;
+    }
+}
+
+void GenerationData::reportDoubleFixings(QString* log, bool* error) const
+{
+    reportTwiceFixed(m_activities, m_teachers, m_rooms, m_students, log, error);
+}
+
+void GenerationData::buildCandidateSlots(int courseCount, int maxLines, int maxSubjectConflicts,
+                                         int lineCount)
+{
+    int slotCourses = courseCount;
+    int conflictCourse = -1;
+    if (maxSubjectConflicts >= 1) {
+        qDebug() << "subject conflicts!";
+        conflictCourse = courseCount;
+        slotCourses = courseCount + 1;
+    }
+    if (lineCount <= 0 || slotCourses * lineCount <= 0)
+        return;
+    for (activity& item : m_activities)
+        item.candidateSlots =
+            candidateSlots(item, courseCount, conflictCourse, lineCount, maxLines);
+}

@@ -1,0 +1,306 @@
+#include "generation/GenerationData.h"
+
+#include "generation/GenerationSql.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+using namespace GenerationSql;
+
+namespace
+{
+
+bool lessThanInt(int first, int second)
+{
+    return first < second;
+}
+
+QString column(const QSqlQuery& query, const char* name)
+{
+    return query.value(QString::fromLatin1(name)).toString();
+}
+
+void reportEmptyCourseSubject(const QSqlQuery& query, QString* log, bool* error)
+{
+    if (column(query, "subject").isEmpty())
+        reportError(log, error, text("Missing subject in table 'courses' of the database."));
+}
+
+QSet<QString> twoLineKeys(int datasetId, const QStringList& hoursList, QString* log, bool* error)
+{
+    QSet<QString> keys;
+    QSqlQuery query;
+    execReported(query,
+                 QStringLiteral("SELECT subject, hours, allocateTwoLines FROM %1; ")
+                     .arg(table(datasetId, "subjects")),
+                 log, error);
+    while (query.next()) {
+        if (!inHours(query, hoursList))
+            continue;
+        if (column(query, "subject").isEmpty())
+            reportError(log, error, text("Missing subject in table 'subjects' of the database."));
+        if (query.value(QStringLiteral("allocateTwoLines")).toBool())
+            keys.insert(subjectKey(column(query, "subject"), column(query, "hours")));
+    }
+    return keys;
+}
+
+void checkCourseRows(int datasetId, const QStringList& hoursList, QString* log, bool* error)
+{
+    QSqlQuery query;
+    execReported(
+        query,
+        QStringLiteral("SELECT subject, course, hours FROM %1; ").arg(table(datasetId, "courses")),
+        log, error);
+    while (query.next()) {
+        if (!inHours(query, hoursList))
+            continue;
+        reportEmptyCourseSubject(query, log, error);
+        if (column(query, "course").isEmpty())
+            reportError(log, error, text("Missing course in table 'courses' of the database."));
+    }
+}
+
+// The first and the second halves of the student activities per subject
+// key. An election becomes student activities only when the activity loader
+// did not skip it; its index is taken from the loaded list, so the numbers
+// are those of the list whatever the loader skipped.
+struct ElectionHalves {
+    QHash<QString, QList<int>> first;
+    QHash<QString, QList<int>> second;
+};
+
+ElectionHalves electionHalves(int datasetId, const QStringList& hoursList,
+                              const QList<activity>& activities, QString* log, bool* error)
+{
+    QHash<int, int> indexOfElection;
+    for (int i = activities.size() - 1; i >= 0; --i) {
+        if (!activities.at(i).isCourse)
+            indexOfElection.insert(activities.at(i).id, i); // the first half wins
+    }
+    ElectionHalves halves;
+    QSqlQuery query;
+    execReported(
+        query,
+        QStringLiteral("SELECT id, subject, hours FROM %1; ").arg(table(datasetId, "elections")),
+        log, error);
+    while (query.next()) {
+        if (!inHours(query, hoursList))
+            continue;
+        if (column(query, "subject").isEmpty())
+            reportError(log, error, text("Missing subject in table 'elections' of the database."));
+        const auto found = indexOfElection.constFind(query.value(QStringLiteral("id")).toInt());
+        if (found == indexOfElection.constEnd())
+            continue;
+        const QString key = subjectKey(column(query, "subject"), column(query, "hours"));
+        halves.first[key].append(found.value());
+        const int twin = activities.at(found.value()).twin;
+        if (twin >= 0)
+            halves.second[key].append(twin);
+    }
+    return halves;
+}
+
+QList<int> sorted(QList<int> list)
+{
+    std::sort(list.begin(), list.end(), lessThanInt);
+    return list;
+}
+
+} // namespace
+
+QList<QList<int>> GenerationData::loadCourseElectives(int datasetId, const QStringList& hoursList,
+                                                      const QList<activity>& activities,
+                                                      QString* log, bool* error)
+{
+    const QSet<QString> twoLines = twoLineKeys(datasetId, hoursList, log, error);
+    checkCourseRows(datasetId, hoursList, log, error);
+    const ElectionHalves halves = electionHalves(datasetId, hoursList, activities, log, error);
+
+    QList<QList<int>> electives;
+    QSqlQuery query;
+    execReported(query,
+                 QStringLiteral("SELECT subject, hours FROM %1; ").arg(table(datasetId, "courses")),
+                 log, error);
+    while (query.next()) {
+        if (!inHours(query, hoursList))
+            continue;
+        reportEmptyCourseSubject(query, log, error);
+        const QString key = subjectKey(column(query, "subject"), column(query, "hours"));
+        electives.append(sorted(halves.first.value(key)));
+        if (twoLines.contains(key))
+            electives.append(sorted(halves.second.value(key)));
+    }
+    // One entry per course activity, also when the courses could not be
+    // read alike every time.
+    int courseCount = 0;
+    for (const activity& item : activities)
+        courseCount += item.isCourse ? 1 : 0;
+    electives.resize(courseCount);
+    return electives;
+}
+
+namespace
+{
+
+// The course activities of every same-line group, in the order read, by
+// ascending group value so that the messages come in a stable order.
+QMap<int, QList<int>> sameLineGroups(int datasetId, const QStringList& hoursList,
+                                     const QHash<int, int>& indexOfCourse)
+{
+    QMap<int, QList<int>> groups;
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT id, hours, sameStartingTime FROM %1; ")
+                        .arg(table(datasetId, "courses"))))
+        return groups;
+    while (query.next()) {
+        if (!inHours(query, hoursList))
+            continue;
+        const int group = query.value(QStringLiteral("sameStartingTime")).toInt();
+        if (group < 0)
+            continue;
+        const auto found = indexOfCourse.constFind(query.value(QStringLiteral("id")).toInt());
+        if (found == indexOfCourse.constEnd() || group == 0)
+            qDebug() << "IS THIS A BUG???";
+        if (found != indexOfCourse.constEnd())
+            groups[group].append(found.value());
+    }
+    return groups;
+}
+
+void checkMateNames(const QList<activity>& activities, const QList<QList<int>>& mates,
+                    const QStringList& names, int activity::*member, const char* message,
+                    QString* log, bool* error)
+{
+    if (names.isEmpty())
+        return;
+    for (int i = 0; i < mates.size(); ++i) {
+        QSet<int> seen;
+        if (activities.at(i).*member >= 0)
+            seen.insert(activities.at(i).*member);
+        for (int mate : mates.at(i)) {
+            const int index = activities.at(mate).*member;
+            if (index < 0)
+                continue;
+            if (seen.contains(index))
+                reportError(log, error, text(message).arg(names.value(index)));
+            else
+                seen.insert(index);
+        }
+    }
+}
+
+void checkMateStudents(const QList<activity>& activities, const QList<QList<int>>& mates,
+                       const QStringList& students, QString* log, bool* error)
+{
+    if (students.isEmpty())
+        return;
+    // The students who can only take a course, per course, in index order.
+    QList<QList<int>> bound(mates.size());
+    for (const activity& item : activities) {
+        if (item.isCourse || item.allowedCourses.size() != 1 || item.student < 0)
+            continue;
+        const int course = item.allowedCourses.first();
+        if (course >= 0 && course < bound.size())
+            bound[course].append(item.student);
+    }
+    for (int i = 0; i < mates.size(); ++i) {
+        QSet<int> seen;
+        for (int student : bound.at(i)) {
+            if (seen.contains(student))
+                reportError(log, error,
+                            text("There is a critical error in your dataset. Maybe because you "
+                                 "have got two times the same subject in your dataset? Generating "
+                                 "might fail. Please fix this problem."));
+            else
+                seen.insert(student);
+        }
+        for (int mate : mates.at(i)) {
+            for (int student : bound.at(mate)) {
+                if (seen.contains(student))
+                    reportError(log, error,
+                                text("Impossible. Student %1 is 2 times in the same line.")
+                                    .arg(students.value(student)));
+                else
+                    seen.insert(student);
+            }
+        }
+    }
+}
+
+} // namespace
+
+QList<QList<int>> GenerationData::loadSameLineMates(int datasetId, const QStringList& hoursList,
+                                                    const QStringList& students,
+                                                    const QStringList& teachers,
+                                                    const QStringList& rooms,
+                                                    QList<activity> activities, QString* log,
+                                                    bool* error)
+{
+    QHash<int, int> indexOfCourse; // the second half of a two-line course wins
+    int courseCount = 0;
+    for (int i = 0; i < activities.size(); ++i) {
+        if (!activities.at(i).isCourse)
+            continue;
+        indexOfCourse.insert(activities.at(i).id, i);
+        ++courseCount;
+    }
+
+    QList<QList<int>> mates(courseCount);
+    const QMap<int, QList<int>> groups = sameLineGroups(datasetId, hoursList, indexOfCourse);
+    for (const QList<int>& group : groups) {
+        if (group.size() == 1) {
+            report(log, text("Course ID %1 has a same line constraint but no mate. This will have "
+                             "no effect.")
+                            .arg(activities.at(group.first()).id));
+            continue;
+        }
+        for (auto a = group.crbegin(); a != group.crend(); ++a) {
+            for (auto b = group.crbegin(); b != group.crend(); ++b) {
+                if (*a == *b)
+                    continue;
+                mates[*a].append(*b);
+                if (activities.at(*a).twin >= 0 && activities.at(*b).twin >= 0)
+                    mates[*a - 1].append(*b - 1);
+            }
+        }
+    }
+
+    checkMateNames(activities, mates, teachers, &activity::teacher,
+                   "Impossible. Teacher %1 is 2 times in the same line.", log, error);
+    checkMateNames(activities, mates, rooms, &activity::room,
+                   "Impossible. Room %1 is 2 times in the same line.", log, error);
+    checkMateStudents(activities, mates, students, log, error);
+    return mates;
+}
+
+QList<QList<int>> GenerationData::loadStudentsNotTogether(int datasetId,
+                                                          const QStringList& students, QString* log,
+                                                          bool* error)
+{
+    QList<QList<int>> notTogether(students.size());
+    const QHash<QString, int> indices = indexOf(students);
+    QSqlQuery query;
+    execReported(query,
+                 QStringLiteral("SELECT lastName1, firstName1, birthday1, lastName2, firstName2, "
+                                "birthday2 FROM %1 ; ")
+                     .arg(table(datasetId, "students_not_together")),
+                 log, error);
+    while (query.next()) {
+        const int first =
+            indices.value(studentKey(query, "lastName1", "firstName1", "birthday1"), -1);
+        const int second =
+            indices.value(studentKey(query, "lastName2", "firstName2", "birthday2"), -1);
+        if (first < 0 || second < 0)
+            continue;
+        notTogether[first].append(second);
+        notTogether[second].append(first);
+    }
+    return notTogether;
+}

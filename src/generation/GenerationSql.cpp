@@ -1,0 +1,113 @@
+#include "generation/GenerationSql.h"
+
+#include "store/DatasetTables.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlError>
+#include <QVariant>
+
+namespace GenerationSql
+{
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("DatabaseTools", source);
+}
+
+void report(QString* log, const QString& message)
+{
+    *log += message + QLatin1Char('\n');
+}
+
+void reportError(QString* log, bool* error, const QString& message)
+{
+    report(log, message);
+    *error = true;
+}
+
+QString table(int datasetId, const char* suffix)
+{
+    return DatasetTables::tableName(datasetId, QString::fromLatin1(suffix));
+}
+
+bool execReported(QSqlQuery& query, const QString& statement, QString* log, bool* error)
+{
+    if (query.exec(statement))
+        return true;
+    *error = true;
+    *log += text("SQL-Error: %1").arg(query.lastError().text()) + QLatin1Char('\n');
+    *log += text("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+    return false;
+}
+
+bool inHours(const QSqlQuery& query, const QStringList& hoursList)
+{
+    return hoursList.contains(query.value(QStringLiteral("hours")).toString());
+}
+
+QString subjectKey(const QString& subject, const QString& hours)
+{
+    return subject + QLatin1Char('_') + hours;
+}
+
+QString studentKey(const QString& lastName, const QString& firstName, const QString& birthday)
+{
+    return lastName + QLatin1Char('_') + firstName + QLatin1Char('_') + birthday;
+}
+
+QString studentKey(const QSqlQuery& query, const char* lastName, const char* firstName,
+                   const char* birthday)
+{
+    return studentKey(query.value(QString::fromLatin1(lastName)).toString(),
+                      query.value(QString::fromLatin1(firstName)).toString(),
+                      query.value(QString::fromLatin1(birthday)).toString());
+}
+
+QHash<QString, int> indexOf(const QStringList& names)
+{
+    QHash<QString, int> indices;
+    for (int i = 0; i < names.size(); ++i) {
+        if (!indices.contains(names.at(i)))
+            indices.insert(names.at(i), i);
+    }
+    return indices;
+}
+
+namespace
+{
+
+void reportTwiceFixed(const QList<activity>& activities, const QStringList& names,
+                      int activity::*member, const char* message, QString* log, bool* error)
+{
+    if (names.isEmpty())
+        return;
+    QSet<QPair<int, int>> seen;
+    for (const activity& item : activities) {
+        const int index = item.*member;
+        if (index < 0 || item.fixedLine < 0)
+            continue;
+        const QPair<int, int> pair(index, item.fixedLine);
+        if (seen.contains(pair))
+            reportError(log, error,
+                        text(message).arg(names.value(index), QString::number(item.fixedLine + 1)));
+        else
+            seen.insert(pair);
+    }
+}
+
+} // namespace
+
+void reportTwiceFixed(const QList<activity>& activities, const QStringList& teachers,
+                      const QStringList& rooms, const QStringList& students, QString* log,
+                      bool* error)
+{
+    reportTwiceFixed(activities, teachers, &activity::teacher,
+                     "Impossible. Teacher %1 is 2 times fixed in line %2.", log, error);
+    reportTwiceFixed(activities, rooms, &activity::room,
+                     "Impossible. Room %1 is 2 times fixed in line %2.", log, error);
+    reportTwiceFixed(activities, students, &activity::student,
+                     "Impossible. Student %1 is 2 times fixed in line %2.", log, error);
+}
+
+} // namespace GenerationSql

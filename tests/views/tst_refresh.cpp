@@ -1,0 +1,513 @@
+#include "ViewFixture.h"
+#include "app/AppSettings.h"
+#include "store/DatabaseTools.h"
+#include "support/DatabaseFixture.h"
+#include "support/DatasetBuilder.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestMain.h"
+
+#include <QHeaderView>
+#include <QSqlQuery>
+
+namespace {
+
+const StudentRow ann{"Smith", "Ann", "2008-01-01", "f"};
+const StudentRow bob{"Brown", "Bob", "2008-02-02", "m"};
+const StudentRow cem{"Celik", "Cem", "2008-03-03", "m"};
+const StudentRow dan{"Dunn", "Dan", "2008-04-04", "m"};
+
+QStringList column(const QTableWidget& table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        texts << (table.item(row, column) ? table.item(row, column)->text() : "<none>");
+    return texts;
+}
+
+// Complete limits rows, so that a refresh inserts nothing of its own.
+void completeHours(DatasetBuilder& dataset, int hours, int maxLines = 10)
+{
+    dataset.hours({.hours = hours, .maxLines = maxLines, .export2 = QString::number(hours)})
+        .maxCoursesPerLine(hours);
+}
+
+} // namespace
+
+class RefreshTest : public QObject {
+    Q_OBJECT
+
+    AppSettings settings;
+
+private slots:
+    void init()
+    {
+        settings = AppSettings();
+        settings.colorBlack = "#000000";
+        settings.colorGray = "#808080";
+        settings.colorWhite = "#C8C8FF";
+        settings.colorYellow = "#FFFF00";
+        settings.colorRed = "#FF0000";
+        settings.colorGreen = "#00FF00";
+        currentSettings = &settings;
+    }
+
+    void emptyDatabase()
+    {
+        DatabaseFixture db;
+        ViewFixture view;
+        view.students.setRowCount(10);
+        view.refresh();
+        QCOMPARE(view.currentDataset, -1);
+        QCOMPARE(view.datasets.rowCount(), 0);
+        QCOMPARE(view.students.rowCount(), 0);
+        QVERIFY(view.students.isSortingEnabled());
+        QVERIFY(view.showHidden.isHidden());
+        QCOMPARE(view.hoursSum.text(), QString(" = 0     :     Export (Kurs42)  = 0"));
+    }
+
+    void firstDatasetBecomesCurrent()
+    {
+        DatabaseFixture db;
+        DatasetBuilder(4, "Q1");
+        DatasetBuilder(2, "Q2");
+        DatasetBuilder(9, "Q3");
+        ViewFixture view;
+        view.hiddenSubjects = {"Art"};
+        view.refresh();
+        QCOMPARE(view.currentDataset, 2); // the first row of the index SELECT (by id)
+        QCOMPARE(view.datasets.rowCount(), 3);
+        QCOMPARE(view.datasets.currentRow(), ViewFixture::rowOf(view.datasets, 2));
+        QVERIFY(!view.showHidden.isHidden());
+        QVERIFY(!view.specialShowHidden.isHidden());
+    }
+
+    void yearNamePrompt_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("cancelled") << true << ""
+                                   << "unknown";
+        QTest::newRow("empty") << false << ""
+                               << "unknown";
+        QTest::newRow("quote") << false << "Q1 'b'"
+                               << "Q1 'b'";
+    }
+
+    void yearNamePrompt()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        DatabaseFixture db;
+        DatasetBuilder(1, "");
+        DatasetBuilder(2, "");
+        ScriptedDialogs dialogs;
+        for (int i = 0; i < 2; ++i)
+            dialogs.then(cancel ? ScriptedDialogs::cancel() : ScriptedDialogs::enterText(typed));
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(dialogs.prompts().size(), 2);
+        QCOMPARE(dialogs.prompts().first().title, QString("Year Name"));
+        QCOMPARE(dialogs.prompts().first().text,
+                 QString("Please enter the year name (form). It is needed for the Orvo export."));
+        QCOMPARE(DatabaseFixture::scalar("SELECT yearName FROM indexTableOfContent WHERE id = 2")
+                     .toString(),
+                 stored);
+        QCOMPARE(ViewFixture::text(view.datasets, 1, 3), stored);
+    }
+
+    void notTogetherColumn()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.student(ann).student(bob).student(cem).student(dan);
+        dataset.notTogether(ann, bob).notTogether(cem, ann).notTogether(ann, dan);
+        dataset.notTogether(bob, {"Ghost", "Gus", "1999-09-09", ""});
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+
+        QCOMPARE(dialogs.prompts().first().text,
+                 QString("Unknown student Ghost Gus 1999-09-09 in table 'Students Not Together' "
+                         "is deleted now.\n"));
+        QCOMPARE(
+            DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_students_not_together").toInt(),
+            3);
+        const int annRow = ViewFixture::rowOf(view.students, 1);
+        QCOMPARE(view.students.item(annRow, 6)->text(), QString("3 students"));
+        QCOMPARE(view.students.item(annRow, 6)->toolTip(),
+                 QString("Brown, Bob, 2008-02-02\nCelik, Cem, 2008-03-03\nDunn, Dan, 2008-04-04"));
+        QCOMPARE(ViewFixture::text(view.students, 2, 6), QString("Smith, Ann, 2008-01-01"));
+        QCOMPARE(view.students.item(ViewFixture::rowOf(view.students, 2), 6)->toolTip(),
+                 QString("Smith, Ann, 2008-01-01"));
+    }
+
+    void unreadableStudentsKeepTheirPairs()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.notTogether(ann, bob);
+        DatabaseFixture::exec("DROP TABLE table_1_students");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK")); // the log names the failed SELECTs
+        ViewFixture view;
+        view.refresh();
+        QVERIFY(dialogs.prompts().first().text.startsWith("SQL-Error: "));
+        QCOMPARE(
+            DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_students_not_together").toInt(),
+            1);
+    }
+
+    void maxPerLineColours_data()
+    {
+        QTest::addColumn<int>("global");
+        QTest::addColumn<int>("own");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("foreground");
+        QTest::newRow("above global") << 2 << 3 << "3"
+                                      << "#00ff00"
+                                      << "#000000";
+        QTest::newRow("below global") << 2 << 1 << "1"
+                                      << "#ffff00"
+                                      << "#000000";
+        QTest::newRow("equal") << 2 << 2 << "2"
+                               << ""
+                               << "";
+        QTest::newRow("inherited 0") << 2 << 0 << "2"
+                                     << ""
+                                     << "#808080";
+        QTest::newRow("inherited -1") << 2 << -1 << "2"
+                                      << ""
+                                      << "#808080";
+        QTest::newRow("unlimited, inherited") << 0 << 0 << ""
+                                              << ""
+                                              << "#808080";
+        QTest::newRow("unlimited, own") << 0 << 3 << "3"
+                                        << ""
+                                        << "";
+    }
+
+    void maxPerLineColours()
+    {
+        QFETCH(int, global);
+        QFETCH(int, own);
+        QFETCH(QString, text);
+        QFETCH(QString, background);
+        QFETCH(QString, foreground);
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4, .maxPerLine = own});
+        completeHours(dataset, 4);
+        ViewFixture view;
+        view.maxSameSubjects.setValue(global);
+        view.refresh();
+        const QTableWidgetItem* cell = view.subjects.item(0, 4);
+        QCOMPARE(cell->text(), text);
+        QCOMPARE(cell->background().style() == Qt::NoBrush ? QString()
+                                                           : cell->background().color().name(),
+                 background);
+        QCOMPARE(cell->foreground().style() == Qt::NoBrush ? QString()
+                                                           : cell->foreground().color().name(),
+                 foreground);
+    }
+
+    void hiddenSubjectIsMarkedInWhiteOnRed()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Art", .hours = 2}).subject({.subject = "Art", .hours = 4});
+        dataset.studentWithElections(ann, {{"Art", 2}, {"Art", 4}});
+        completeHours(dataset, 2);
+        completeHours(dataset, 4);
+        ViewFixture view;
+        view.hiddenSubjects = {"Art"};
+        view.refresh();
+        QCOMPARE(view.subjects.item(0, 8)->foreground().color(), QColor(Qt::white));
+        QVERIFY(view.electives.isColumnHidden(7) && view.electives.isColumnHidden(8));
+        QCOMPARE(view.electives.item(0, 5)->text(), QString("2")); // hidden ones still count
+    }
+
+    void electivesMatrix()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Bio", .hours = 2, .allocateTwoLines = true})
+            .subject({.subject = "Math", .hours = 4})
+            .subject({.subject = "Art", .hours = 2});
+        dataset.studentWithElections(ann, {{"Bio", 2}, {"Math", 4}, {"Art", 2}});
+        dataset.student(bob);
+        dataset.election({bob.lastName, bob.firstName, bob.birthday, "Math", 4, "Choir", ""});
+        dataset.election({bob.lastName, bob.firstName, bob.birthday, "Physics", 3, "", ""});
+        completeHours(dataset, 2);
+        completeHours(dataset, 3);
+        completeHours(dataset, 4);
+        dataset.tag("Choir");
+        ViewFixture view;
+        view.refresh();
+
+        const int annRow = ViewFixture::rowOf(view.electives, 1);
+        const int bobRow = ViewFixture::rowOf(view.electives, 2);
+        QCOMPARE(view.electives.item(annRow, 5)->text(), QString("3"));
+        QCOMPARE(view.electives.item(annRow, 6)->text(), QString("4"));
+        QCOMPARE(view.electives.item(bobRow, 5)->text(), QString("1")); // Physics has no column
+        QCOMPARE(view.electives.horizontalHeaderItem(8)->text(), QString("Math\n4\n2"));
+        QCOMPARE(view.electives.columnCount(), 10);
+        int red, green, blue;
+        DatabaseTools::colorFromText("Choir", &red, &green, &blue);
+        QCOMPARE(view.electives.item(bobRow, 8)->background().color(), QColor(red, green, blue));
+        QCOMPARE(column(view.planning, 3), QStringList({"1", "2", "1"}));
+    }
+
+    void hoursSumLabelAndLineCells()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.hours({.hours = 2, .maxLines = 10, .export2 = "2"})
+            .hours({.hours = 3, .maxLines = 8, .export2 = "2"})
+            .hours({.hours = 1, .placeInto = 2, .maxLines = 4, .export2 = "1"});
+        dataset.maxCoursesPerLine(1).maxCoursesPerLine(2).maxCoursesPerLine(3, {3, 0});
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(view.hoursSum.text(),
+                 QString("10*2 + 8*3 = 44     :     Export (Kurs42) 10*2 + 8*2 = 36"));
+        const int row = view.maxCourses.rowCount() - 1;
+        QCOMPARE(view.maxCourses.item(row, 3)->text(), QString("3"));
+        QCOMPARE(view.maxCourses.item(row, 4)->text(), QString(" "));
+        QCOMPARE(view.maxCourses.item(row, 27)->text(), QString(" "));
+        QCOMPARE(column(view.hours, 4), QStringList({"0", "0", "0"}));
+    }
+
+    void secondFixedLineRepairs()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Art", .hours = 2, .allocateTwoLines = true})
+            .subject({.subject = "Math", .hours = 4});
+        completeHours(dataset, 2);
+        completeHours(dataset, 4);
+        dataset
+            .course(
+                {.subject = "Math", .course = "M1", .hours = 4, .fixedLine = 3, .fixedLine2 = 3})
+            .course({.subject = "Art", .course = "A1", .hours = 4, .fixedLine2 = 4})
+            .course({.subject = "Math", .course = "M2", .hours = 4, .fixedLine2 = 2})
+            .course({.subject = "Math", .course = "M3", .hours = 4, .sameStartingTime = 0});
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK")).then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(dialogs.prompts().at(0).text,
+                 QString("Course M1 has 2 times the same fixed line.\nThat is impossible.\n2nd "
+                         "fixed line will be removed now."));
+        QCOMPARE(dialogs.prompts().at(1).text,
+                 QString("Course M2 doesn't occupy 2 lines.\n2nd fixed line will be removed now."));
+        QCOMPARE(DatabaseFixture::scalar("SELECT SUM(fixedLine2) FROM table_1_courses").toInt(), 4);
+        QCOMPARE(ViewFixture::text(view.courses, 1, 11), QString("3"));
+        QCOMPARE(ViewFixture::text(view.courses, 1, 12), QString("<none>"));
+        QCOMPARE(ViewFixture::text(view.courses, 2, 11), QString(""));
+        QCOMPARE(ViewFixture::text(view.courses, 2, 12), QString("4"));
+        QCOMPARE(ViewFixture::text(view.courses, 4, 10), QString("0"));
+        QCOMPARE(ViewFixture::text(view.courses, 1, 10), QString(""));
+    }
+
+    void planningTargetsAndMinimumLines()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Bio", .hours = 4, .allocateTwoLines = true, .minStudents = 15})
+            .subject({.subject = "Math", .hours = 4, .maxStudents = 25})
+            .subject({.subject = "Art", .hours = 4});
+        completeHours(dataset, 4, 2);
+        for (int i = 0; i < 26; ++i)
+            dataset.studentWithElections({"S", QString::number(i), "x", ""},
+                                         {{"Bio", 4}, {"Art", 4}, {i < 30 ? "Math" : "", 4}});
+        for (int i = 26; i < 30; ++i)
+            dataset.studentWithElections({"S", QString::number(i), "x", ""}, {{"Math", 4}});
+        dataset.course({.subject = "Math", .course = "M1", .hours = 4});
+        ViewFixture view;
+        view.refresh();
+
+        // One student needs 2 + 1 + 1 lines: Max Lines 2 is raised to 4.
+        QCOMPARE(view.hours.item(0, 4)->text(), QString("4"));
+        QCOMPARE(view.hours.item(0, 5)->text(), QString("4"));
+        QCOMPARE(DatabaseFixture::scalar("SELECT maxLines FROM table_1_hours").toInt(), 4);
+
+        const int bio = ViewFixture::rowOf(view.planning, 1);
+        QCOMPARE(view.planning.item(bio, 5)->text(), QString("2"));
+        QCOMPARE(view.planning.item(bio, 6)->text(), QString("13"));
+        QCOMPARE(view.planning.item(bio, 6)->background().color(), QColor("#FFFF00")); // below 15
+        const int math = ViewFixture::rowOf(view.planning, 2);
+        QCOMPARE(view.planning.item(math, 3)->text(), QString("30"));
+        QCOMPARE(view.planning.item(math, 9)->text(), QString("30"));
+        QCOMPARE(view.planning.item(math, 9)->background().color(), QColor("#FF0000"));
+        QCOMPARE(view.planning.item(math, 8)->background().color(), QColor("#FFFF00"));
+        QCOMPARE(view.planning.item(math, 12)->text(), QString("25"));
+        const int art = ViewFixture::rowOf(view.planning, 3);
+        QCOMPARE(view.planning.item(art, 9)->text(), QString("inf"));
+        QCOMPARE(view.planning.item(art, 11)->foreground().color(), QColor("#808080"));
+    }
+
+    void courseFeasibility_data()
+    {
+        QTest::addColumn<int>("electives");
+        QTest::addColumn<int>("courses");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<int>("tooltipColumn");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("45 in 2") << 45 << 2 << "10"
+                                 << "35" << -1 << "";
+        QTest::newRow("40 in 2") << 40 << 2 << "10"
+                                 << "35" << -1 << "";
+        QTest::newRow("6 in 1")
+            << 6 << 1 << "10"
+            << "21" << 7
+            << "This is impossible, but Norvak can still generate, even with this problem:\n";
+        QTest::newRow("80 in 2") << 80 << 2 << "25"
+                                 << "35" << 8 << "This is (maybe) impossible:\n";
+    }
+
+    void courseFeasibility()
+    {
+        QFETCH(int, electives);
+        QFETCH(int, courses);
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(int, tooltipColumn);
+        QFETCH(QString, heading);
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4});
+        dataset
+            .hours({.hours = 4,
+                    .maxLines = 10,
+                    .minStudents = 10,
+                    .maxStudents = 35,
+                    .maxLower = 15,
+                    .maxHigher = 15,
+                    .export2 = "4"})
+            .maxCoursesPerLine(4);
+        for (int i = 0; i < electives; ++i)
+            dataset.studentWithElections({"S", QString::number(i), "x", ""}, {{"Math", 4}});
+        for (int i = 0; i < courses; ++i)
+            dataset.course({.subject = "Math", .course = "M" + QString::number(i), .hours = 4});
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(ViewFixture::text(view.courses, 1, 7), min);
+        QCOMPARE(ViewFixture::text(view.courses, 1, 8), max);
+        const int row = ViewFixture::rowOf(view.courses, 1);
+        for (int column : {7, 8}) {
+            const QString tooltip = view.courses.item(row, column)->toolTip();
+            if (column != tooltipColumn) {
+                QVERIFY(tooltip.isEmpty());
+                continue;
+            }
+            QVERIFY(tooltip.startsWith(heading + "Subject Math_4 has got "));
+            QVERIFY(tooltip.endsWith(
+                QString("But you limit the minimum to %1 and the maximum to %2.\n\n")
+                    .arg(min, max)));
+            QCOMPARE(view.courses.item(row, column)->background().color(), QColor("#FFFF00"));
+        }
+    }
+
+    void desireRepair()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4}).subject({.subject = "Math", .hours = 2});
+        completeHours(dataset, 2);
+        completeHours(dataset, 4);
+        dataset.course({.subject = "Math", .course = "M1", .hours = 2});
+        dataset.student(ann);
+        dataset.election({ann.lastName, ann.firstName, ann.birthday, "Math", 4, "", "M1"});
+        dataset.election({ann.lastName, ann.firstName, ann.birthday, "Math", 2, "", "M1"});
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.hiddenSubjects = {"Math"};
+        view.refresh();
+        QCOMPARE(
+            dialogs.prompts().first().text,
+            QString("Desire M1 doesn't exist with subject Math and hours 4.\nDesire for student "
+                    "1 Smith Ann will be deleted.\n"));
+        QCOMPARE(ViewFixture::text(view.elections, 1, 8), QString(""));
+        QCOMPARE(ViewFixture::text(view.elections, 2, 8), QString("M1"));
+        QVERIFY(view.elections.isRowHidden(0) && view.elections.isRowHidden(1));
+        QCOMPARE(
+            DatabaseFixture::scalar("SELECT desire FROM table_1_elections WHERE id = 1").toString(),
+            QString(""));
+    }
+
+    void missingRowsAreInsertedAndTheRunRepeats()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 3});
+        dataset.student(ann);
+        dataset.election({ann.lastName, ann.firstName, ann.birthday, "Math", 3, "O'Neil's", ""});
+        dataset.course({.subject = "Art", .course = "A", .hours = 5});
+        ViewFixture view;
+        view.refresh();
+        QSqlQuery query(
+            "SELECT hours, placeInto, maxLines, maxSubjectConflicts, maxCourseConflicts, "
+            "minStudents, maxStudents, maxLower, maxHigher, prefix, suffix, export, "
+            "export2, typeof(export2) FROM table_1_hours ORDER BY hours");
+        QVERIFY(query.next());
+        QStringList row;
+        for (int i = 0; i < 14; ++i)
+            row << query.value(i).toString();
+        QCOMPARE(row, QStringList({"3", "3", "1", "0", "999", "10", "35", "15", "15", "", "-",
+                                   "2+1", "3", "text"}));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(11).toString(), QString("2+2+1"));
+        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_hours_max_courses_per_line "
+                                         "WHERE line1 = -1 AND line25 = -1")
+                     .toInt(),
+                 2);
+        QCOMPARE(DatabaseFixture::scalar("SELECT tag FROM table_1_tags").toString(),
+                 QString("O'Neil's"));
+        QCOMPARE(view.hours.rowCount(), 2);
+        QCOMPARE(view.tags.rowCount(), 1);
+        QVERIFY(view.subjects.isSortingEnabled());
+    }
+
+    void hoursSplits()
+    {
+        QCOMPARE(RefreshRun::hoursSplit(1), QString("1"));
+        QCOMPARE(RefreshRun::hoursSplit(2), QString("2"));
+        QCOMPARE(RefreshRun::hoursSplit(4), QString("2+2"));
+        QCOMPARE(RefreshRun::hoursSplit(5), QString("2+2+1"));
+    }
+
+    void hugeHoursAreNamedAndNotSplit()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 2000000000});
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QVERIFY(dialogs.prompts().first().text.contains("2000000000"));
+        QCOMPARE(DatabaseFixture::scalar("SELECT export FROM table_1_hours").toString(),
+                 QString("2000000000"));
+    }
+
+    void failingInsertionsEndAfterFourRuns()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 3});
+        DatabaseFixture::exec("CREATE TRIGGER no_hours BEFORE INSERT ON table_1_hours "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        ViewFixture view;
+        view.refresh(); // returns: the depth bounds the repetition
+        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_hours").toInt(), 0);
+        QVERIFY(view.subjects.isSortingEnabled());
+    }
+};
+
+NORVAK_TEST_MAIN(RefreshTest)
+#include "tst_refresh.moc"
