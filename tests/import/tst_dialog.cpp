@@ -15,8 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 
 const QString header = QStringLiteral("Last Refresh: Sun Dec 27 2026 - 10:00:00\n\n");
 
@@ -41,8 +40,7 @@ int datasetCount()
 
 } // namespace
 
-class DialogTest : public QObject
-{
+class DialogTest : public QObject {
     Q_OBJECT
 
     AppSettings settings;

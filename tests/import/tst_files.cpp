@@ -6,8 +6,7 @@
 
 #include <QMap>
 
-namespace
-{
+namespace {
 
 using Reader = void (NorvakCsvImport::*)(const QString&);
 
@@ -138,8 +137,7 @@ QString repeated(const QString& text, int times)
 
 } // namespace
 
-class FilesTest : public QObject
-{
+class FilesTest : public QObject {
     Q_OBJECT
 
 private:

@@ -13,8 +13,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
-namespace
-{
+namespace {
 
 const QStringList fileNames{
     "Tags.csv",     "Students.csv", "Hours.csv",    "Hours_max_courses_per_line.csv",
@@ -49,8 +48,7 @@ QByteArray junk()
 
 } // namespace
 
-class MalformedTest : public QObject
-{
+class MalformedTest : public QObject {
     Q_OBJECT
 
     AppSettings settings;

@@ -2,11 +2,11 @@
 // SQL form, and import -> Norvak csv export -> import for the bench datasets
 // and for texts full of quotes, commas, semicolons and non-ASCII letters.
 #include "app/AppSettings.h"
+#include "generation/ExportNorvakCsv.h"
 #include "import/ImportNorvakDialog.h"
 #include "store/DatabaseTools.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
-#include "support/NorvakCsvExport.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
@@ -17,8 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 
 // The compared columns of each table; the internal course sizes are not
 // part of the csv files.
@@ -58,6 +57,15 @@ void compareDatasets(int expected, int actual)
 int lastDatasetId()
 {
     return DatabaseFixture::scalar("SELECT MAX(id) FROM indexTableOfContent").toInt();
+}
+
+// Writes a dataset with the program's own csv export.
+void exportDataset(int datasetId, const QString& directory)
+{
+    QString log;
+    bool error = false;
+    writeNorvakCsvExport(datasetId, directory, log, &error);
+    QVERIFY2(!error, qPrintable(log));
 }
 
 // Imports a directory as a user does: Choose Directory, then the directory.
@@ -107,8 +115,7 @@ int loadSql(const QString& path)
 
 } // namespace
 
-class RoundTripTest : public QObject
-{
+class RoundTripTest : public QObject {
     Q_OBJECT
 
     AppSettings settings;
@@ -145,7 +152,7 @@ private slots:
                  QStringList{"-1/-1"});
 
         QTemporaryDir exported;
-        NorvakCsvExport::write(imported, exported.path());
+        exportDataset(imported, exported.path());
         verifyCleanLog(importThroughDialog(exported.path()));
         compareDatasets(imported, lastDatasetId());
     }
@@ -170,7 +177,7 @@ private slots:
             .election({b, a, "2008-01-0" + a, a, 3, a, b + "-GK1"})
             .election({"\"", ",", ";", ";;;;;;;;;;;;", 3, "x;y;z;w;v", ";;;;"});
         QTemporaryDir exported;
-        NorvakCsvExport::write(1, exported.path());
+        exportDataset(1, exported.path());
         verifyCleanLog(importThroughDialog(exported.path()));
         compareDatasets(1, 2);
     }
