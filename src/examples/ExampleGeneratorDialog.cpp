@@ -220,7 +220,8 @@ void ExampleGeneratorDialog::generateExample()
 void ExampleGeneratorDialog::closeEvent(QCloseEvent* event)
 {
     writeSettings();
-    event->accept();
+    // Rejecting ends a running exec(), however the dialog was started.
+    QDialog::closeEvent(event);
 }
 
 void ExampleGeneratorDialog::readSettings()

@@ -7,8 +7,7 @@
 // readers take its columns through these helpers, which apply the shared
 // rules for ids, numbers, texts and required fields and append their
 // messages to the import's log.
-class CsvDataLine
-{
+class CsvDataLine {
 public:
     CsvDataLine(const QStringList& fields, int lineNumber, QString& log);
 

@@ -6,8 +6,7 @@
 #include <QFile>
 #include <QTextStream>
 
-namespace
-{
+namespace {
 
 void appendLine(QString& log, const QString& text)
 {

@@ -19,8 +19,7 @@ struct CsvFileRules {
 // Reads one own csv file of a directory: reports it as missing or read,
 // drops the header and hands every data line that passes separator
 // detection, splitting and the field-count checks to the file's reader.
-class CsvFileReader
-{
+class CsvFileReader {
 public:
     using LineHandler = std::function<void(CsvDataLine&)>;
 

@@ -95,7 +95,8 @@ void ImportNorvakDialog::importData()
 void ImportNorvakDialog::closeEvent(QCloseEvent* event)
 {
     writeSettings();
-    event->accept();
+    // Rejecting ends a running exec(), however the dialog was started.
+    QDialog::closeEvent(event);
 }
 
 void ImportNorvakDialog::readSettings()

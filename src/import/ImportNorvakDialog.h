@@ -8,8 +8,7 @@ class QPushButton;
 
 // Imports one new dataset from a directory of Norvak's own csv files. The
 // dialog stays open: every chosen directory becomes a further dataset.
-class ImportNorvakDialog : public QDialog
-{
+class ImportNorvakDialog : public QDialog {
     Q_OBJECT
 
 public:

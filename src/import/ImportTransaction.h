@@ -8,8 +8,7 @@ class QWidget;
 // transaction under the progress dialog. A failing statement is shown at
 // once in a warning box and the others still run; Abort rolls back
 // everything the list did.
-class ImportTransaction
-{
+class ImportTransaction {
 public:
     enum class Result { Committed, Aborted, Failed };
 

@@ -6,8 +6,7 @@
 
 #include <QCoreApplication>
 
-namespace
-{
+namespace {
 
 const QStringList commaFirst = {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("|")};
 const QStringList semicolonFirst = {QStringLiteral(";"), QStringLiteral(",")};

@@ -7,8 +7,7 @@
 // Turns a directory of Norvak's own csv files into the statements that fill
 // one new dataset. It touches no database: it only collects the log and the
 // statement list, which the import dialog then runs in one transaction.
-class NorvakCsvImport
-{
+class NorvakCsvImport {
 public:
     explicit NorvakCsvImport(int datasetId) : m_datasetId(datasetId) {}
 

@@ -199,6 +199,19 @@ private slots:
                       {"2", "2", "1", "0", "999", "10", "35", "15", "15", "", "", "2", "2"}}));
     }
 
+    // As the main window runs it: modal until the generation closes it.
+    void runsModallyUntilGenerated()
+    {
+        DatabaseFixture db;
+        ScriptedRandom random({}, true);
+        ExampleGeneratorDialog dialog;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("Generate example"));
+        Dialogs::exec(dialog);
+        QCOMPARE(count("table_1_students"), 100);
+        QVERIFY(!settings.exampleGeneratorGeometry.isEmpty());
+    }
+
     void studentsOnlyShowTheInformation()
     {
         DatabaseFixture db;

@@ -192,6 +192,31 @@ private slots:
         QVERIFY(SqlRows::datasetTables().isEmpty());
     }
 
+    // As the main window runs it: modal, an import, then Close.
+    void runsModallyUntilClosed()
+    {
+        DatabaseFixture db;
+        CsvFiles::write(dir.path(), "Tags.csv", {"1,Abi,1"});
+        ImportNorvakDialog dialog;
+        ScriptedDialogs dialogs;
+        dialogs
+            .then([](QDialog& shown) {
+                auto& import = static_cast<ImportNorvakDialog&>(shown);
+                QTest::mouseClick(import.chooseButton, Qt::LeftButton);
+                QTest::mouseClick(import.closeButton, Qt::LeftButton);
+            })
+            .then(ScriptedDialogs::chooseFile(dir.path()));
+        Dialogs::exec(dialog);
+        QCOMPARE(dialogs.prompts().first().title, QString("Import from Norvak"));
+        QVERIFY(!settings.importNorvakGeometry.isEmpty());
+        QCOMPARE(SqlRows::column("SELECT tag FROM table_1_tags"), QStringList{"Abi"});
+
+        settings.importNorvakGeometry.clear();
+        dialogs.then(ScriptedDialogs::closeWindow());
+        Dialogs::exec(dialog);
+        QVERIFY(!settings.importNorvakGeometry.isEmpty());
+    }
+
     void closingStoresTheGeometry()
     {
         {
