@@ -3,6 +3,7 @@
 #include "import/CsvDataLine.h"
 #include "import/CsvFileReader.h"
 #include "store/DatabaseTools.h"
+#include "store/DatasetTables.h"
 
 #include <QCoreApplication>
 
@@ -50,6 +51,37 @@ bool duplicateId(CsvDataLine& line, QSet<QString>& idsSeen)
     return false;
 }
 
+// The hours column of the two hours files: required, and at most maxHours.
+// Returns 0 when the line is skipped.
+int requiredHours(CsvDataLine& line, const QString& fileName)
+{
+    if (line.missing(line.field(1), QT_TRANSLATE_NOOP("ImportNorvakDialog", "hours")))
+        return 0;
+    const int hours = line.hours(1);
+    return line.hoursTooLarge(hours, fileName) ? 0 : hours;
+}
+
+// The two tests of the hours files, id first; the id stays taken when the
+// hours then repeat.
+bool duplicateHours(CsvDataLine& line, int hours, QSet<QString>& idsSeen, QSet<int>& hoursSeen)
+{
+    if (duplicateId(line, idsSeen))
+        return true;
+    if (hoursSeen.contains(hours)) {
+        line.message(importTr("Duplicat hours %1.").arg(hours));
+        return true;
+    }
+    hoursSeen.insert(hours);
+    return false;
+}
+
+// A file's count line, followed by an empty line; none for a missing file.
+void countLine(QString& log, bool opened, const char* text, qsizetype count)
+{
+    if (opened)
+        appendLine(log, importTr(text).arg(count) + QLatin1Char('\n'));
+}
+
 QString studentKey(const QString& lastName, const QString& firstName, const QString& birthday)
 {
     return lastName + QLatin1Char('_') + firstName + QLatin1Char('_') + birthday;
@@ -66,7 +98,7 @@ const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportNorvakDialog", "Name %
 
 QString NorvakCsvImport::table(const char* suffix) const
 {
-    return QStringLiteral("table_%1_%2").arg(m_datasetId).arg(QLatin1String(suffix));
+    return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
 }
 
 void NorvakCsvImport::readDirectory(const QString& directory)
@@ -106,8 +138,8 @@ void NorvakCsvImport::readTags(const QString& directory)
         statements << insert(table("tags"), QStringLiteral("tag, forceDesires"),
                              {quoted(tag), number(forceDesires)}, line);
     });
-    if (opened)
-        appendLine(log, importTr("%2 tags added.").arg(m_knownTags.size()) + QLatin1Char('\n'));
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 tags added."),
+              m_knownTags.size());
 }
 
 QString NorvakCsvImport::studentStatement(const QString& lastName, const QString& firstName,
@@ -149,9 +181,8 @@ void NorvakCsvImport::readStudents(const QString& directory)
             table("students"), QStringLiteral("lastName, firstName, birthday, sex"),
             {quoted(lastName), quoted(firstName), quoted(birthday), quoted(sex)}, line);
     });
-    if (opened)
-        appendLine(log,
-                   importTr("%2 students added.").arg(m_knownStudents.size()) + QLatin1Char('\n'));
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 students added."),
+              m_knownStudents.size());
 }
 
 void NorvakCsvImport::readHours(const QString& directory)
@@ -166,10 +197,8 @@ void NorvakCsvImport::readHours(const QString& directory)
     QSet<QString> idsSeen;
     QSet<int> hoursSeen;
     const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
-        if (line.missing(line.field(1), QT_TRANSLATE_NOOP("ImportNorvakDialog", "hours")))
-            return;
-        const int hours = line.hours(1);
-        if (line.hoursTooLarge(hours, rules.fileName))
+        const int hours = requiredHours(line, rules.fileName);
+        if (hours == 0)
             return;
         QStringList values{number(hours)};
         values << number(line.number(2, 1, hours)) // placeInto
@@ -183,21 +212,16 @@ void NorvakCsvImport::readHours(const QString& directory)
         values << quoted(line.text(10, nameTooLarge)) << quoted(line.text(11, nameTooLarge))
                << quoted(line.text(12, nameTooLarge));
         values << quoted(number(line.number(13, 1, hours))); // export2
-        if (duplicateId(line, idsSeen))
+        if (duplicateHours(line, hours, idsSeen, hoursSeen))
             return;
-        if (hoursSeen.contains(hours)) {
-            line.message(importTr("Duplicat hours %1.").arg(hours));
-            return;
-        }
-        hoursSeen.insert(hours);
         statements << insert(table("hours"),
                              QStringLiteral("hours, placeInto, maxLines, maxSubjectConflicts, "
                                             "maxCourseConflicts, minStudents, maxStudents, "
                                             "maxLower, maxHigher, prefix, suffix, export, export2"),
                              values, line);
     });
-    if (opened)
-        appendLine(log, importTr("%2 hours added.").arg(hoursSeen.size()) + QLatin1Char('\n'));
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 hours added."),
+              hoursSeen.size());
 }
 
 void NorvakCsvImport::readMaxCoursesPerLine(const QString& directory)
@@ -215,26 +239,19 @@ void NorvakCsvImport::readMaxCoursesPerLine(const QString& directory)
     QSet<QString> idsSeen;
     QSet<int> hoursSeen;
     const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
-        if (line.missing(line.field(1), QT_TRANSLATE_NOOP("ImportNorvakDialog", "hours")))
-            return;
-        const int hours = line.hours(1);
-        if (line.hoursTooLarge(hours, rules.fileName))
+        const int hours = requiredHours(line, rules.fileName);
+        if (hours == 0)
             return;
         QStringList values{number(hours)};
         for (int k = 1; k <= 25; ++k)
             values << number(line.number(k + 1, -1, -1));
-        if (duplicateId(line, idsSeen))
+        if (duplicateHours(line, hours, idsSeen, hoursSeen))
             return;
-        if (hoursSeen.contains(hours)) {
-            line.message(importTr("Duplicat hours %1.").arg(hours));
-            return;
-        }
-        hoursSeen.insert(hours);
         statements << insert(table("hours_max_courses_per_line"),
                              columns.join(QStringLiteral(", ")), values, line);
     });
-    if (opened)
-        appendLine(log, importTr("%2 hours added.").arg(hoursSeen.size()) + QLatin1Char('\n'));
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 hours added."),
+              hoursSeen.size());
 }
 
 QString NorvakCsvImport::subjectStatement(const QString& subject, int hours) const
@@ -283,9 +300,8 @@ void NorvakCsvImport::readSubjects(const QString& directory)
                                             "maxHigher"),
                              values, line);
     });
-    if (opened)
-        appendLine(log,
-                   importTr("%2 subjects added.").arg(m_knownSubjects.size()) + QLatin1Char('\n'));
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects added."),
+              m_knownSubjects.size());
 }
 
 void NorvakCsvImport::readCourses(const QString& directory)
