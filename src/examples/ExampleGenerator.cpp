@@ -18,6 +18,15 @@ QString exampleTr(const char* text)
     return QCoreApplication::translate("ExampleGeneratorDialog", text);
 }
 
+// A translation that lost its placeholder would give every subject of a
+// pool, or every added student, the same name: the picks and the top-up
+// would then never end.
+QString placeholderTr(const char* text)
+{
+    const QString translated = exampleTr(text);
+    return translated.contains(QLatin1String("%1")) ? translated : QString::fromLatin1(text);
+}
+
 QString quoted(const QString& text)
 {
     return QLatin1Char('\'') + DatabaseTools::escapeSql(text) + QLatin1Char('\'');
@@ -84,7 +93,8 @@ void ExampleGenerator::readAllNames(QString& log)
 void ExampleGenerator::topUpLastNames()
 {
     for (int k = 1; m_lastNames.size() < m_request.students; ++k) {
-        const QString name = exampleTr("Student %1").arg(k);
+        const QString name =
+            placeholderTr(QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Student %1")).arg(k);
         if (!m_lastNames.contains(name))
             m_lastNames << name;
     }
@@ -98,7 +108,7 @@ ExampleGenerator::Pool ExampleGenerator::makePool(const char* nameTemplate, int 
     if (!exists)
         return pool;
     for (int index = 0; index < size; ++index) {
-        pool.names << exampleTr(nameTemplate).arg(QChar(65 + index));
+        pool.names << placeholderTr(nameTemplate).arg(QChar(65 + index));
         pool.weights << (popularity ? int(m_random.generate() % 118) + 10 : 128);
     }
     return pool;

@@ -82,9 +82,11 @@ void countLine(QString& log, bool opened, const char* text, qsizetype count)
         appendLine(log, importTr(text).arg(count) + QLatin1Char('\n'));
 }
 
-QString studentKey(const QString& lastName, const QString& firstName, const QString& birthday)
+// The three texts apart: joined with "_" the names A_B, C and A, B_C would
+// be one student, and the second would be dropped as a duplicate.
+QStringList studentKey(const QString& lastName, const QString& firstName, const QString& birthday)
 {
-    return lastName + QLatin1Char('_') + firstName + QLatin1Char('_') + birthday;
+    return {lastName, firstName, birthday};
 }
 
 QString subjectKey(const QString& subject, int hours)
@@ -169,7 +171,7 @@ void NorvakCsvImport::readStudents(const QString& directory)
         if (line.missing(lastName + firstName + birthday,
                          QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
             return;
-        const QString key = studentKey(lastName, firstName, birthday);
+        const QStringList key = studentKey(lastName, firstName, birthday);
         if (m_knownStudents.contains(key)) {
             line.message(importTr("Duplicat Student %1 %2 %3.").arg(lastName, firstName, birthday));
             return;
@@ -379,7 +381,7 @@ void NorvakCsvImport::readElections(const QString& directory)
         if (line.missing(lastName + firstName + birthday,
                          QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
             return;
-        const QString student = studentKey(lastName, firstName, birthday);
+        const QStringList student = studentKey(lastName, firstName, birthday);
         if (!m_knownStudents.contains(student)) {
             m_knownStudents.insert(student);
             statements << studentStatement(lastName, firstName, birthday, QString());

@@ -33,6 +33,6 @@ private:
 
     int m_datasetId;
     QSet<QString> m_knownTags;
-    QSet<QString> m_knownStudents;
+    QSet<QStringList> m_knownStudents;
     QSet<QString> m_knownSubjects;
 };

@@ -264,6 +264,25 @@ private slots:
                  QStringList({"2", "8", "10"}));
     }
 
+    void datasetThatCannotBeCreatedStopsTheGeneration()
+    {
+        DatabaseFixture db;
+        DatabaseFixture::exec("ALTER TABLE indexTableOfContent RENAME TO hidden");
+        ScriptedRandom random;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Ok));
+        ExampleGeneratorDialog dialog;
+        dialog.show();
+        QTest::mouseClick(dialog.generateExampleButton, Qt::LeftButton);
+
+        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+        QVERIFY(dialogs.lastPrompt().text.startsWith(
+            "The new dataset could not be created.\nSQL-Error: "));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(SqlRows::datasetTables().isEmpty());
+        QCOMPARE(random.draws(), 0);
+    }
+
     void abortLeavesTheDatasetEmpty()
     {
         DatabaseFixture db;

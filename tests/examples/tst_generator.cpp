@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 
 namespace {
 
@@ -341,6 +342,31 @@ private slots:
         QCOMPARE(random.overrun(), 0);
         QCOMPARE(log, QString("Can't open file 'none.csv'.\n"));
         QCOMPARE(statements.mid(0, 2), QStringList({student("ALPHA", ""), student("BETA", "Max")}));
+    }
+
+    void translationsWithoutPlaceholderAreNotUsed()
+    {
+        struct BrokenTranslator : QTranslator {
+            QString translate(const char*, const char* source, const char*, int) const override
+            {
+                const QString text = QString::fromLatin1(source);
+                return text == "B%1" ? "B" : text == "Student %1" ? "Schüler" : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } translator;
+        QCoreApplication::installTranslator(&translator);
+        ScriptedRandom random({}, true);
+        ExampleRequest request = nothing(30);
+        request.strictSelected = 3;
+        request.strictAvailable = 4;
+        ExampleNameLists lists;
+        lists.lastNames = "/nonexistent/last_names.csv";
+        QString log;
+        const QStringList statements = ExampleGenerator(id, request, random, lists).statements(log);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(valuesOf(statements, "subjects", 0), QStringList({"BA", "BB", "BC", "BD"}));
+        QCOMPARE(valuesOf(statements, "students", 0).size(), 30);
+        QVERIFY(valuesOf(statements, "students", 0).contains("Student 30"));
     }
 
     void nameListRules()

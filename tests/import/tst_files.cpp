@@ -255,6 +255,11 @@ void FilesTest::addStudentsCases()
         << r + "Duplicat Student Doe Ann 2008.\n2 students added.\n\n"
         << QStringList{student("1", "'Doe', 'Ann', '2008', 'f'"),
                        student("2", "'Doe', 'Ann', '2009', 'f'")};
+    QTest::newRow("underscores do not join students")
+        << QStringList() << file << QStringList{"1,A_B,C,2008,m", "2,A,B_C,2008,m"}
+        << r + "2 students added.\n\n"
+        << QStringList{student("1", "'A_B', 'C', '2008', 'm'"),
+                       student("2", "'A', 'B_C', '2008', 'm'")};
     QTest::newRow("duplicate id keeps the student key")
         << QStringList() << file << QStringList{"1,A,B,C,m", "1,D,E,F,m", "2,D,E,F,m"}
         << r + "Duplicat ID 1.\nDuplicat Student D E F.\n2 students added.\n\n"
@@ -522,6 +527,13 @@ void FilesTest::addElectionsCases()
         << r + "1 students added.\n1 Electives added.\n"
         << QStringList{student("", "'Doe', 'Ann', '2009', ''"),
                        election("1", "'Doe', 'Ann', '2009', 'Bio', 3, '', ''")};
+    QTest::newRow("election student with underscores is new")
+        << QStringList{"Students.csv:1,A_B,C,2008,m"} << file
+        << QStringList{"1,A,B_C,2008,Bio,3,,", "2,A_B,C,2008,Bio,3,,"}
+        << r + "1 students added.\n1 subjects (by hours) added.\n2 Electives added.\n"
+        << QStringList{student("", "'A', 'B_C', '2008', ''"), newSubject("Bio", 3),
+                       election("1", "'A', 'B_C', '2008', 'Bio', 3, '', ''"),
+                       election("2", "'A_B', 'C', '2008', 'Bio', 3, '', ''")};
     QTest::newRow("election last name only")
         << known << file << QStringList{"1,Roe,,,Bio,3,,"}
         << r + "1 students added.\n1 Electives added.\n"
