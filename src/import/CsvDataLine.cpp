@@ -9,6 +9,11 @@ QString importTr(const char* text)
     return QCoreApplication::translate("ImportNorvakDialog", text);
 }
 
+void appendLogLine(QString& log, const QString& text)
+{
+    log += text + QLatin1Char('\n');
+}
+
 CsvDataLine::CsvDataLine(const QStringList& fields, int lineNumber, QString& log)
     : m_fields(fields), m_lineNumber(lineNumber), m_log(log)
 {
@@ -21,7 +26,7 @@ QString CsvDataLine::field(int index) const
 
 void CsvDataLine::message(const QString& text)
 {
-    m_log += text + QLatin1Char('\n');
+    appendLogLine(m_log, text);
 }
 
 void CsvDataLine::readId()

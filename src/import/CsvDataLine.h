@@ -49,6 +49,8 @@ private:
 
 // The translation of a text of the own csv import, in the context of its dialog.
 QString importTr(const char* text);
+// Appends one message and its line break to an import's log.
+void appendLogLine(QString& log, const QString& text);
 
 // The largest hours value of a subject.
 constexpr int maxHours = 99;

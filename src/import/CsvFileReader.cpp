@@ -8,11 +8,6 @@
 
 namespace {
 
-void appendLine(QString& log, const QString& text)
-{
-    log += text + QLatin1Char('\n');
-}
-
 // The occurrences of a candidate outside double-quoted text.
 qsizetype countOutsideQuotes(const QString& line, QChar candidate)
 {
@@ -48,10 +43,10 @@ bool CsvFileReader::read(const QString& directory, const CsvFileRules& rules, QS
 {
     QFile file(directory + QLatin1Char('/') + rules.fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        appendLine(log, importTr("Can't open file '%1'.").arg(rules.fileName));
+        appendLogLine(log, importTr("Can't open file '%1'.").arg(rules.fileName));
         return false;
     }
-    appendLine(log, importTr("Reading file '%1'.").arg(rules.fileName));
+    appendLogLine(log, importTr("Reading file '%1'.").arg(rules.fileName));
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     if (!stream.atEnd())
@@ -63,26 +58,28 @@ bool CsvFileReader::read(const QString& directory, const CsvFileRules& rules, QS
         // A zero character cannot travel inside an SQL text; such a line
         // comes from a binary file, not from a csv export.
         if (line.contains(QChar(0))) {
-            appendLine(log, importTr("Line %1 holds binary data. Line skipped.").arg(lineNumber));
+            appendLogLine(log,
+                          importTr("Line %1 holds binary data. Line skipped.").arg(lineNumber));
             continue;
         }
         const QString separator = detectSeparator(line, rules);
         if (separator.isEmpty()) {
-            appendLine(log, importTr("Unknown field separator in line %1.").arg(lineNumber) +
-                                QLatin1Char(' ') + importTr("Please report this error."));
+            appendLogLine(log, importTr("Unknown field separator in line %1.").arg(lineNumber) +
+                                   QLatin1Char(' ') + importTr("Please report this error."));
             continue;
         }
         convert::splitCsvLine(fields, log, true, line, lineNumber, QStringLiteral("\""), separator);
         if (fields.size() < rules.minimumFields) {
-            appendLine(log, importTr("Not enough fields in line %1.").arg(lineNumber));
+            appendLogLine(log, importTr("Not enough fields in line %1.").arg(lineNumber));
             continue;
         }
         if (fields.size() != rules.expectedFields && !fieldCountWarned) {
-            appendLine(log, importTr(rules.fieldCountWarning).arg(fields.size()).arg(lineNumber) +
-                                QLatin1Char(' ') + importTr("Import might be incorrect."));
-            appendLine(log, importTr("There are maybe more lines with a similar problem. Those "
-                                     "warnings will be skipped now.") +
-                                QLatin1Char('\n'));
+            appendLogLine(log,
+                          importTr(rules.fieldCountWarning).arg(fields.size()).arg(lineNumber) +
+                              QLatin1Char(' ') + importTr("Import might be incorrect."));
+            appendLogLine(log, importTr("There are maybe more lines with a similar problem. Those "
+                                        "warnings will be skipped now.") +
+                                   QLatin1Char('\n'));
             fieldCountWarned = true;
         }
         CsvDataLine dataLine(fields, lineNumber, log);

@@ -33,11 +33,6 @@ QString insert(const QString& table, const QString& columns, const QStringList& 
         .arg(table, columns, values.join(QStringLiteral(", ")));
 }
 
-void appendLine(QString& log, const QString& text)
-{
-    log += text + QLatin1Char('\n');
-}
-
 // Records a non-empty id text; a repeated one gives its message and true.
 bool duplicateId(CsvDataLine& line, QSet<QString>& idsSeen)
 {
@@ -79,7 +74,7 @@ bool duplicateHours(CsvDataLine& line, int hours, QSet<QString>& idsSeen, QSet<i
 void countLine(QString& log, bool opened, const char* text, qsizetype count)
 {
     if (opened)
-        appendLine(log, importTr(text).arg(count) + QLatin1Char('\n'));
+        appendLogLine(log, importTr(text).arg(count) + QLatin1Char('\n'));
 }
 
 // The three texts apart: joined with "_" the names A_B, C and A, B_C would
@@ -357,8 +352,9 @@ void NorvakCsvImport::readCourses(const QString& directory)
     });
     if (!opened)
         return;
-    appendLine(log, importTr("%2 courses added.").arg(courses));
-    appendLine(log, importTr("%2 subjects (by hours) added.").arg(newSubjects) + QLatin1Char('\n'));
+    appendLogLine(log, importTr("%2 courses added.").arg(courses));
+    appendLogLine(log,
+                  importTr("%2 subjects (by hours) added.").arg(newSubjects) + QLatin1Char('\n'));
 }
 
 void NorvakCsvImport::readElections(const QString& directory)
@@ -413,8 +409,8 @@ void NorvakCsvImport::readElections(const QString& directory)
     if (!opened)
         return;
     if (newStudents > 0)
-        appendLine(log, importTr("%2 students added.").arg(newStudents));
+        appendLogLine(log, importTr("%2 students added.").arg(newStudents));
     if (newSubjects > 0)
-        appendLine(log, importTr("%2 subjects (by hours) added.").arg(newSubjects));
-    appendLine(log, importTr("%2 Electives added.").arg(electives));
+        appendLogLine(log, importTr("%2 subjects (by hours) added.").arg(newSubjects));
+    appendLogLine(log, importTr("%2 Electives added.").arg(electives));
 }
