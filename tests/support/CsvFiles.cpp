@@ -3,8 +3,7 @@
 #include <QFile>
 #include <QTest>
 
-namespace CsvFiles
-{
+namespace CsvFiles {
 
 void writeBytes(const QString& directory, const QString& fileName, const QByteArray& bytes)
 {

@@ -4,8 +4,7 @@
 #include <QStringList>
 
 // Writes small input files for the import tests into a directory.
-namespace CsvFiles
-{
+namespace CsvFiles {
 
 // Writes header and lines joined by "\n" (and a final "\n") as UTF-8.
 void write(const QString& directory, const QString& fileName, const QStringList& lines,
