@@ -14,9 +14,9 @@ const QString sharedLibrariesCredits =
     QStringLiteral("<p>Shared libraries by<br>"
                    "Qt " QT_VERSION_STR ": &copy; The Qt Company Ltd.<br>"
                    "&nbsp;&nbsp;&nbsp;&nbsp;https://www.qt.io<br>"
-                   "SQLite: &copy; D. Richard Hipp (public domain)<br>"
+                   "SQLite 3: &copy; D. Richard Hipp (public domain)<br>"
                    "&nbsp;&nbsp;&nbsp;&nbsp;https://www.sqlite.org<br>"
-                   "QtKeychain: &copy; Frank Osterfeld<br>"
+                   "QtKeychain " NORVAK_QTKEYCHAIN_VERSION ": &copy; Frank Osterfeld<br>"
                    "&nbsp;&nbsp;&nbsp;&nbsp;https://github.com/frankosterfeld/qtkeychain</p>");
 
 const char* const settingsOrganization = "Tovrane";

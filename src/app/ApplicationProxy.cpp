@@ -19,7 +19,10 @@ static_assert(QNetworkProxy::DefaultProxy == 0 && QNetworkProxy::Socks5Proxy == 
 namespace
 {
 
-const QString title = QStringLiteral("Norvak");
+QString title()
+{
+    return QObject::tr("Norvak");
+}
 
 QNetworkProxy::ProxyType storedProxyType(QSettings& store)
 {
@@ -27,7 +30,7 @@ QNetworkProxy::ProxyType storedProxyType(QSettings& store)
     const int type = store.value(QStringLiteral("Proxy"), 2).toInt(&ok);
     if (ok && type >= 0 && type <= 5)
         return QNetworkProxy::ProxyType(type);
-    Dialogs::warning(nullptr, title, QObject::tr("Incorrect Proxy"));
+    Dialogs::warning(nullptr, title(), QObject::tr("Incorrect Proxy"));
     return QNetworkProxy::NoProxy;
 }
 
@@ -40,7 +43,7 @@ void setProxyUser(QSettings& store, QNetworkProxy& proxy)
     }
     bool ok = false;
     const QString answer =
-        Dialogs::getText(nullptr, title, QObject::tr("Enter Proxy User Name:"), QString(), &ok);
+        Dialogs::getText(nullptr, title(), QObject::tr("Enter Proxy User Name:"), QString(), &ok);
     if (ok)
         proxy.setUser(answer);
 }
@@ -50,7 +53,7 @@ void setProxyPassword(QSettings& store, QNetworkProxy& proxy)
     bool unprotected = false;
     const QString password = storedProxyPassword(store, &unprotected);
     if (unprotected)
-        Dialogs::warning(nullptr, title,
+        Dialogs::warning(nullptr, title(),
                          QObject::tr("No secure credential store can be reached. The proxy "
                                      "password stays unprotected in the settings file."));
     if (!password.isEmpty()) {
@@ -58,7 +61,7 @@ void setProxyPassword(QSettings& store, QNetworkProxy& proxy)
         return;
     }
     bool ok = false;
-    const QString answer = askPassword(nullptr, title, QObject::tr("Enter Proxy Password:"), &ok);
+    const QString answer = askPassword(nullptr, title(), QObject::tr("Enter Proxy Password:"), &ok);
     if (ok)
         proxy.setPassword(answer);
 }

@@ -15,7 +15,11 @@ namespace
 
 const qint64 maxBackupBytes = 1048576000;
 const qint64 maxBackupFiles = 300;
-const QString norvakTitle = QStringLiteral("Norvak");
+
+QString norvakTitle()
+{
+    return QObject::tr("Norvak");
+}
 
 QFileInfoList filesIn(const QString& directory)
 {
@@ -55,12 +59,12 @@ void warnAboutSize(const QString& directory)
     const qint64 bytes = sizeOfFiles(directory);
     if (bytes > maxBackupBytes)
         Dialogs::information(
-            nullptr, norvakTitle,
+            nullptr, norvakTitle(),
             QObject::tr("%1 bytes used in backup folder %2.").arg(bytes).arg(directory));
     const qint64 files = numberOfFiles(directory);
     if (files > maxBackupFiles)
         Dialogs::information(
-            nullptr, norvakTitle,
+            nullptr, norvakTitle(),
             QObject::tr("%1 files in backup folder %2.").arg(files).arg(directory));
 }
 
@@ -81,7 +85,7 @@ void backupDatabase(QSettings& store, const QString& databaseFile)
         store.value(QStringLiteral("BackupPath"), QDir::homePath() + "/Norvak/Backup/").toString();
     if (!QDir(directory).exists() && !QDir().mkpath(directory))
         Dialogs::critical(
-            nullptr, norvakTitle,
+            nullptr, norvakTitle(),
             QObject::tr("Cannot create %1.").arg(QDir::toNativeSeparators(directory)));
 
     // QDate's own format names are English whatever the locale.
@@ -95,7 +99,7 @@ void backupDatabase(QSettings& store, const QString& databaseFile)
         if (store.value(QStringLiteral("NotifyBackup"), true).toBool())
             askForNotification(store, backupFile);
     } else {
-        Dialogs::critical(nullptr, norvakTitle,
+        Dialogs::critical(nullptr, norvakTitle(),
                           QObject::tr("Backup failed!") + QLatin1Char('\n') +
                               QObject::tr("Error: %1").arg(source.errorString()));
     }

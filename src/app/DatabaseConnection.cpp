@@ -18,7 +18,12 @@ namespace
 {
 
 const int schemaVersion = 7;
-const QString norvakTitle = QStringLiteral("Norvak");
+
+// The boxes translate their title; the password question keeps it as it is.
+QString norvakTitle()
+{
+    return QObject::tr("Norvak");
+}
 
 QSettings openStore()
 {
@@ -42,14 +47,14 @@ QString otherDatabaseHint()
 
 void useMemory(QSqlDatabase& db, const QString& warning)
 {
-    Dialogs::warning(nullptr, norvakTitle, warning + QLatin1Char('\n') + otherDatabaseHint());
+    Dialogs::warning(nullptr, norvakTitle(), warning + QLatin1Char('\n') + otherDatabaseHint());
     db.setDatabaseName(QStringLiteral(":memory:"));
 }
 
 void useSqliteFile(QSqlDatabase& db, const QString& file)
 {
     if (!QFileInfo::exists(file)) {
-        Dialogs::warning(nullptr, norvakTitle,
+        Dialogs::warning(nullptr, norvakTitle(),
                          QObject::tr("Database not found.") + QLatin1Char('\n') +
                              QObject::tr("Try to create a new database:") + QLatin1Char('\n') +
                              file);
@@ -65,8 +70,8 @@ void useMysql(QSqlDatabase& db, const QSettings& store)
     db.setHostName(store.value(QStringLiteral("MySQL Host")).toString());
     db.setDatabaseName(store.value(QStringLiteral("MySQL Database")).toString());
     db.setUserName(store.value(QStringLiteral("MySQL User")).toString());
-    db.setPassword(
-        askPassword(nullptr, norvakTitle, QObject::tr("Enter MySQL Database Password:"), nullptr));
+    db.setPassword(askPassword(nullptr, QStringLiteral("Norvak"),
+                               QObject::tr("Enter MySQL Database Password:"), nullptr));
 }
 
 // SQLite opens any file, and a directory, without complaint; only the first
@@ -109,7 +114,7 @@ void showOtherVersion(int found)
                            "database.")
              : QObject::tr("Use an older Norvak version if you need to read values from this "
                            "old database."));
-    Dialogs::warning(nullptr, norvakTitle, text);
+    Dialogs::warning(nullptr, norvakTitle(), text);
 
     QMessageBox question(QMessageBox::Question, QString(),
                          QObject::tr("Norvak will try to start the same database as soon as you "

@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 #include "app/DatabaseBackup.h"
+#include "support/ContextTranslator.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StartupHarness.h"
 #include "support/TestClock.h"
@@ -182,12 +183,15 @@ private slots:
         StartupHarness::store("BackupPath", backups);
         StartupHarness::store("BackupIntervall", "7");
         TestClock clock;
+        const ContextTranslator translator({"Norvak"});
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK")).then(ScriptedDialogs::click("OK"));
         backup();
         QCOMPARE(dialogs.prompts().at(0).text,
                  QString("Cannot create %1.").arg(QDir::toNativeSeparators(backups)));
         QVERIFY(dialogs.prompts().at(1).text.startsWith("Backup failed!\n"));
+        for (const Prompt& prompt : dialogs.prompts())
+            QCOMPARE(prompt.title, ContextTranslator::marked("Norvak", "QObject"));
         QVERIFY(!StartupHarness::isStored("NextBackupDate"));
     }
 
@@ -243,13 +247,14 @@ private slots:
         StartupHarness::store("BackupIntervall", "7");
         StartupHarness::store("NotifyBackup", false);
         TestClock clock;
+        const ContextTranslator translator({"Norvak"});
         ScriptedDialogs dialogs;
         if (warned)
             dialogs.then(ScriptedDialogs::click("OK"));
         backup();
         QCOMPARE(dialogs.prompts().size(), warned ? 1 : 0);
         if (warned) {
-            QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+            QCOMPARE(dialogs.lastPrompt().title, ContextTranslator::marked("Norvak", "QObject"));
             QCOMPARE(dialogs.lastPrompt().text,
                      QString("301 files in backup folder %1.").arg(backups));
         }

@@ -1,6 +1,7 @@
 #include "app/AppSettings.h"
 #include "app/DatabaseConnection.h"
 #include "support/Capture.h"
+#include "support/ContextTranslator.h"
 #include "support/MemoryCredentialStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StartupHarness.h"
@@ -235,6 +236,37 @@ private slots:
         QVERIFY(!StartupHarness::isStored("Database Type"));
     }
 
+    // The boxes titled "Norvak" translate their title like their text; only
+    // the password question keeps it as it is.
+    void boxTitlesAreTranslated_data()
+    {
+        QTest::addColumn<QVariant>("type");
+        QTest::addColumn<QVariant>("version");
+        QTest::addColumn<bool>("schemaQuestion");
+        QTest::newRow("memory warning") << QVariant("Memory") << QVariant() << false;
+        QTest::newRow("unknown type") << QVariant("Oracle") << QVariant() << false;
+        QTest::newRow("file not found") << QVariant("SQLite File") << QVariant() << false;
+        QTest::newRow("other version") << QVariant("SQLite File") << QVariant(6) << true;
+    }
+    void boxTitlesAreTranslated()
+    {
+        QFETCH(QVariant, type);
+        QFETCH(QVariant, version);
+        QFETCH(bool, schemaQuestion);
+        StartupHarness::store("Database Type", type);
+        if (version.isValid())
+            StartupHarness::createDatabaseFile(StartupHarness::defaultDatabaseFile(), version);
+        const ContextTranslator translator({"Norvak"});
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        if (schemaQuestion)
+            dialogs.then(ScriptedDialogs::click("No"));
+        QVERIFY(createConnection());
+        if (schemaQuestion)
+            QCOMPARE(checkSchemaVersion(), SchemaCheck::OtherVersion);
+        QCOMPARE(dialogs.prompts().first().title, ContextTranslator::marked("Norvak", "QObject"));
+    }
+
     void yesSwitchesTheNextStartToMemory()
     {
         StartupHarness::createDatabaseFile(StartupHarness::defaultDatabaseFile(), 6);
@@ -343,6 +375,7 @@ private slots:
         StartupHarness::store("MySQL User", "norvak");
         MemoryCredentialStore credentials;
         MessageCapture log;
+        const ContextTranslator translator({"Norvak"});
         ScriptedDialogs dialogs;
         dialogs.then([&](QDialog& dialog) {
             auto* input = qobject_cast<QInputDialog*>(&dialog);

@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 #include "app/ApplicationProxy.h"
+#include "support/ContextTranslator.h"
 #include "support/MemoryCredentialStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StartupHarness.h"
@@ -20,7 +21,7 @@ ScriptedDialogs::Action answer(const QString& text, QStringList* seen)
     return [=](QDialog& dialog) {
         auto* input = qobject_cast<QInputDialog*>(&dialog);
         QVERIFY(input);
-        QCOMPARE(input->windowTitle(), QString("Norvak"));
+        QCOMPARE(input->windowTitle(), QCoreApplication::translate("QObject", "Norvak"));
         const bool hidden = input->textEchoMode() == QLineEdit::Password;
         seen->append(input->labelText() + (hidden ? " (hidden)" : ""));
         if (text == "cancel") {
@@ -197,11 +198,12 @@ private slots:
         StartupHarness::store("Proxy", type);
         StartupHarness::store("Proxy Host", "proxy.example");
         MemoryCredentialStore credentials;
+        const ContextTranslator translator({"Norvak"});
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK")); // and no questions after it
         setupProxy();
         QCOMPARE(dialogs.prompts().size(), 1);
-        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+        QCOMPARE(dialogs.lastPrompt().title, ContextTranslator::marked("Norvak", "QObject"));
         QCOMPARE(dialogs.lastPrompt().text, QString("Incorrect Proxy"));
         QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
         QCOMPARE(StartupHarness::stored("Proxy").toString(), type);
@@ -213,10 +215,11 @@ private slots:
         StartupHarness::store("Proxy Host", "proxy.example");
         MemoryCredentialStore credentials;
         {
+            const ContextTranslator translator({"Norvak"});
             ScriptedDialogs dialogs;
             QStringList seen;
             dialogs.then(answer("typed-user", &seen)).then(answer("typed-secret", &seen));
-            setupProxy();
+            setupProxy(); // the answers see the titles translated
         }
         QCOMPARE(QNetworkProxy::applicationProxy().password(), QString("typed-secret"));
         QVERIFY(credentials.entries().isEmpty());

@@ -1,5 +1,6 @@
 #include "store/DatabaseTools.h"
 #include "store/convert.h"
+#include "support/ContextTranslator.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -75,6 +76,19 @@ private slots:
                                     QStringLiteral(";"));
         QCOMPARE(result, fields);
         QVERIFY(quietLog.isEmpty());
+    }
+
+    void splitWarningsAreTranslatedAsConvert()
+    {
+        const ContextTranslator translator(
+            {"Missing field or text separator in line %1. Import might be incorrect.",
+             "Missing closing text separator in line %1. Import might be incorrect."});
+        QStringList fields;
+        QString log;
+        convert::splitCsvLine(fields, log, true, "~ab~c", 3, "~", ";");
+        QCOMPARE(log, "Missing field or text separator in line 3. Import might be incorrect. "
+                      "[convert]\nMissing closing text separator in line 3. Import might be "
+                      "incorrect. [convert]\n");
     }
 
     void escapes_data()
@@ -215,6 +229,31 @@ private slots:
         // The flag is never cleared by a later success.
         DatabaseTools::writeFile(dir.path(), "ok.txt", QStringLiteral("x"), false, log, &error);
         QVERIFY(error);
+    }
+
+    // The writer's messages belong to the dataset store's context.
+    void writeFileMessagesAreTranslated()
+    {
+        const QStringList messages{
+            "Cannot create %1.", "Maybe because of missing space or write permission.",
+            "Please try to fix it or select an other directory (Norvak -> Export -> Select "
+            "Export Directory).",
+            "Cannot open file %1 for writing. Saving aborted.", "Writing %1 gave error code %2."};
+        const ContextTranslator translator(messages);
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QString log;
+        bool error = false;
+        DatabaseTools::writeFile(dir.filePath("blocker/sub"), "f.txt", "x", false, log, &error);
+        DatabaseTools::writeFile(dir.path(), "blocker/f.txt", "x", false, log, &error);
+        if (QFile::exists("/dev/full"))
+            DatabaseTools::writeFile("/dev", "full", "x", false, log, &error);
+        const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), QFile::exists("/dev/full") ? 5 : 4);
+        for (const QString& line : lines)
+            QVERIFY2(line.endsWith(" [DatabaseTools]"), qPrintable(line));
     }
 
     void writeFileReportsFullDisk()
