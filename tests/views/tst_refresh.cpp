@@ -1,6 +1,7 @@
 #include "ViewFixture.h"
 #include "app/AppSettings.h"
 #include "store/DatabaseTools.h"
+#include "support/Capture.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"
@@ -259,6 +260,31 @@ private slots:
         DatabaseTools::colorFromText("Choir", &red, &green, &blue);
         QCOMPARE(view.electives.item(bobRow, 8)->background().color(), QColor(red, green, blue));
         QCOMPARE(column(view.planning, 3), QStringList({"1", "2", "1"}));
+    }
+
+    // Elections without a cell of their own count nowhere; each is named by
+    // its reason, row and column on three lines of the debug log.
+    void skippedElectionsAreLogged()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4}).subject({.subject = "Art", .hours = 2});
+        completeHours(dataset, 2);
+        completeHours(dataset, 4);
+        dataset.studentWithElections(ann, {{"Math", 4}, {"Math", 4}});
+        dataset.studentWithElections(bob, {{"Art", 4}});
+        dataset.election({"Ghost", "Gus", "1999", "Art", 2, "", ""});
+        MessageCapture capture;
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(capture.messages(),
+                 QStringList({"Bug 1", "0", "7", "Bug 1", "1", "6", "Bug 2", "-1", "8"}));
+        QCOMPARE(ViewFixture::text(view.electives, 1, 5), QString("1"));
+        QCOMPARE(ViewFixture::text(view.electives, 1, 6), QString("1"));
+        QCOMPARE(ViewFixture::text(view.electives, 2, 5), QString("0"));
+        QCOMPARE(ViewFixture::text(view.electives, 2, 6), QString("0"));
+        QCOMPARE(ViewFixture::text(view.planning, 1, 3), QString("1"));
+        QCOMPARE(ViewFixture::text(view.planning, 2, 3), QString("0"));
     }
 
     void hoursSumLabelAndLineCells()
