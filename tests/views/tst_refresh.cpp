@@ -375,6 +375,31 @@ private slots:
         QCOMPARE(view.planning.item(art, 11)->foreground().color(), QColor("#808080"));
     }
 
+    // The failures of a run are logged in the order of its steps.
+    void failedSelectsAreLoggedInStepOrder()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        DatabaseFixture::exec("DROP TABLE table_1_subjects");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QStringList statements;
+        for (const QString& line : dialogs.prompts().first().text.split('\n'))
+            if (line.startsWith("SQL-Query: "))
+                statements << line;
+        QCOMPARE(statements,
+                 QStringList({"SQL-Query: SELECT id, subject, hours, maxPerLine, allocateTwoLines, "
+                              "forceDesires FROM table_1_subjects; ",
+                              "SQL-Query: SELECT subject, hours FROM table_1_subjects; ",
+                              "SQL-Query: SELECT subject, hours, minStudents, maxStudents, "
+                              "maxLower, maxHigher FROM table_1_subjects; "}));
+        QCOMPARE(view.subjects.rowCount(), 0);
+        QCOMPARE(view.planning.rowCount(), 0);
+        QCOMPARE(view.electives.columnCount(), 7);
+    }
+
     void courseFeasibility_data()
     {
         QTest::addColumn<int>("electives");
