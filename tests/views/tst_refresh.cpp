@@ -463,6 +463,139 @@ private slots:
         }
     }
 
+    // A course's own limits against the effective ones of its subject, and the
+    // explanation of a course that cannot be filled as limited.
+    void courseLimits_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("courseSubject");
+        QTest::addColumn<int>("electives");
+        QTest::addColumn<int>("courses");
+        QTest::addColumn<QList<int>>("hoursLimits"); // min, max, lower, higher
+        QTest::addColumn<QList<int>>("ownLimits");   // min, max of the first course
+        QTest::addColumn<QStringList>("shown");      // columns 7 and 8
+        QTest::addColumn<QStringList>("backgrounds");
+        QTest::addColumn<QString>("minForeground");
+        QTest::addColumn<int>("tooltipColumn");
+        QTest::addColumn<QString>("tooltip");
+        const QList<int> usual{10, 35, 15, 15};
+        const QList<int> inherit{-1, -1};
+        QTest::newRow("no electives")
+            << "Math"
+            << "Math" << 0 << 1 << usual << inherit << QStringList{"10", "15"}
+            << QStringList{"#ffff00", ""} << "#000000" << 7
+            << "This is impossible, but Norvak can still generate, even with this problem:\n"
+               "Subject Math_4 has got 1 courses. 0 students selected the subject. So an average "
+               "value of 0.00 students per course. But you limit the minimum to 10 and the "
+               "maximum to 15.\n\n";
+        QTest::newRow("41 in 2 rounds up")
+            << "Math"
+            << "Math" << 41 << 2 << QList<int>{10, 35, 15, 5} << inherit << QStringList{"10", "26"}
+            << QStringList{"", ""} << "#808080" << -1 << "";
+        QTest::newRow("40 in 2") << "Math"
+                                 << "Math" << 40 << 2 << QList<int>{10, 35, 15, 5} << inherit
+                                 << QStringList{"10", "25"} << QStringList{"", ""} << "#808080"
+                                 << -1 << "";
+        QTest::newRow("lower bound below 0")
+            << "Math"
+            << "Math" << 20 << 2 << QList<int>{8, 35, 15, 15} << inherit << QStringList{"8", "25"}
+            << QStringList{"", ""} << "#808080" << -1 << "";
+        QTest::newRow("own max above a missed effective max")
+            << "Math"
+            << "Math" << 56 << 2 << QList<int>{10, 25, 15, 15} << QList<int>{-1, 30}
+            << QStringList{"13", "30"} << QStringList{"", "#00ff00"} << "#808080" << 8
+            << "Subject Math_4 has got 2 courses. 56 students selected the subject. So an "
+               "average value of 28.00 students per course. But you limit the minimum to 13 and "
+               "the maximum to 25.\n\n";
+        QTest::newRow("own max below the average")
+            << "Math"
+            << "Math" << 80 << 2 << usual << QList<int>{-1, 30} << QStringList{"25", "30"}
+            << QStringList{"", "#ffff00"} << "#808080" << 8
+            << "This is (maybe) impossible:\nSubject Math_4 has got 2 courses. 80 students "
+               "selected the subject. So an average value of 40.00 students per course. But you "
+               "limit the minimum to 25 and the maximum to 35.\n\n";
+        QTest::newRow("own min equal")
+            << "Math"
+            << "Math" << 45 << 2 << usual << QList<int>{10, -1} << QStringList{"10", "35"}
+            << QStringList{"", ""} << "#000000" << -1 << "";
+        QTest::newRow("own min above")
+            << "Math"
+            << "Math" << 45 << 2 << usual << QList<int>{12, -1} << QStringList{"12", "35"}
+            << QStringList{"#ffff00", ""} << "#000000" << -1 << "";
+        QTest::newRow("own min below")
+            << "Math"
+            << "Math" << 45 << 2 << usual << QList<int>{5, -1} << QStringList{"5", "35"}
+            << QStringList{"#00ff00", ""} << "#000000" << -1 << "";
+        QTest::newRow("percent sign in the subject")
+            << "Art%1"
+            << "Art%1" << 6 << 1 << usual << inherit << QStringList{"10", "21"}
+            << QStringList{"#ffff00", ""} << "#000000" << 7
+            << "This is impossible, but Norvak can still generate, even with this problem:\n"
+               "Subject Art%1_4 has got 1 courses. 6 students selected the subject. So an average "
+               "value of 6.00 students per course. But you limit the minimum to 10 and the "
+               "maximum to 21.\n\n";
+        QTest::newRow("subject deleted")
+            << "Math"
+            << "Gone" << 6 << 1 << usual << inherit << QStringList{"-1", "-1"}
+            << QStringList{"", ""} << "#808080" << -1 << "";
+        QTest::newRow("inherited negative deviation")
+            << "Math"
+            << "Math" << 6 << 1 << QList<int>{10, 35, -1, 15} << inherit << QStringList{"-1", "-1"}
+            << QStringList{"", ""} << "#808080" << -1 << "";
+    }
+
+    void courseLimits()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, courseSubject);
+        QFETCH(int, electives);
+        QFETCH(int, courses);
+        QFETCH(QList<int>, hoursLimits);
+        QFETCH(QList<int>, ownLimits);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, backgrounds);
+        QFETCH(QString, minForeground);
+        QFETCH(int, tooltipColumn);
+        QFETCH(QString, tooltip);
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = subject, .hours = 4});
+        dataset
+            .hours({.hours = 4,
+                    .maxLines = 10,
+                    .minStudents = hoursLimits[0],
+                    .maxStudents = hoursLimits[1],
+                    .maxLower = hoursLimits[2],
+                    .maxHigher = hoursLimits[3],
+                    .export2 = "4"})
+            .maxCoursesPerLine(4);
+        for (int i = 0; i < electives; ++i)
+            dataset.studentWithElections({"S", QString::number(i), "x", ""}, {{subject, 4}});
+        dataset.course({.subject = courseSubject,
+                        .course = "C0",
+                        .hours = 4,
+                        .minStudents = ownLimits[0],
+                        .maxStudents = ownLimits[1]});
+        for (int i = 1; i < courses; ++i)
+            dataset.course({.subject = subject, .course = "C" + QString::number(i), .hours = 4});
+        ViewFixture view;
+        view.refresh();
+        const int row = ViewFixture::rowOf(view.courses, 1);
+        for (int i = 0; i < 2; ++i) {
+            const QTableWidgetItem* cell = view.courses.item(row, 7 + i);
+            QCOMPARE(cell->text(), shown[i]);
+            QCOMPARE(cell->background().style() == Qt::NoBrush ? QString()
+                                                               : cell->background().color().name(),
+                     backgrounds[i]);
+            QCOMPARE(cell->toolTip(), 7 + i == tooltipColumn ? tooltip : QString());
+        }
+        const QTableWidgetItem* minimum = view.courses.item(row, 7);
+        QCOMPARE(minimum->foreground().style() == Qt::NoBrush
+                     ? QString()
+                     : minimum->foreground().color().name(),
+                 minForeground);
+    }
+
     void desireRepair()
     {
         DatabaseFixture db;
