@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QSqlQuery>
 
 namespace {
@@ -104,11 +105,18 @@ private slots:
         DatasetBuilder(1, "");
         DatasetBuilder(2, "");
         ScriptedDialogs dialogs;
+        QStringList prefilled;
+        const ScriptedDialogs::Action answer =
+            cancel ? ScriptedDialogs::cancel() : ScriptedDialogs::enterText(typed);
         for (int i = 0; i < 2; ++i)
-            dialogs.then(cancel ? ScriptedDialogs::cancel() : ScriptedDialogs::enterText(typed));
+            dialogs.then([&prefilled, answer](QDialog& dialog) {
+                prefilled << qobject_cast<QInputDialog*>(&dialog)->textValue();
+                answer(dialog);
+            });
         ViewFixture view;
         view.refresh();
         QCOMPARE(dialogs.prompts().size(), 2);
+        QCOMPARE(prefilled, QStringList({"unkown", "unkown"}));
         QCOMPARE(dialogs.prompts().first().title, QString("Year Name"));
         QCOMPARE(dialogs.prompts().first().text,
                  QString("Please enter the year name (form). It is needed for the Orvo export."));
@@ -116,6 +124,34 @@ private slots:
                      .toString(),
                  stored);
         QCOMPARE(ViewFixture::text(view.datasets, 1, 3), stored);
+    }
+
+    // A failed year-name update is shown at once and not logged; the row
+    // shows the answer all the same, and the next run asks again.
+    void failedYearNameUpdateWarns()
+    {
+        DatabaseFixture db;
+        DatasetBuilder(1, "");
+        DatabaseFixture::exec("CREATE TRIGGER frozen BEFORE UPDATE ON indexTableOfContent "
+                              "BEGIN SELECT RAISE(ABORT, 'frozen'); END");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("Q9")).then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(dialogs.prompts().size(), 2);
+        const Prompt warning = dialogs.lastPrompt();
+        QCOMPARE(warning.title, QString("Norvak"));
+        QCOMPARE(warning.buttons, QStringList{"OK"});
+        QVERIFY2(warning.text.startsWith("SQL-Error: frozen"), qPrintable(warning.text));
+        QVERIFY(warning.text.endsWith(
+            "\nSQL-Query: UPDATE indexTableOfContent SET yearName = 'Q9' WHERE id = 1; "));
+        QCOMPARE(ViewFixture::text(view.datasets, 1, 3), QString("Q9"));
+        QCOMPARE(DatabaseFixture::scalar("SELECT yearName FROM indexTableOfContent").toString(),
+                 QString());
+
+        dialogs.then(ScriptedDialogs::cancel()).then(ScriptedDialogs::click("OK"));
+        view.refresh();
+        QCOMPARE(dialogs.prompts().size(), 4);
     }
 
     void notTogetherColumn()
@@ -143,6 +179,37 @@ private slots:
         QCOMPARE(ViewFixture::text(view.students, 2, 6), QString("Smith, Ann, 2008-01-01"));
         QCOMPARE(view.students.item(ViewFixture::rowOf(view.students, 2), 6)->toolTip(),
                  QString("Smith, Ann, 2008-01-01"));
+    }
+
+    // A pair stored both ways shows the partner twice; two students who differ
+    // only in sex share a key, so the later one gets the partner; a pair of two
+    // unknown students names both, side 1 first.
+    void notTogetherKeys()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        const StudentRow otherAnn{ann.lastName, ann.firstName, ann.birthday, "m"};
+        dataset.student(ann).student(bob).student(otherAnn).student(cem);
+        dataset.notTogether(bob, cem).notTogether(cem, bob).notTogether(ann, cem);
+        dataset.notTogether({"X1", "Y1", "1", ""}, {"X2", "Y2", "2", ""});
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(dialogs.prompts().first().text,
+                 QString("Unknown student X1 Y1 1 in table 'Students Not Together' is deleted "
+                         "now.\n"
+                         "Unknown student X2 Y2 2 in table 'Students Not Together' is deleted "
+                         "now.\n"));
+        QCOMPARE(
+            DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_students_not_together").toInt(),
+            3);
+        QCOMPARE(ViewFixture::text(view.students, 2, 6), QString("2 students"));
+        QCOMPARE(view.students.item(ViewFixture::rowOf(view.students, 2), 6)->toolTip(),
+                 QString("Celik, Cem, 2008-03-03\nCelik, Cem, 2008-03-03"));
+        QCOMPARE(ViewFixture::text(view.students, 4, 6), QString("3 students"));
+        QCOMPARE(ViewFixture::text(view.students, 3, 6), QString("Celik, Cem, 2008-03-03"));
+        QCOMPARE(ViewFixture::text(view.students, 1, 6), QString("<none>"));
     }
 
     void unreadableStudentsKeepTheirPairs()
