@@ -5,6 +5,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SqlRows.h"
 #include "support/TestMain.h"
 
 #include <QHeaderView>
@@ -354,6 +355,43 @@ private slots:
         QCOMPARE(ViewFixture::text(view.planning, 2, 3), QString("0"));
     }
 
+    // A subject name that allocates two lines counts 2 for every election of
+    // that name, whatever its hours.
+    void twoLineNameCountsForEveryHours()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Bio", .hours = 2, .allocateTwoLines = true})
+            .subject({.subject = "Bio", .hours = 4});
+        completeHours(dataset, 2);
+        completeHours(dataset, 4);
+        dataset.studentWithElections(ann, {{"Bio", 4}});
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(ViewFixture::text(view.electives, 1, 5), QString("1"));
+        QCOMPARE(ViewFixture::text(view.electives, 1, 6), QString("2"));
+        QCOMPARE(view.electives.horizontalHeaderItem(7)->text(), QString("Bio\n2\n0"));
+        QCOMPARE(view.electives.horizontalHeaderItem(8)->text(), QString("Bio\n4\n1"));
+        QVERIFY(!view.electives.isColumnHidden(7) && !view.electives.isColumnHidden(8));
+    }
+
+    // Two hours rows of the same hours value both show; the later one's
+    // limits are the ones inherited.
+    void repeatedHoursRowsKeepTheLaterLimits()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4});
+        dataset.hours({.hours = 4, .minStudents = 10, .export2 = "4"})
+            .hours({.hours = 4, .minStudents = 12, .export2 = "4"})
+            .maxCoursesPerLine(4);
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(view.hours.rowCount(), 2);
+        QCOMPARE(column(view.hours, 10), QStringList({"10", "12"}));
+        QCOMPARE(ViewFixture::text(view.planning, 1, 11), QString("12"));
+    }
+
     void hoursSumLabelAndLineCells()
     {
         DatabaseFixture db;
@@ -465,6 +503,152 @@ private slots:
         QCOMPARE(view.subjects.rowCount(), 0);
         QCOMPARE(view.planning.rowCount(), 0);
         QCOMPARE(view.electives.columnCount(), 7);
+    }
+
+    // Min Lines is the most lines one student needs in an hours group, shown
+    // in the row that heads the group; a lower Max Lines is raised to it.
+    void minimumLinesOfAGroup()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Art", .hours = 2})
+            .subject({.subject = "Bio", .hours = 4, .allocateTwoLines = true})
+            .subject({.subject = "Math", .hours = 4})
+            .subject({.subject = "Lat", .hours = 3});
+        dataset.hours({.hours = 2, .placeInto = 4, .maxLines = 10, .export2 = "2"})
+            .hours({.hours = 4, .maxLines = 3, .export2 = "4"})
+            .maxCoursesPerLine(2)
+            .maxCoursesPerLine(3)
+            .maxCoursesPerLine(4);
+        // Hours 3 never gets a row: its elections count for no row.
+        DatabaseFixture::exec("CREATE TRIGGER no_three BEFORE INSERT ON table_1_hours "
+                              "WHEN NEW.hours = 3 BEGIN SELECT RAISE(ABORT, 'no'); END");
+        dataset.studentWithElections(ann, {{"Art", 2}, {"Bio", 4}, {"Math", 4}, {"Lat", 3}});
+        dataset.studentWithElections(bob, {{"Math", 4}});
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(ViewFixture::text(view.hours, 2, 4), QString("4"));
+        QCOMPARE(ViewFixture::text(view.hours, 2, 5), QString("4"));
+        QCOMPARE(ViewFixture::text(view.hours, 1, 4), QString("0"));
+        QCOMPARE(ViewFixture::text(view.hours, 1, 5), QString("10"));
+        QCOMPARE(SqlRows::query("SELECT hours, maxLines FROM table_1_hours ORDER BY id"),
+                 (QList<QStringList>{{"2", "10"}, {"4", "4"}}));
+    }
+
+    void maximumLinesRaised_data()
+    {
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<int>("raised");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("12 over 10") << 12 << 10 << 12 << 0;
+        QTest::newRow("8 under 10") << 8 << 10 << 10 << 0;
+        QTest::newRow("25 over 20") << 25 << 20 << 25 << 0;
+        QTest::newRow("26 over 20") << 26 << 20 << 26 << 1;
+    }
+
+    void maximumLinesRaised()
+    {
+        QFETCH(int, needed);
+        QFETCH(int, maxLines);
+        QFETCH(int, raised);
+        QFETCH(int, warnings);
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        QList<QPair<QString, int>> elections;
+        for (int i = 0; i < needed; ++i) {
+            dataset.subject({.subject = "S" + QString::number(i), .hours = 4});
+            elections.append({"S" + QString::number(i), 4});
+        }
+        completeHours(dataset, 4, maxLines);
+        dataset.studentWithElections(ann, elections);
+        ScriptedDialogs dialogs;
+        for (int run = 0; run < 2 * warnings; ++run)
+            dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(ViewFixture::text(view.hours, 1, 4), QString::number(needed));
+        QCOMPARE(ViewFixture::text(view.hours, 1, 5), QString::number(raised));
+        QCOMPARE(DatabaseFixture::scalar("SELECT maxLines FROM table_1_hours").toInt(), raised);
+        QCOMPARE(int(dialogs.prompts().size()), warnings);
+        view.refresh(); // the warning comes again while the need stays
+        QCOMPARE(int(dialogs.prompts().size()), 2 * warnings);
+        for (const Prompt& prompt : dialogs.prompts()) {
+            QCOMPARE(prompt.title, QString("Norvak"));
+            QCOMPARE(
+                prompt.text,
+                QString("CRITICAL WARNING! There are to many lines needed. Please report bug!"));
+        }
+    }
+
+    // A subject's own limits against those of its hours row: yellow where it
+    // is stricter, green where it is more permissive, gray where inherited.
+    void planningLimitColours_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("own");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("foreground");
+        QTest::newRow("min inherited") << 11 << -1 << "10"
+                                       << ""
+                                       << "#808080";
+        QTest::newRow("min higher") << 11 << 12 << "12"
+                                    << "#ffff00"
+                                    << "#000000";
+        QTest::newRow("min lower") << 11 << 8 << "8"
+                                   << "#00ff00"
+                                   << "#000000";
+        QTest::newRow("min equal") << 11 << 10 << "10"
+                                   << ""
+                                   << "";
+        QTest::newRow("max lower") << 12 << 25 << "25"
+                                   << "#ffff00"
+                                   << "#000000";
+        QTest::newRow("max higher") << 12 << 35 << "35"
+                                    << "#00ff00"
+                                    << "#000000";
+        QTest::newRow("max lower than average smaller") << 13 << 3 << "3"
+                                                        << "#ffff00"
+                                                        << "#000000";
+        QTest::newRow("max higher than average larger") << 14 << 7 << "7"
+                                                        << "#00ff00"
+                                                        << "#000000";
+    }
+
+    void planningLimitColours()
+    {
+        QFETCH(int, column);
+        QFETCH(int, own);
+        QFETCH(QString, shown);
+        QFETCH(QString, background);
+        QFETCH(QString, foreground);
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        SubjectRow subject{.subject = "Math", .hours = 4};
+        int* limits[] = {&subject.minStudents, &subject.maxStudents, &subject.maxLower,
+                         &subject.maxHigher};
+        *limits[column - 11] = own;
+        dataset.subject(subject);
+        dataset
+            .hours({.hours = 4,
+                    .minStudents = 10,
+                    .maxStudents = 30,
+                    .maxLower = 5,
+                    .maxHigher = 5,
+                    .export2 = "4"})
+            .maxCoursesPerLine(4);
+        ViewFixture view;
+        view.refresh();
+        const QTableWidgetItem* cell =
+            view.planning.item(ViewFixture::rowOf(view.planning, 1), column);
+        QCOMPARE(cell->text(), shown);
+        QCOMPARE(cell->background().style() == Qt::NoBrush ? QString()
+                                                           : cell->background().color().name(),
+                 background);
+        QCOMPARE(cell->foreground().style() == Qt::NoBrush ? QString()
+                                                           : cell->foreground().color().name(),
+                 foreground);
     }
 
     void courseFeasibility_data()
