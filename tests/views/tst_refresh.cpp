@@ -875,6 +875,63 @@ private slots:
             QString(""));
     }
 
+    // Without a course of that exact name, subject and hours a desire goes,
+    // one message per election; an empty desire is never checked.
+    void desiresWithoutTheirCourse()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4}).subject({.subject = "Art", .hours = 2});
+        completeHours(dataset, 2);
+        completeHours(dataset, 4);
+        dataset.course({.subject = "Math", .course = "M1", .hours = 4});
+        dataset.student(ann).student(bob);
+        dataset.election({ann.lastName, ann.firstName, ann.birthday, "Math", 4, "", "m1"});
+        dataset.election({ann.lastName, ann.firstName, ann.birthday, "Art", 2, "", "A1"});
+        dataset.election({bob.lastName, bob.firstName, bob.birthday, "Math", 4, "", ""});
+        dataset.election({bob.lastName, bob.firstName, bob.birthday, "Art", 2, "", ""});
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(
+            dialogs.prompts().first().text,
+            QString("Desire m1 doesn't exist with subject Math and hours 4.\nDesire for student "
+                    "1 Smith Ann will be deleted.\n"
+                    "Desire A1 doesn't exist with subject Art and hours 2.\nDesire for student "
+                    "2 Smith Ann will be deleted.\n"));
+        QCOMPARE(SqlRows::query("SELECT desire FROM table_1_elections ORDER BY id"),
+                 (QList<QStringList>{{""}, {""}, {""}, {""}}));
+        QCOMPARE(column(view.elections, 8), QStringList({"", "", "", ""}));
+        QVERIFY(!view.elections.isRowHidden(0));
+    }
+
+    // The tags table marks forced desires; a dataset without elections,
+    // shown after one with some, leaves no rows behind.
+    void tagsAndAnEmptySpecialTab()
+    {
+        DatabaseFixture db;
+        DatasetBuilder full(1);
+        full.subject({.subject = "Math", .hours = 4});
+        completeHours(full, 4);
+        full.tag("Choir", false).tag("Band", true);
+        full.studentWithElections(ann, {{"Math", 4}});
+        DatasetBuilder(2);
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(ViewFixture::text(view.tags, 1, 1), QString("Choir"));
+        QCOMPARE(ViewFixture::text(view.tags, 1, 2), QString("<none>"));
+        QCOMPARE(ViewFixture::text(view.tags, 2, 2), QString("X"));
+        QCOMPARE(view.tags.item(0, 0)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
+        QCOMPARE(view.elections.rowCount(), 1);
+        QCOMPARE(view.elections.item(0, 6)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
+        view.currentDataset = 2;
+        view.refresh();
+        QCOMPARE(view.elections.rowCount(), 0);
+        QCOMPARE(view.tags.rowCount(), 0);
+        QCOMPARE(view.students.rowCount(), 0);
+    }
+
     void missingRowsAreInsertedAndTheRunRepeats()
     {
         DatabaseFixture db;
@@ -905,6 +962,62 @@ private slots:
                  QString("O'Neil's"));
         QCOMPARE(view.hours.rowCount(), 2);
         QCOMPARE(view.tags.rowCount(), 1);
+        QVERIFY(view.subjects.isSortingEnabled());
+    }
+
+    // Only whole numbers reach a statement: 0 gets a max-courses row but no
+    // hours row, a text that is no number gets neither. A tag row no election
+    // uses stays. The log of the first run is shown once, before the
+    // insertions; the nested runs have nothing to say.
+    void whatCountsAsMissing()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 0});
+        dataset.student(ann);
+        dataset.election({ann.lastName, ann.firstName, ann.birthday, "Math", 0, "", "gone"});
+        DatabaseFixture::exec("INSERT INTO table_1_elections (lastName, firstName, birthday, "
+                              "subject, hours, tag, desire) VALUES ('Smith', 'Ann', '2008-01-01', "
+                              "'Art', 'two', 'Choir', '')");
+        dataset.tag("Unused");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QVERIFY(dialogs.prompts().first().text.startsWith("Desire gone doesn't exist"));
+        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_hours").toInt(), 0);
+        QCOMPARE(
+            SqlRows::query("SELECT hours, line1, line25 FROM table_1_hours_max_courses_per_line"),
+            (QList<QStringList>{{"0", "-1", "-1"}}));
+        QCOMPARE(SqlRows::query("SELECT tag, forceDesires FROM table_1_tags ORDER BY id"),
+                 (QList<QStringList>{{"Unused", "0"}, {"Choir", "0"}}));
+        QVERIFY(view.elections.isSortingEnabled());
+    }
+
+    // The last failing max-courses insertion of a run is shown in a box;
+    // after four runs the chain ends and the tables sort again.
+    void failingMaxCoursesInsertionWarnsEachRun()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 3}).subject({.subject = "Art", .hours = 2});
+        dataset.hours({.hours = 2, .export2 = "2"}).hours({.hours = 3, .export2 = "3"});
+        DatabaseFixture::exec("CREATE TRIGGER no_limits BEFORE INSERT ON "
+                              "table_1_hours_max_courses_per_line "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        ScriptedDialogs dialogs;
+        for (int run = 0; run < 3; ++run)
+            dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(dialogs.prompts().size(), 3);
+        for (const Prompt& prompt : dialogs.prompts()) {
+            QCOMPARE(prompt.title, QString("Norvak"));
+            QCOMPARE(prompt.buttons, QStringList{"OK"});
+            QVERIFY2(prompt.text.startsWith("SQL-Error: refused"), qPrintable(prompt.text));
+            QVERIFY(!prompt.text.contains("SQL-Query"));
+        }
         QVERIFY(view.subjects.isSortingEnabled());
     }
 
