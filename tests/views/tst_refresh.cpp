@@ -68,6 +68,34 @@ private slots:
         QCOMPARE(view.hoursSum.text(), QString(" = 0     :     Export (Kurs42)  = 0"));
     }
 
+    // Rows left over from an earlier run disappear.
+    void tablesShrinkToTheirRows()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4});
+        completeHours(dataset, 4);
+        for (const StudentRow& student : {ann, bob, cem, dan})
+            dataset.studentWithElections(student, {{"Math", 4}});
+        ViewFixture view;
+        QList<QTableWidget*> tables{
+            &view.datasets,   &view.students, &view.subjects, &view.electives, &view.hours,
+            &view.maxCourses, &view.planning, &view.courses,  &view.tags,      &view.elections};
+        for (QTableWidget* table : tables) {
+            table->setRowCount(10);
+            table->setItem(9, 0, new QTableWidgetItem("old"));
+        }
+        view.refresh();
+        QCOMPARE(view.students.rowCount(), 4);
+        QCOMPARE(view.electives.rowCount(), 4);
+        QCOMPARE(view.elections.rowCount(), 4);
+        for (QTableWidget* table :
+             {&view.datasets, &view.subjects, &view.hours, &view.maxCourses, &view.planning})
+            QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(view.courses.rowCount(), 0);
+        QCOMPARE(view.tags.rowCount(), 0);
+    }
+
     void firstDatasetBecomesCurrent()
     {
         DatabaseFixture db;
