@@ -27,6 +27,12 @@ QStringList column(const QTableWidget& table, int column)
     return texts;
 }
 
+// The colour of a brush, empty when there is none.
+QString colourName(const QBrush& brush)
+{
+    return brush.style() == Qt::NoBrush ? QString() : brush.color().name();
+}
+
 // Complete limits rows, so that a refresh inserts nothing of its own.
 void completeHours(DatasetBuilder& dataset, int hours, int maxLines = 10)
 {
@@ -303,12 +309,8 @@ private slots:
         view.refresh();
         const QTableWidgetItem* cell = view.subjects.item(0, 4);
         QCOMPARE(cell->text(), text);
-        QCOMPARE(cell->background().style() == Qt::NoBrush ? QString()
-                                                           : cell->background().color().name(),
-                 background);
-        QCOMPARE(cell->foreground().style() == Qt::NoBrush ? QString()
-                                                           : cell->foreground().color().name(),
-                 foreground);
+        QCOMPARE(colourName(cell->background()), background);
+        QCOMPARE(colourName(cell->foreground()), foreground);
     }
 
     void hiddenSubjectIsMarkedInWhiteOnRed()
@@ -671,12 +673,8 @@ private slots:
         const QTableWidgetItem* cell =
             view.planning.item(ViewFixture::rowOf(view.planning, 1), column);
         QCOMPARE(cell->text(), shown);
-        QCOMPARE(cell->background().style() == Qt::NoBrush ? QString()
-                                                           : cell->background().color().name(),
-                 background);
-        QCOMPARE(cell->foreground().style() == Qt::NoBrush ? QString()
-                                                           : cell->foreground().color().name(),
-                 foreground);
+        QCOMPARE(colourName(cell->background()), background);
+        QCOMPARE(colourName(cell->foreground()), foreground);
     }
 
     void courseFeasibility_data()
@@ -863,16 +861,11 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             const QTableWidgetItem* cell = view.courses.item(row, 7 + i);
             QCOMPARE(cell->text(), shown[i]);
-            QCOMPARE(cell->background().style() == Qt::NoBrush ? QString()
-                                                               : cell->background().color().name(),
-                     backgrounds[i]);
+            QCOMPARE(colourName(cell->background()), backgrounds[i]);
             QCOMPARE(cell->toolTip(), 7 + i == tooltipColumn ? tooltip : QString());
         }
         const QTableWidgetItem* minimum = view.courses.item(row, 7);
-        QCOMPARE(minimum->foreground().style() == Qt::NoBrush
-                     ? QString()
-                     : minimum->foreground().color().name(),
-                 minForeground);
+        QCOMPARE(colourName(minimum->foreground()), minForeground);
     }
 
     void desireRepair()
