@@ -138,7 +138,9 @@ void RefreshRun::fillElectives()
                 -1);
             const int column =
                 subjectRowByKey.value(subject + QLatin1Char('_') + hours, -1) + firstSubjectColumn;
-            if (row == -1) {
+            // A student read by the students step may be gone from the
+            // database by now; his elections then have no row either.
+            if (row == -1 || row >= rows) {
                 logSkippedElection("Bug 2", row, column);
                 continue;
             }

@@ -422,6 +422,32 @@ private slots:
         QCOMPARE(ViewFixture::text(view.planning, 1, 11), QString("12"));
     }
 
+    // Students who vanish between the students step and the matrix (another
+    // user of the database) leave their elections without a row, not a crash.
+    void studentsVanishingBeforeTheMatrix()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4});
+        completeHours(dataset, 4);
+        dataset.studentWithElections(ann, {{"Math", 4}});
+        dataset.notTogether(ann, {"Ghost", "Gus", "1999", ""});
+        // The students are there only while the pair is: the students step
+        // reads them and then deletes the pair.
+        DatabaseFixture::exec("ALTER TABLE table_1_students RENAME TO stored_students");
+        DatabaseFixture::exec("CREATE VIEW table_1_students AS SELECT * FROM stored_students "
+                              "WHERE (SELECT COUNT(*) FROM table_1_students_not_together) > 0");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        MessageCapture capture;
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(view.students.rowCount(), 1);
+        QCOMPARE(view.electives.rowCount(), 0);
+        QCOMPARE(capture.messages().mid(0, 3), QStringList({"Bug 2", "0", "7"}));
+        QCOMPARE(ViewFixture::text(view.planning, 1, 3), QString("0"));
+    }
+
     void hoursSumLabelAndLineCells()
     {
         DatabaseFixture db;
