@@ -467,6 +467,23 @@ private slots:
         QCOMPARE(column(view.hours, 4), QStringList({"0", "0", "0"}));
     }
 
+    void failedHoursSelectLeavesBothSumsEmpty()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        DatabaseFixture::exec("DROP TABLE table_1_hours");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        QVERIFY(dialogs.prompts().first().text.contains(
+            "SQL-Query: SELECT id, hours, placeInto, maxLines, maxSubjectConflicts, "
+            "maxCourseConflicts, minStudents, maxStudents, maxLower, maxHigher, prefix, suffix, "
+            "export, export2 FROM table_1_hours; \n\n"));
+        QCOMPARE(view.hoursSum.text(), QString(" = 0     :     Export (Kurs42)  = 0"));
+        QCOMPARE(view.hours.rowCount(), 0);
+    }
+
     void secondFixedLineRepairs()
     {
         DatabaseFixture db;
