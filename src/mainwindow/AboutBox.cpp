@@ -66,7 +66,8 @@ QString AboutBox::informativeText()
            QStringLiteral("<br />") + QStringLiteral("</p><p>") + manualLink() +
            QStringLiteral("</p><p>") +
            mainWindowText("Get the latest version and help in the forum.") +
-           QStringLiteral("<br />Forum: https://forum.tovrane.example/norvak</p>") +
+           QStringLiteral("<br /><a href=\"https://forum.tovrane.example/norvak\">"
+                          "https://forum.tovrane.example/norvak</a></p>") +
            sharedLibrariesCredits + QStringLiteral("<p>Build: ") + QSysInfo::buildAbi() +
            QStringLiteral("<br />") + QStringLiteral("Current: ") +
            QSysInfo::currentCpuArchitecture() + dash + QSysInfo::kernelType() + dash +
@@ -126,6 +127,7 @@ void AboutBox::showLicence(QWidget* parent)
 void AboutBox::showDataPrivacy(QWidget* parent)
 {
     // The policy comes in the language of the system's locale where there is one.
-    showText(parent, localizedResource(QStringLiteral(":/README/dataPrivacy.txt"), QLocale().name()),
+    showText(parent,
+             localizedResource(QStringLiteral(":/README/dataPrivacy.txt"), QLocale().name()),
              QStringLiteral("Can't open file 'dataPrivacy.txt'.\n"));
 }

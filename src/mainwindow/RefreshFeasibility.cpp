@@ -81,7 +81,8 @@ void RefreshRun::explainInfeasibleCourse(int row, const QString& key,
         paint(courses->item(row, 8), currentSettings->colorYellow, yellowLuma);
         text = mainWindowText("This is (maybe) impossible:") + QStringLiteral("\n");
     }
-    text += mainWindowText("Subject %1 has got %2 courses.").arg(key).arg(figures.courses) +
+    text += mainWindowText("Subject %1 has got %2 courses.")
+                .arg(key, QString::number(figures.courses)) +
             QStringLiteral(" ");
     text += mainWindowText("%1 students selected the subject.").arg(figures.electives) +
             QStringLiteral(" ");

@@ -16,12 +16,26 @@ using RefreshCells::paint;
 void RefreshRun::fillPlanning()
 {
     if (currentDataset != -1) {
+        const QStringList hoursSubjectKeys = readHoursSubjectKeys();
         computeMinimumLines();
         fillPlanningLimits();
-        fillPlanningTargets();
+        fillPlanningTargets(hoursSubjectKeys);
     }
     w.planningTable->resizeRowsToContents();
     w.planningTable->resizeColumnsToContents();
+}
+
+// Hours and subject of every subjects row, in row order: the keys of the
+// course counts.
+QStringList RefreshRun::readHoursSubjectKeys()
+{
+    QStringList hoursSubjectKeys;
+    QSqlQuery query;
+    select(query, QStringLiteral("SELECT subject, hours FROM %1; ").arg(table("subjects")));
+    while (query.next())
+        hoursSubjectKeys << query.value(1).toString() + QLatin1Char('_') +
+                                query.value(0).toString();
+    return hoursSubjectKeys;
 }
 
 void RefreshRun::computeMinimumLines()
@@ -115,15 +129,8 @@ void RefreshRun::fillPlanningLimits()
     }
 }
 
-void RefreshRun::fillPlanningTargets()
+void RefreshRun::fillPlanningTargets(const QStringList& hoursSubjectKeys)
 {
-    QStringList hoursSubjectKeys;
-    QSqlQuery query;
-    select(query, QStringLiteral("SELECT subject, hours FROM %1; ").arg(table("subjects")));
-    while (query.next())
-        hoursSubjectKeys << query.value(1).toString() + QLatin1Char('_') +
-                                query.value(0).toString();
-
     QTableWidget* planning = w.planningTable;
     const float target = float(w.targetMaxAverageSpinBox->value());
     // An average above the maximum is red, one below the minimum yellow.

@@ -76,9 +76,10 @@ private:
     void repairSecondFixedLine(int row, int courseId, const QString& course, int fixedLine,
                                int fixedLine2, const QString& subject);
     void fillPlanning();
+    QStringList readHoursSubjectKeys();
     void computeMinimumLines();
     void fillPlanningLimits();
-    void fillPlanningTargets();
+    void fillPlanningTargets(const QStringList& hoursSubjectKeys);
     void checkCourseSizes();
     void explainInfeasibleCourse(int row, const QString& key, const PlanningFigures& figures,
                                  float average, int effectiveMin, int effectiveMax, int ownMax);

@@ -28,6 +28,15 @@ QStringList matrixHeaders()
 
 constexpr int firstSubjectColumn = 7;
 
+// An election without a cell of its own: the reason, its row and its column,
+// each on a line of the debug log.
+void logSkippedElection(const char* reason, int row, int column)
+{
+    qDebug() << reason;
+    qDebug() << row;
+    qDebug() << column;
+}
+
 } // namespace
 
 void RefreshRun::fillSubjects()
@@ -129,12 +138,14 @@ void RefreshRun::fillElectives()
                 -1);
             const int column =
                 subjectRowByKey.value(subject + QLatin1Char('_') + hours, -1) + firstSubjectColumn;
-            if (row == -1) {
-                qDebug() << "Bug 2" << row << column;
+            // A student read by the students step may be gone from the
+            // database by now; his elections then have no row either.
+            if (row == -1 || row >= rows) {
+                logSkippedElection("Bug 2", row, column);
                 continue;
             }
             if (matrix->item(row, column)) {
-                qDebug() << "Bug 1" << row << column;
+                logSkippedElection("Bug 1", row, column);
                 continue;
             }
             QTableWidgetItem* cross = item(QStringLiteral("X"));

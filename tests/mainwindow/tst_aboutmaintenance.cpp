@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include <QDesktopServices>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -38,6 +39,9 @@ private slots:
         QVERIFY(prompt.informativeText.contains("<p>Shared libraries by"));
         QVERIFY(prompt.informativeText.contains("Ideal Threads Count: "));
         QVERIFY(prompt.informativeText.endsWith("</p>"));
+        QVERIFY(prompt.informativeText.contains(
+            QRegularExpression("Get the latest version and help in the forum\\.<br /><a "
+                               "href=\"https://[^\"]+\">[^<]+</a></p>")));
     }
 
     void aboutBoxWithoutDatabaseSaysUnknown()
@@ -134,6 +138,18 @@ private slots:
             .then(ScriptedDialogs::click("OK"));
         DatabaseMaintenance::run(nullptr, DatabaseMaintenance::Kind(kind));
         QCOMPARE(dialogs.lastPrompt().text, done);
+    }
+
+    // A question closed without Yes or No runs nothing and says so.
+    void maintenanceWithoutAnAnswer()
+    {
+        DatabaseFixture fixture(DatabaseFixture::Storage::File);
+        ScriptedDialogs dialogs;
+        dialogs.then([](QDialog& dialog) { dialog.done(0); }).then(ScriptedDialogs::click("OK"));
+        DatabaseMaintenance::run(nullptr, DatabaseMaintenance::Kind::Reindex);
+        QCOMPARE(dialogs.prompts().size(), 2);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+        QCOMPARE(dialogs.lastPrompt().text, QString("Critical error. Please report this bug."));
     }
 
     void maintenanceFailureIsNotCalledDone()

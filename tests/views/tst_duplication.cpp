@@ -1,10 +1,14 @@
+#include "app/AppSettings.h"
 #include "app/Progress.h"
+#include "generation/GenerationRun.h"
 #include "mainwindow/DatasetDuplication.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -61,6 +65,49 @@ private slots:
         QCOMPARE(rows(4).size(), 10);
         QCOMPARE(SqlRows::query("SELECT yearName, comment FROM indexTableOfContent WHERE id = 4"),
                  (QList<QStringList>{{yearName, "Duplicate"}}));
+    }
+
+    // The copy is the same problem: the same seed places the same courses in
+    // the same lines and the same students in the same courses.
+    void copyGeneratesTheSamePlacement()
+    {
+        DatabaseFixture db;
+        AppSettings settings;
+        settings.exportNorvakCsv = settings.exportNorvakText = false;
+        settings.exportOrvo = settings.exportKurs42 = false;
+        currentSettings = &settings;
+        DatasetBuilder dataset(1, "Q1");
+        const QStringList subjects{"Ma", "En", "Bi", "Ch", "Ph"};
+        for (const QString& subject : subjects) {
+            dataset.subject({.subject = subject, .hours = 2});
+            for (int course = 1; course <= 2; ++course)
+                dataset.course({.subject = subject,
+                                .course = subject + QString::number(course),
+                                .teacher = subject + "T" + QString::number(course),
+                                .hours = 2});
+        }
+        dataset.hours({.hours = 2, .maxLines = 6, .exportText = "2", .export2 = "2"})
+            .maxCoursesPerLine(2);
+        for (int student = 0; student < 12; ++student) {
+            QList<QPair<QString, int>> elections;
+            for (int k = 0; k < 3; ++k)
+                elections.append({subjects[(student + 2 * k) % subjects.size()], 2});
+            dataset.studentWithElections({"L" + QString::number(student), "F", "2008", "m"},
+                                         elections);
+        }
+        QWidget window;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("1 - Q1"));
+        QVERIFY(DatasetDuplication::duplicate(&window));
+
+        QString original;
+        QString copy;
+        const QString seed = runGenerator(1, "4711", 0, 60, true, true, false, false, &original);
+        QCOMPARE(runGenerator(2, "4711", 0, 60, true, true, false, false, &copy), seed);
+        QVERIFY2(original.contains("L0"), qPrintable(original));
+        // Only the time taken may differ.
+        const QRegularExpression elapsed("Elapsed time : [^\n]*\n");
+        QCOMPARE(copy.remove(elapsed), original.remove(elapsed));
     }
 
     void noDatasetWarns()
