@@ -2,6 +2,7 @@
 
 #include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
+#include "store/SqlFailure.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -48,9 +49,7 @@ void DatabaseMaintenance::run(QWidget* parent, Kind kind)
     if (!query.exec(statement)) {
         // A failed run is reported and not then claimed as done.
         Dialogs::warning(parent, mainWindowText("Norvak warning"),
-                         mainWindowText("SQL-Error: %1").arg(query.lastError().text()) +
-                             QStringLiteral("\n") + mainWindowText("SQL-Query: %1").arg(statement) +
-                             QStringLiteral("\n\n"));
+                         sqlFailureEntry("QMainWindow", query.lastError(), statement, true));
         return;
     }
     Dialogs::information(parent, mainWindowText("Norvak"), mainWindowText(texts.done));

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindowText.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
+#include "store/SqlFailure.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,12 +21,6 @@ const char* const copyOrder[] = {"elections",
                                  "students",
                                  "tags",
                                  "students_not_together"};
-
-QString failureEntry(const QSqlQuery& query, const QString& statement)
-{
-    return mainWindowText("SQL-Error: %1").arg(query.lastError().text()) + QStringLiteral("\n") +
-           mainWindowText("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
-}
 
 // "7 - Q1" for every dataset, in the order of the index.
 QStringList pickList()
@@ -102,7 +97,7 @@ bool DatasetDuplication::duplicate(QWidget* window)
                            QStringLiteral("' WHERE id = %1;").arg(newId);
     QSqlQuery query;
     if (!query.exec(naming))
-        log += failureEntry(query, naming);
+        log += sqlFailureEntry("QMainWindow", query.lastError(), naming, true);
     if (!log.isEmpty())
         DatabaseTools::informationDefault(window, mainWindowText("Norvak"), log);
     return true;

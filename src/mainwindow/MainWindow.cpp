@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/Progress.h"
+#include "mainwindow/InformationCheck.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -8,12 +9,16 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+QNetworkAccessManager* networkManager = nullptr;
 
 namespace {
 
@@ -104,6 +109,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     Progress::setDefaultParent(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/norvak.png")));
     setWindowTitle(QStringLiteral("Norvak"));
+    startInformationCheck();
     createActions();
     createMenus();
 
@@ -145,6 +151,17 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connectWidgets();
     disablePendingWork();
     refreshTables();
+}
+
+void MainWindow::startInformationCheck()
+{
+    // The answers arrive later through the event loop.
+    networkManager = new QNetworkAccessManager(this);
+    auto* check = new InformationCheck(this, networkManager);
+    connect(networkManager, &QNetworkAccessManager::finished, check,
+            &InformationCheck::replyFinished);
+    connect(networkManager, &QNetworkAccessManager::sslErrors, check, &InformationCheck::sslErrors);
+    check->start();
 }
 
 QWidget* MainWindow::createDatasetsPage()

@@ -10,11 +10,16 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QNetworkAccessManager;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
+
+// The network access of the information check, shared by the whole program
+// and owned by the main window.
+extern QNetworkAccessManager* networkManager;
 
 // The program's one top-level window: ten tabs over the current dataset,
 // the menus, and the Generate tab that starts the line generator.
@@ -36,8 +41,9 @@ public:
     // shown again, and after the dialog the current dataset is checked and
     // the tables are rebuilt.
     void runImportDialog(QDialog& dialog);
-    // Runs one of the settings dialogs; checkAfterwards also checks the
-    // current dataset before the tables are rebuilt.
+    // Runs a dialog of the menus (settings, example generator);
+    // checkAfterwards also checks the current dataset before the tables are
+    // rebuilt.
     void runSettingsDialog(QDialog& dialog, bool checkAfterwards);
 
 public slots:
@@ -113,6 +119,11 @@ private:
     QWidget* createTagsPage();
     QWidget* createSpecialPage();
     QWidget* createGeneratePage();
+    void startInformationCheck();
+    // The editors of the datasets table's ID cell and of its Year (3) and
+    // Comment (4) cells.
+    void deleteDatasetOfRow(int row);
+    void editDatasetText(int row, int column);
     void connectWidgets();
     // Buttons and actions whose work is not part of the program yet.
     void disablePendingWork();

@@ -1,35 +1,25 @@
 #include "mainwindow/MainWindow.h"
 
-#include <QAction>
 #include <QPushButton>
 
-// The work behind these slots (the dialogs they open, the table editors,
-// the help texts and the database maintenance) is not part of the program
-// yet. Their buttons and actions stay disabled, and activating a cell of a
-// table does nothing, as for any column without an action.
+// The work behind these slots (the foreign imports, the table editors, adding
+// rows and hiding subjects) is not part of the program yet. Their buttons and actions stay
+// disabled, and activating a cell of a table does nothing, as for any column without an action.
 
 void MainWindow::disablePendingWork()
 {
     for (QPushButton* button :
-         {importNorvakButton, importOrvoButton, importKurs42Button, importLuPOButton,
-          importUntisButton, duplicateButton, addStudentButton, addSubjectButton, addTagButton,
-          hideAllSubjectsButton, showAllSubjectsButton, showHiddenSubjectsButton,
-          specialShowHiddenSubjectsButton, createCoursesButton, deleteCoursesButton})
+         {importOrvoButton, importKurs42Button, importLuPOButton, importUntisButton,
+          addStudentButton, addSubjectButton, addTagButton, hideAllSubjectsButton,
+          showAllSubjectsButton, showHiddenSubjectsButton, specialShowHiddenSubjectsButton,
+          createCoursesButton, deleteCoursesButton})
         button->setEnabled(false);
-    for (QAction* action :
-         {languageAction, exampleGeneratorAction, aboutAction, manualAction, licenceAction,
-          dataPrivacyAction, translatorsAction, clearSettingsAction, reindexAction, vacuumAction})
-        action->setEnabled(false);
 }
 
-void MainWindow::importNorvak() {}
 void MainWindow::importOrvo() {}
 void MainWindow::importKurs42() {}
 void MainWindow::importLuPO() {}
 void MainWindow::importUntis() {}
-void MainWindow::duplicate() {}
-void MainWindow::selectDataset() {}
-void MainWindow::editDataset(int, int) {}
 
 void MainWindow::addStudent() {}
 void MainWindow::addSubject() {}
@@ -48,14 +38,3 @@ void MainWindow::editTag(int, int) {}
 void MainWindow::editElection(int, int) {}
 void MainWindow::createCourses() {}
 void MainWindow::deleteCourses() {}
-
-void MainWindow::selectLanguage() {}
-void MainWindow::exampleGenerator() {}
-void MainWindow::about() {}
-void MainWindow::manual() {}
-void MainWindow::licenceTerms() {}
-void MainWindow::dataPrivacy() {}
-void MainWindow::translators() {}
-void MainWindow::clearSettings() {}
-void MainWindow::reindexDatabase() {}
-void MainWindow::vacuumDatabase() {}

@@ -1,12 +1,25 @@
 #include "mainwindow/MainWindow.h"
 
-#include <QPushButton>
+#include "mainwindow/RefreshRun.h"
 
-// Until the tables are rebuilt from the database, a refresh only shows or
-// hides the reminders of hidden subjects.
 void MainWindow::refreshTables()
 {
-    const bool hidden = !hiddenSubjects.isEmpty();
-    showHiddenSubjectsButton->setVisible(hidden);
-    specialShowHiddenSubjectsButton->setVisible(hidden);
+    ViewWidgets widgets;
+    widgets.window = this;
+    widgets.datasetsTable = datasetsTable;
+    widgets.studentsTable = studentsTable;
+    widgets.subjectsTable = subjectsTable;
+    widgets.electivesTable = electivesTable;
+    widgets.hoursTable = hoursTable;
+    widgets.maxCoursesPerLineTable = maxCoursesPerLineTable;
+    widgets.planningTable = planningTable;
+    widgets.coursesTable = coursesTable;
+    widgets.tagsTable = tagsTable;
+    widgets.electionsTable = electionsTable;
+    widgets.hoursSumLabel = hoursSumLabel;
+    widgets.showHiddenSubjectsButton = showHiddenSubjectsButton;
+    widgets.specialShowHiddenSubjectsButton = specialShowHiddenSubjectsButton;
+    widgets.maxSameSubjectsSpinBox = maxSameSubjectsSpinBox;
+    widgets.targetMaxAverageSpinBox = targetMaxAverageSpinBox;
+    RefreshRun::refresh(widgets, currentDataset, hiddenSubjects);
 }

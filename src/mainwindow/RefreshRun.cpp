@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "store/DatabaseTools.h"
+#include "store/SqlFailure.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -69,8 +70,7 @@ bool RefreshRun::select(QSqlQuery& query, const QString& statement)
 {
     if (query.exec(statement))
         return true;
-    log += mainWindowText("SQL-Error: %1").arg(query.lastError().text()) + QStringLiteral("\n");
-    log += mainWindowText("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+    log += sqlFailureEntry("QMainWindow", query.lastError(), statement, true);
     return false;
 }
 

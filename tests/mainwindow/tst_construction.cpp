@@ -74,7 +74,10 @@ private slots:
                                                  "Force\nDesires",
                                                  " ",
                                                  "Hidden\nin\nElectives"};
-        QTest::newRow("electives") << "electivesTable" << QStringList{};
+        // The constructor's refresh gives the matrix its student columns.
+        QTest::newRow("electives") << "electivesTable"
+                                   << QStringList{"ID",  "Last Name", "First Name", "Birthday",
+                                                  "Sex", "Electives", "Lines"};
         QTest::newRow("hours") << "hoursTable"
                                << QStringList{"ID",
                                               "Hours",
@@ -250,7 +253,9 @@ private slots:
             QCOMPARE(box->text(), text);
             QVERIFY(!box->isChecked());
         }
-        QCOMPARE(child<QLabel>(window, "hoursSumLabel")->text(), QString("Hours"));
+        // The constructor's refresh has already summed the (missing) hours.
+        QCOMPARE(child<QLabel>(window, "hoursSumLabel")->text(),
+                 QString(" = 0     :     Export (Kurs42)  = 0"));
     }
 
     void outputCannotBeSelected()
@@ -303,24 +308,23 @@ private slots:
         DatabaseFixture database;
         SettingsRecords settings;
         MainWindow window;
-        for (const char* name : {"newDatasetButton", "generateButton"})
+        for (const char* name :
+             {"newDatasetButton", "importNorvakButton", "duplicateButton", "generateButton"})
             QVERIFY(child<QPushButton>(window, name)->isEnabled());
         for (const char* name :
-             {"importNorvakButton", "importOrvoButton", "importKurs42Button", "importLuPOButton",
-              "importUntisButton", "duplicateButton", "addStudentButton", "addSubjectButton",
+             {"importOrvoButton", "importKurs42Button", "importLuPOButton", "importUntisButton",
+              "addStudentButton", "addSubjectButton",
               "addTagButton", "hideAllSubjectsButton", "showAllSubjectsButton",
               "createCoursesButton", "deleteCoursesButton"})
             QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
-             {"guiColorsAction", "proxyAction", "databaseAction", "updateSeedAction", "exitAction",
-              "aboutQtAction", "exportDirectoryAction", "exportNorvakCsvAction",
-              "exportNorvakTextAction", "exportOrvoAction", "exportKurs42Action"})
+             {"languageAction", "guiColorsAction", "proxyAction", "databaseAction",
+              "updateSeedAction", "exitAction", "exampleGeneratorAction", "aboutAction",
+              "aboutQtAction", "manualAction", "licenceAction", "dataPrivacyAction",
+              "translatorsAction", "clearSettingsAction", "reindexAction", "vacuumAction",
+              "exportDirectoryAction", "exportNorvakCsvAction", "exportNorvakTextAction",
+              "exportOrvoAction", "exportKurs42Action"})
             QVERIFY2(child<QAction>(window, name)->isEnabled(), name);
-        for (const char* name :
-             {"languageAction", "exampleGeneratorAction", "aboutAction", "manualAction",
-              "licenceAction", "dataPrivacyAction", "translatorsAction", "clearSettingsAction",
-              "reindexAction", "vacuumAction"})
-            QVERIFY2(!child<QAction>(window, name)->isEnabled(), name);
     }
 
     void spinBoxChangesRefreshTheTables()

@@ -11,7 +11,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
 
 // The Datasets tab's New Dataset button and the frame every import and
 // settings dialog runs in.
@@ -24,6 +27,31 @@ private:
         const ElectionRow election{"Lang", "Eva", "2009-01-02", "Art", 2, "", ""};
         dataset.election(election).election(election);
     }
+    static QTableWidget* datasetsTable(MainWindow& window)
+    {
+        return window.findChild<QTableWidget*>("datasetsTable");
+    }
+    // The datasets table's row of a dataset; the table may be sorted.
+    static int rowOf(MainWindow& window, int id)
+    {
+        QTableWidget* table = datasetsTable(window);
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0) && table->item(row, 0)->text() == QString::number(id))
+                return row;
+        return -1;
+    }
+    static QTextEdit* output(MainWindow& window)
+    {
+        return window.findChild<QTextEdit*>("outputEdit");
+    }
+    // Two datasets; the first one is current after the window's first refresh.
+    struct TwoDatasets {
+        DatabaseFixture database;
+        DatasetBuilder first{1, "Q1"};
+        DatasetBuilder second{2, "Q2"};
+        SettingsRecords settings;
+        MainWindow window;
+    };
     static bool remindersShown(MainWindow& window)
     {
         return !window.findChild<QPushButton*>("showHiddenSubjectsButton")->isHidden() &&
@@ -40,6 +68,9 @@ private slots:
         SettingsRecords settings;
         MainWindow window;
         window.currentDataset = 1;
+        // The refresh asks for the new dataset's year name.
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("Q2"));
         // The creation's own progress dialog keeps the window from taking a
         // second action meanwhile.
         QList<QWidget*> progressParents;
@@ -55,6 +86,9 @@ private slots:
                  QStringList({"1", "2"}));
         QVERIFY(SqlRows::datasetTables().contains("table_2_courses"));
         QCOMPARE(window.currentDataset, 1);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Year Name"));
+        QCOMPARE(SqlRows::column("SELECT yearName FROM indexTableOfContent WHERE id = 2"),
+                 QStringList({"Q2"}));
     }
 
     void newDatasetShowsItsFailures()
@@ -66,13 +100,18 @@ private slots:
         SettingsRecords settings;
         MainWindow window;
         ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::click("OK"));
+        // The half-made dataset is listed afterwards: the refresh asks for
+        // its year name and reports the table it cannot read.
+        dialogs.then(ScriptedDialogs::click("OK"))
+            .then(ScriptedDialogs::enterText("Q1"))
+            .then(ScriptedDialogs::click("OK"));
         window.findChild<QPushButton*>("newDatasetButton")->click();
-        QCOMPARE(dialogs.prompts().size(), 1);
-        QCOMPARE(dialogs.lastPrompt().kind, QString("QMessageBox"));
-        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QVERIFY(dialogs.lastPrompt().text.contains("SQL-Error: "));
-        QVERIFY(dialogs.lastPrompt().text.contains("table_1_subjects"));
+        const Prompt failure = dialogs.prompts().first();
+        QCOMPARE(failure.kind, QString("QMessageBox"));
+        QCOMPARE(failure.title, QString("Norvak"));
+        QVERIFY(failure.text.contains("SQL-Error: "));
+        QVERIFY(failure.text.contains("table_1_subjects"));
+        QVERIFY(dialogs.lastPrompt().text.contains("FROM table_1_subjects"));
     }
 
     void importShowsAllSubjectsAndChecksTheCurrentDataset()
@@ -149,6 +188,168 @@ private slots:
         window.runSettingsDialog(settingsDialog, checkAfterwards);
         QCOMPARE(SqlRows::column("SELECT id FROM table_1_elections").size(), electionsLeft);
         QCOMPARE(window.hiddenSubjects, QSet<QString>({"Art"}));
+    }
+
+    void selectingAnotherDatasetSwitchesToIt()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        QCOMPARE(window.currentDataset, 1);
+        output(window)->setPlainText("report of dataset 1");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        datasetsTable(window)->selectRow(rowOf(window, 2));
+        QCOMPARE(window.currentDataset, 2);
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+        QCOMPARE(dialogs.lastPrompt().text, QString("Dataset changed."));
+        QVERIFY(output(window)->toPlainText().isEmpty());
+        // The tabs show the new dataset.
+        QCOMPARE(window.findChild<QTableWidget*>("studentsTable")->rowCount(), 0);
+    }
+
+    void selectingTheCurrentDatasetDoesNothing()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        output(window)->setPlainText("report");
+        ScriptedDialogs dialogs;
+        datasetsTable(window)->clearSelection();
+        datasetsTable(window)->selectRow(rowOf(window, 1));
+        QCOMPARE(window.currentDataset, 1);
+        QVERIFY(dialogs.prompts().isEmpty());
+        QCOMPARE(output(window)->toPlainText(), QString("report"));
+    }
+
+    void selectionWithoutCurrentDatasetSwitchesSilently()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        window.currentDataset = -1;
+        output(window)->setPlainText("report");
+        ScriptedDialogs dialogs;
+        datasetsTable(window)->selectRow(rowOf(window, 2));
+        QCOMPARE(window.currentDataset, 2);
+        QVERIFY(dialogs.prompts().isEmpty());
+        QCOMPARE(output(window)->toPlainText(), QString("report"));
+    }
+
+    void selectionLeavingNoRowDoesNothing()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        ScriptedDialogs dialogs;
+        datasetsTable(window)->setCurrentCell(-1, -1);
+        datasetsTable(window)->clearSelection();
+        window.selectDataset();
+        QCOMPARE(window.currentDataset, 1);
+        QVERIFY(dialogs.prompts().isEmpty());
+    }
+
+    void declinedDeletionStillShowsAllSubjects()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        window.hiddenSubjects = {"Art"};
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::clickButton(QMessageBox::No));
+        window.editDataset(rowOf(window, 2), 0);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Delete Dataset"));
+        QVERIFY(dialogs.lastPrompt().text.contains("ID=2"));
+        QVERIFY(window.hiddenSubjects.isEmpty());
+        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent ORDER BY id"),
+                 QStringList({"1", "2"}));
+        QCOMPARE(window.currentDataset, 1);
+    }
+
+    void deletingAnyDatasetMakesTheFirstOneCurrent()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"))
+            .then(ScriptedDialogs::clickButton(QMessageBox::Yes));
+        datasetsTable(window)->selectRow(rowOf(window, 2));
+        QCOMPARE(window.currentDataset, 2);
+        window.editDataset(rowOf(window, 1), 0);
+        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList({"2"}));
+        QVERIFY(!SqlRows::datasetTables().contains("table_1_courses"));
+        QCOMPARE(window.currentDataset, 2);
+        QCOMPARE(datasetsTable(window)->rowCount(), 1);
+    }
+
+    void yearNameAndCommentAreStoredAsTyped_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("oldText");
+        QTest::newRow("year name") << 3 << "yearName"
+                                   << "Year Name"
+                                   << "Q2";
+        QTest::newRow("comment") << 4 << "comment"
+                                 << "Comment"
+                                 << "";
+    }
+
+    void yearNameAndCommentAreStoredAsTyped()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, field);
+        QFETCH(QString, title);
+        QFETCH(QString, oldText);
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        const QString stored = "SELECT " + field + " FROM indexTableOfContent WHERE id = 2";
+        ScriptedDialogs dialogs;
+        QString offered;
+        dialogs.then([&](QDialog& dialog) {
+            offered = static_cast<QInputDialog&>(dialog).textValue();
+            ScriptedDialogs::enterText("Q2 'Tom's' group")(dialog);
+        });
+        window.editDataset(rowOf(window, 2), column);
+        QCOMPARE(offered, oldText);
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.lastPrompt().title, title);
+        QCOMPARE(SqlRows::column(stored), QStringList({"Q2 'Tom's' group"}));
+        QCOMPARE(datasetsTable(window)->item(rowOf(window, 2), column)->text(),
+                 QString("Q2 'Tom's' group"));
+        QCOMPARE(window.currentDataset, 1);
+
+        // Cancel stores nothing.
+        dialogs.then(ScriptedDialogs::cancel());
+        window.editDataset(rowOf(window, 2), column);
+        QCOMPARE(SqlRows::column(stored), QStringList({"Q2 'Tom's' group"}));
+    }
+
+    void failedYearNameUpdateIsReportedAfterTheRefresh()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        DatabaseFixture::exec("CREATE TRIGGER keepIndex BEFORE UPDATE ON indexTableOfContent "
+                              "BEGIN SELECT RAISE(ABORT, 'index is read-only'); END");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("Q9")).then(ScriptedDialogs::click("OK"));
+        window.editDataset(rowOf(window, 2), 3);
+        QCOMPARE(dialogs.prompts().size(), 2);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+        QCOMPARE(dialogs.lastPrompt().text,
+                 QString("SQL-Error: index is read-only Unable to fetch row\n"
+                         "SQL-Query: UPDATE indexTableOfContent SET yearName = 'Q9' WHERE id = 2; "
+                         "\n\n"));
+        QCOMPARE(SqlRows::column("SELECT yearName FROM indexTableOfContent WHERE id = 2"),
+                 QStringList({"Q2"}));
+    }
+
+    void importDateAndTimeCellsDoNothing()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        ScriptedDialogs dialogs;
+        for (int column : {1, 2})
+            window.editDataset(rowOf(window, 2), column);
+        QVERIFY(dialogs.prompts().isEmpty());
+        QCOMPARE(window.currentDataset, 1);
     }
 
     void exportDirectoryChosen()

@@ -135,6 +135,23 @@ private slots:
         QVERIFY(w.child<QPushButton>("generateButton")->isEnabled());
     }
 
+    // What the refresh shows as the effective limits is what the run uses.
+    void refreshedLimitsAreStored()
+    {
+        Window w;
+        buildDataset();
+        w.open(1);
+        auto* table = w.child<QTableWidget>("coursesTable");
+        QCOMPARE(table->rowCount(), 2);
+        QList<QStringList> shown;
+        for (int row = 0; row < table->rowCount(); ++row)
+            shown << QStringList{table->item(row, 0)->text(), table->item(row, 7)->text(),
+                                 table->item(row, 8)->text()};
+        std::sort(shown.begin(), shown.end());
+        w.generate();
+        QCOMPARE(storedSizes(), shown);
+    }
+
     void courseCellWithoutInteger_data()
     {
         QTest::addColumn<QString>("id");
@@ -186,6 +203,7 @@ private slots:
         Window w;
         buildDataset();
         w.open(1);
+        w.showCourses({});
         const QList<QStringList> before = storedSizes();
         w.generate();
         QCOMPARE(storedSizes(), before);
@@ -195,6 +213,9 @@ private slots:
     void preCheckOfEveryHoursValue()
     {
         Window w;
+        // Opened on the empty database, so that no refresh repairs the
+        // limits before the pre-check sees them.
+        w.open(1);
         // Hours 2 is sound; hours 3 has one line for two elections of a student.
         DatasetBuilder dataset = buildDataset();
         HoursRow three;
@@ -206,7 +227,6 @@ private slots:
             .course({"Chem", "Chem-1", "Curie", 3, "R4"});
         dataset.election({"Lang", "Eva", "2009-01-02", "Bio", 3})
             .election({"Lang", "Eva", "2009-01-02", "Chem", 3});
-        w.open(1);
         const QString seed = w.child<QLineEdit>("seedEdit")->text();
         ProgressWatch progress;
         w.generate();

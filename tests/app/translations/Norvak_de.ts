@@ -20,4 +20,19 @@
         <translation>Datenschutz</translation>
     </message>
 </context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Norvak information</source>
+        <translation>Norvak Hinweis</translation>
+    </message>
+    <message>
+        <source>Language %1 selected.</source>
+        <translation>Sprache %1 gewählt.</translation>
+    </message>
+    <message>
+        <source>Norvak will close now to activate new language. Please restart Norvak.</source>
+        <translation>Norvak wird jetzt beendet, um die neue Sprache zu aktivieren. Bitte Norvak neu starten.</translation>
+    </message>
+</context>
 </TS>
