@@ -253,8 +253,10 @@ bool applyRules(int a, int c, int l, int depth, ConflictList& list)
     bool decided = false;
     if (extraLineRule(a, act, c, l, depth, list, decided) == impossible)
         return impossible;
+    // A student in the extra line is not in a desired course either, so the
+    // limit of course conflicts holds for this slot too.
     if (decided)
-        return goOn;
+        return courseConflictRule(act, c, list);
     GENERATOR_CHECK(act.allowedCourses.contains(c));
     GENERATOR_CHECK(!g.isFixed[a] || l == act.fixedLine);
     GENERATOR_CHECK(l < act.availableLines);
