@@ -9,8 +9,8 @@
 // a test needs.
 struct GroupCourse {
     QString subject = QStringLiteral("M");
-    QString teacher; // empty: none
-    QString room;    // empty: none
+    QString teacher = QString(); // empty: none
+    QString room = QString();    // empty: none
     int fixedLine = -1;
     int minStudents = 0;
     int maxStudents = 30;
