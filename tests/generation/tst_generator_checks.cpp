@@ -8,16 +8,6 @@
 namespace
 {
 
-GeneratorState& g()
-{
-    return generatorState;
-}
-
-void place(int a, int line, int course)
-{
-    moveActivity(a, g().activityLine[a], line, g().activityCourse[a], course);
-}
-
 // Three courses (rooms R1, R1, R2; teachers T1, T2, T1), two students with
 // two elections each, three lines and the extra line.
 struct Fixture {
@@ -117,8 +107,8 @@ private slots:
                "in line 1.\n"
             << QStringList();
         QTest::newRow("student twice in the extra line") << Breakage([](Fixture& f, RunContext&) {
-            place(f.a0, 3, g().conflictCourse);
-            place(f.a1, 3, g().conflictCourse);
+            place(f.a0, 3, generatorState.conflictCourse);
+            place(f.a1, 3, generatorState.conflictCourse);
         }) << true << QString() << QStringList{"Lee Ann 2008\n"};
         QTest::newRow("not in its course's line")
             << Breakage([](Fixture& f, RunContext&) { place(f.b0, 2, f.c1); }) << true
@@ -138,10 +128,10 @@ private slots:
         }) << false << "Fixed line check FAILED!\n"
                                          << QStringList();
         QTest::newRow("twins in one line") << Breakage([](Fixture& f, RunContext&) {
-            g().model.activities[f.a0].twin = f.a1;
-            g().model.activities[f.a1].twin = f.a0;
-            g().model.activities[f.c0].twin = f.c2;
-            g().model.activities[f.c2].twin = f.c0;
+            generatorState.model.activities[f.a0].twin = f.a1;
+            generatorState.model.activities[f.a1].twin = f.a0;
+            generatorState.model.activities[f.c0].twin = f.c2;
+            generatorState.model.activities[f.c2].twin = f.c0;
             place(f.a1, 0, f.c2);
             place(f.c2, 0, f.c2);
             place(f.b1, 0, f.c2);
@@ -155,10 +145,10 @@ private slots:
                                            << QStringList();
         QTest::newRow("twins in courses that are no pair")
             << Breakage([](Fixture& f, RunContext&) {
-                   g().model.activities[f.a0].twin = f.a1;
-                   g().model.activities[f.a1].twin = f.a0;
-                   g().model.activities[f.c0].twin = f.c1;
-                   g().model.activities[f.c1].twin = f.c0;
+                   generatorState.model.activities[f.a0].twin = f.a1;
+                   generatorState.model.activities[f.a1].twin = f.a0;
+                   generatorState.model.activities[f.c0].twin = f.c1;
+                   generatorState.model.activities[f.c1].twin = f.c0;
                })
             << true
             << "Ann_Lee_2008 Twin check FAILED! Twin doesn't share the same course!\n"
@@ -166,8 +156,8 @@ private slots:
             << QStringList();
         QTest::newRow("not together in one course")
             << Breakage([](Fixture& f, RunContext&) {
-                   g().model.studentsNotTogether[f.s0] = {f.s1};
-                   g().model.studentsNotTogether[f.s1] = {f.s0};
+                   generatorState.model.studentsNotTogether[f.s0] = {f.s1};
+                   generatorState.model.studentsNotTogether[f.s1] = {f.s0};
                    place(f.b0, 0, f.c0);
                })
             << true

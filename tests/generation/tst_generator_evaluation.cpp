@@ -20,21 +20,6 @@ struct Evaluation {
 
 using Scenario = std::function<Evaluation()>;
 
-GeneratorState& g()
-{
-    return generatorState;
-}
-
-void place(int a, int line, int course)
-{
-    moveActivity(a, g().activityLine[a], line, g().activityCourse[a], course);
-}
-
-void placeCourse(int c, int line)
-{
-    place(c, line, c);
-}
-
 // The number of draws of the random source since the given state.
 int drawsSince(quint32 start)
 {
@@ -78,6 +63,26 @@ struct Basic {
     }
 };
 
+struct BasicArguments {
+    GroupCourse first = GroupCourse();
+    GroupCourse second = GroupCourse();
+    int maxSubjectConflicts = 0;
+    int maxCourseConflicts = 0;
+};
+
+// The group of the running scenario, built, extended and installed anew.
+Basic& fresh(const BasicArguments& arguments = {},
+             const std::function<void(Basic&)>& beforeInstall = {})
+{
+    static Basic current;
+    current = Basic(arguments.first, arguments.second, arguments.maxSubjectConflicts,
+                    arguments.maxCourseConflicts);
+    if (beforeInstall)
+        beforeInstall(current);
+    current.install();
+    return current;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scenario)
@@ -98,17 +103,13 @@ private slots:
         const int impossible = GeneratorLimits::impossible;
 
         QTest::newRow("free slot") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.install();
+            Basic& b = fresh();
             placeCourse(b.m1, 1);
             return Evaluation{b.a0, b.m1, 1};
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("student busy in the line") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.install();
+            Basic& b = fresh();
             placeCourse(b.m1, 1);
             placeCourse(b.e1, 1);
             place(b.b0, 1, b.e1);
@@ -116,46 +117,36 @@ private slots:
         }) << 1 << QList<int>{6} << 0;
 
         QTest::newRow("student busy with a fixed election") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.install();
+            Basic& b = fresh();
             placeCourse(b.m1, 1);
             placeCourse(b.e1, 1);
             place(b.b0, 1, b.e1);
-            g().isFixed[b.b0] = 1;
+            generatorState.isFixed[b.b0] = 1;
             return Evaluation{b.a0, b.m1, 1};
         }) << impossible << QList<int>{} << 0;
 
         QTest::newRow("teacher busy") << Scenario([] {
-            static Basic b;
-            b = Basic({.teacher = "T"}, {.teacher = "T"});
-            b.install();
+            Basic& b = fresh({{.teacher = "T"}, {.teacher = "T"}});
             placeCourse(b.m2, 2);
             return Evaluation{b.m1, b.m1, 2};
         }) << 1 << QList<int>{1} << 0;
 
         QTest::newRow("teacher busy with a locked course") << Scenario([] {
-            static Basic b;
-            b = Basic({.teacher = "T"}, {.teacher = "T"});
-            b.install();
+            Basic& b = fresh({{.teacher = "T"}, {.teacher = "T"}});
             placeCourse(b.m2, 2);
-            g().locked[b.m2] = 1;
+            generatorState.locked[b.m2] = 1;
             return Evaluation{b.m1, b.m1, 2};
         }) << impossible << QList<int>{} << 0;
 
         QTest::newRow("room busy") << Scenario([] {
-            static Basic b;
-            b = Basic({.room = "R"}, {.room = "R"});
-            b.install();
+            Basic& b = fresh({{.room = "R"}, {.room = "R"}});
             placeCourse(b.m2, 2);
             place(b.a1, 2, b.m2);
             return Evaluation{b.m1, b.m1, 2};
         }) << 1 << QList<int>{1} << 0;
 
         QTest::newRow("course moving takes its students elsewhere along") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.install();
+            Basic& b = fresh();
             placeCourse(b.m1, 0);
             place(b.a0, 0, b.m1);
             place(b.a1, 0, b.m1);
@@ -164,9 +155,7 @@ private slots:
         }) << 2 << QList<int>{3, 4} << 0;
 
         QTest::newRow("course keeping its line keeps its students") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.install();
+            Basic& b = fresh();
             placeCourse(b.m1, 0);
             place(b.a0, 0, b.m1);
             place(b.m1, -1, -1);
@@ -175,9 +164,7 @@ private slots:
 
         QTest::newRow("joining a course in another line moves it with its students")
             << Scenario([] {
-                   static Basic b;
-                   b = Basic();
-                   b.install();
+                   Basic& b = fresh();
                    placeCourse(b.m1, 1);
                    place(b.a1, 1, b.m1);
                    return Evaluation{b.a0, b.m1, 3};
@@ -185,35 +172,25 @@ private slots:
             << 2 << QList<int>{0, 4} << 0;
 
         QTest::newRow("joining an unplaced course") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.install();
+            Basic& b = fresh();
             return Evaluation{b.a0, b.m1, 3};
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("joining a fixed course in another line") << Scenario([] {
-            static Basic b;
-            b = Basic({.fixedLine = 1});
-            b.install();
+            Basic& b = fresh({{.fixedLine = 1}});
             placeCourse(b.m1, 1);
             return Evaluation{b.a0, b.m1, 3};
         }) << impossible << QList<int>{} << 0;
 
         QTest::newRow("not together in one course") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.group.notTogether(b.s0, b.s1);
-            b.install();
+            Basic& b = fresh({}, [](Basic& built) { built.group.notTogether(built.s0, built.s1); });
             placeCourse(b.m1, 1);
             place(b.a1, 1, b.m1);
             return Evaluation{b.a0, b.m1, 1};
         }) << 1 << QList<int>{4} << 0;
 
         QTest::newRow("not together, other course of the line") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.group.notTogether(b.s0, b.s1);
-            b.install();
+            Basic& b = fresh({}, [](Basic& built) { built.group.notTogether(built.s0, built.s1); });
             placeCourse(b.m1, 1);
             placeCourse(b.m2, 1);
             place(b.a1, 1, b.m2);
@@ -221,9 +198,7 @@ private slots:
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("full course at depth 0: least displaced student") << Scenario([] {
-            static Basic b;
-            b = Basic({.maxStudents = 2});
-            b.install();
+            Basic& b = fresh({{.maxStudents = 2}});
             placeCourse(b.m1, 1);
             place(b.a1, 1, b.m1);
             place(b.a2, 1, b.m1);
@@ -232,37 +207,29 @@ private slots:
         }) << 1 << QList<int>{5} << 1;
 
         QTest::newRow("full course deeper: any student, one draw") << Scenario([] {
-            static Basic b;
-            b = Basic({.maxStudents = 1});
-            b.install();
+            Basic& b = fresh({{.maxStudents = 1}});
             placeCourse(b.m1, 1);
             place(b.a1, 1, b.m1);
             return Evaluation{b.a0, b.m1, 1, 1};
         }) << 1 << QList<int>{4} << 1;
 
         QTest::newRow("full course whose students may not move") << Scenario([] {
-            static Basic b;
-            b = Basic({.maxStudents = 1});
-            b.install();
+            Basic& b = fresh({{.maxStudents = 1}});
             placeCourse(b.m1, 1);
             place(b.a1, 1, b.m1);
-            g().locked[b.a1] = 1;
+            generatorState.locked[b.a1] = 1;
             return Evaluation{b.a0, b.m1, 1};
         }) << impossible << QList<int>{} << 0;
 
         QTest::newRow("full course in another line") << Scenario([] {
-            static Basic b;
-            b = Basic({.maxStudents = 1});
-            b.install();
+            Basic& b = fresh({{.maxStudents = 1}});
             placeCourse(b.m1, 1);
             place(b.a1, 1, b.m1);
             return Evaluation{b.a0, b.m1, 2};
         }) << impossible << QList<int>{} << 0;
 
         QTest::newRow("seats missing to the minimums") << Scenario([] {
-            static Basic b;
-            b = Basic({.minStudents = 2}, {.minStudents = 2});
-            b.install();
+            Basic& b = fresh({{.minStudents = 2}, {.minStudents = 2}});
             placeCourse(b.m1, 0);
             place(b.a1, 0, b.m1);
             place(b.a2, 0, b.m1);
@@ -270,9 +237,7 @@ private slots:
         }) << 1 << QList<int>{5} << 1;
 
         QTest::newRow("course below its minimum takes the student") << Scenario([] {
-            static Basic b;
-            b = Basic({.minStudents = 2}, {.minStudents = 2});
-            b.install();
+            Basic& b = fresh({{.minStudents = 2}, {.minStudents = 2}});
             placeCourse(b.m1, 0);
             placeCourse(b.m2, 1);
             place(b.a1, 0, b.m1);
@@ -281,76 +246,56 @@ private slots:
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("same subject limit reached") << Scenario([] {
-            static Basic b;
-            b = Basic({.maxPerLine = 1}, {.maxPerLine = 1});
-            b.install();
+            Basic& b = fresh({{.maxPerLine = 1}, {.maxPerLine = 1}});
             placeCourse(b.m2, 2);
             place(b.a1, 2, b.m2);
             return Evaluation{b.m1, b.m1, 2};
         }) << 2 << QList<int>{1, 4} << 1;
 
         QTest::newRow("same subject limit with a fixed course") << Scenario([] {
-            static Basic b;
-            b = Basic({.maxPerLine = 1}, {.fixedLine = 2, .maxPerLine = 1});
-            b.install();
+            Basic& b = fresh({{.maxPerLine = 1}, {.fixedLine = 2, .maxPerLine = 1}});
             placeCourse(b.m2, 2);
             return Evaluation{b.m1, b.m1, 2};
         }) << impossible << QList<int>{} << 0;
 
         QTest::newRow("same subject below its limit") << Scenario([] {
-            static Basic b;
-            b = Basic({.maxPerLine = 2}, {.maxPerLine = 2});
-            b.install();
+            Basic& b = fresh({{.maxPerLine = 2}, {.maxPerLine = 2}});
             placeCourse(b.m2, 2);
             return Evaluation{b.m1, b.m1, 2};
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("courses per line reached") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.group.maxCoursesInLine(2, 1);
-            b.install();
+            Basic& b = fresh({}, [](Basic& built) { built.group.maxCoursesInLine(2, 1); });
             placeCourse(b.e1, 2);
             return Evaluation{b.m1, b.m1, 2};
         }) << 1 << QList<int>{2} << 1;
 
         QTest::newRow("courses per line without limit") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.group.maxCoursesInLine(2, 0);
-            b.install();
+            Basic& b = fresh({}, [](Basic& built) { built.group.maxCoursesInLine(2, 0); });
             placeCourse(b.e1, 2);
             return Evaluation{b.m1, b.m1, 2};
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("same-line mate elsewhere") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.group.sameLine({b.m1, b.e1});
-            b.install();
+            Basic& b = fresh({}, [](Basic& built) { built.group.sameLine({built.m1, built.e1}); });
             placeCourse(b.e1, 3);
             return Evaluation{b.m1, b.m1, 1};
         }) << 1 << QList<int>{2} << 0;
 
         QTest::newRow("same-line mate in the line") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.group.sameLine({b.m1, b.e1});
-            b.install();
+            Basic& b = fresh({}, [](Basic& built) { built.group.sameLine({built.m1, built.e1}); });
             placeCourse(b.e1, 1);
             return Evaluation{b.m1, b.m1, 1};
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("two-line halves in courses that are no pair") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.install();
+            Basic& b = fresh();
             // a0 and a1 stand for the two halves of one election, m1 and m2
             // for the halves of one course; e1 is no half of m1.
-            g().model.activities[b.a0].twin = b.a1;
-            g().model.activities[b.a1].twin = b.a0;
-            g().model.activities[b.m1].twin = b.m2;
-            g().model.activities[b.m2].twin = b.m1;
+            generatorState.model.activities[b.a0].twin = b.a1;
+            generatorState.model.activities[b.a1].twin = b.a0;
+            generatorState.model.activities[b.m1].twin = b.m2;
+            generatorState.model.activities[b.m2].twin = b.m1;
             placeCourse(b.m1, 0);
             placeCourse(b.m2, 2);
             place(b.a1, 0, b.m1);
@@ -358,13 +303,11 @@ private slots:
         }) << 1 << QList<int>{4} << 0;
 
         QTest::newRow("two-line halves in the two halves of one course") << Scenario([] {
-            static Basic b;
-            b = Basic();
-            b.install();
-            g().model.activities[b.a0].twin = b.a1;
-            g().model.activities[b.a1].twin = b.a0;
-            g().model.activities[b.m1].twin = b.m2;
-            g().model.activities[b.m2].twin = b.m1;
+            Basic& b = fresh();
+            generatorState.model.activities[b.a0].twin = b.a1;
+            generatorState.model.activities[b.a1].twin = b.a0;
+            generatorState.model.activities[b.m1].twin = b.m2;
+            generatorState.model.activities[b.m2].twin = b.m1;
             placeCourse(b.m1, 0);
             placeCourse(b.m2, 2);
             place(b.a1, 2, b.m2);
@@ -372,22 +315,20 @@ private slots:
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("course conflicts at their limit") << Scenario([] {
-            static Basic b;
-            b = Basic({}, {}, 0, 1);
-            b.group.election(b.s1, {0, 1}, 1); // desires m2
-            b.group.election(b.s2, {0, 1}, 1);
-            b.install();
+            Basic& b = fresh({{}, {}, 0, 1}, [](Basic& built) {
+                built.group.election(built.s1, {0, 1}, 1); // desires m2
+                built.group.election(built.s2, {0, 1}, 1);
+            });
             placeCourse(b.m1, 0);
             place(7, 0, b.m1); // the first desire, not granted
             return Evaluation{8, b.m1, 0};
         }) << 1 << QList<int>{7} << 1;
 
         QTest::newRow("desired course adds no course conflict") << Scenario([] {
-            static Basic b;
-            b = Basic({}, {}, 0, 1);
-            b.group.election(b.s1, {0, 1}, 1);
-            b.group.election(b.s2, {0, 1}, 1);
-            b.install();
+            Basic& b = fresh({{}, {}, 0, 1}, [](Basic& built) {
+                built.group.election(built.s1, {0, 1}, 1);
+                built.group.election(built.s2, {0, 1}, 1);
+            });
             placeCourse(b.m1, 0);
             placeCourse(b.m2, 1);
             place(7, 0, b.m1);
@@ -395,54 +336,43 @@ private slots:
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("extra line with room at depth 0") << Scenario([] {
-            static Basic b;
-            b = Basic({}, {}, 1);
-            b.install();
-            return Evaluation{b.a0, g().conflictCourse, g().conflictLine};
+            Basic& b = fresh({{}, {}, 1});
+            return Evaluation{b.a0, generatorState.conflictCourse, generatorState.conflictLine};
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("full extra line lists a random member") << Scenario([] {
-            static Basic b;
-            b = Basic({}, {}, 1);
-            b.install();
-            place(b.a1, g().conflictLine, g().conflictCourse);
-            return Evaluation{b.a0, g().conflictCourse, g().conflictLine};
+            Basic& b = fresh({{}, {}, 1});
+            place(b.a1, generatorState.conflictLine, generatorState.conflictCourse);
+            return Evaluation{b.a0, generatorState.conflictCourse, generatorState.conflictLine};
         }) << 1 << QList<int>{4} << 1;
 
         QTest::newRow("extra line deeper") << Scenario([] {
-            static Basic b;
-            b = Basic({}, {}, 1);
-            b.install();
-            return Evaluation{b.a0, g().conflictCourse, g().conflictLine, 1};
+            Basic& b = fresh({{}, {}, 1});
+            return Evaluation{b.a0, generatorState.conflictCourse, generatorState.conflictLine, 1};
         }) << impossible << QList<int>{} << 0;
 
         QTest::newRow("conflict course in a regular line") << Scenario([] {
-            static Basic b;
-            b = Basic({}, {}, 1);
-            b.install();
-            return Evaluation{b.a0, g().conflictCourse, 0};
+            Basic& b = fresh({{}, {}, 1});
+            return Evaluation{b.a0, generatorState.conflictCourse, 0};
         }) << impossible << QList<int>{} << 0;
 
         QTest::newRow("extra line while course conflicts are at their limit") << Scenario([] {
-            static Basic b;
-            b = Basic({}, {}, 1, 1);
-            b.group.election(b.s1, {0, 1}, 1);
-            b.group.election(b.s2, {0, 1}, 1);
-            b.install();
+            Basic& b = fresh({{}, {}, 1, 1}, [](Basic& built) {
+                built.group.election(built.s1, {0, 1}, 1);
+                built.group.election(built.s2, {0, 1}, 1);
+            });
             placeCourse(b.m1, 0);
             place(7, 0, b.m1);
-            return Evaluation{8, g().conflictCourse, g().conflictLine};
+            return Evaluation{8, generatorState.conflictCourse, generatorState.conflictLine};
         }) << 1 << QList<int>{7} << 1;
 
         QTest::newRow("an impossible rule stops before later draws") << Scenario([] {
-            static Basic b;
-            b = Basic({.maxStudents = 1});
-            b.install();
+            Basic& b = fresh({{.maxStudents = 1}});
             placeCourse(b.m1, 1);
             placeCourse(b.e1, 1);
             place(b.a1, 1, b.m1);
             place(b.b0, 1, b.e1);
-            g().isFixed[b.b0] = 1;
+            generatorState.isFixed[b.b0] = 1;
             return Evaluation{b.a0, b.m1, 1};
         }) << impossible << QList<int>{} << 0;
     }
@@ -454,7 +384,7 @@ private slots:
         QFETCH(int, draws);
         const Evaluation e = scenario();
         const quint32 start = randomState = 2463534242u;
-        const int slot = e.course * g().lineCount + e.line;
+        const int slot = e.course * generatorState.lineCount + e.line;
         evaluateSlot(e.activity, slot, e.depth);
         QCOMPARE(searchState.countAt(e.depth, slot), count);
         if (count < GeneratorLimits::impossible) {
@@ -495,9 +425,9 @@ private slots:
         b.install();
         placeCourse(b.m2, 2);
         MessageCapture messages;
-        evaluateSlot(b.m1, b.m1 * g().lineCount + 2, 0);
+        evaluateSlot(b.m1, b.m1 * generatorState.lineCount + 2, 0);
         QVERIFY(messages.contains("This happen because of a room or teacher?!"));
-        QCOMPARE(searchState.countAt(0, b.m1 * g().lineCount + 2), 1);
+        QCOMPARE(searchState.countAt(0, b.m1 * generatorState.lineCount + 2), 1);
     }
 };
 

@@ -12,14 +12,9 @@
 namespace
 {
 
-GeneratorState& g()
-{
-    return generatorState;
-}
-
 bool everythingPlaced()
 {
-    return std::all_of(g().activityLine.begin(), g().activityLine.end(),
+    return std::all_of(generatorState.activityLine.begin(), generatorState.activityLine.end(),
                        [](int line) { return line >= 0; });
 }
 
@@ -66,10 +61,10 @@ private slots:
         resetRunState();
         // Positions 0..5 placed, each in its own line; step 6 is forced into
         // line 6 and displaces the activities at positions 1 and 4.
-        const std::vector<int> order = g().activityOrder;
+        const std::vector<int> order = generatorState.activityOrder;
         for (int p = 0; p < 6; ++p) {
-            g().activityLine[order[p]] = p;
-            g().activityCourse[order[p]] = order[p];
+            generatorState.activityLine[order[p]] = p;
+            generatorState.activityCourse[order[p]] = order[p];
         }
         searchState.lastDisplaced = {order[4], order[1]};
         searchState.chosenLine = 6;
@@ -78,20 +73,20 @@ private slots:
         QCOMPARE(next, 5);
         const std::vector<int> expected{order[0], order[2], order[3], order[5],
                                         order[6], order[1], order[4], order[7]};
-        QVERIFY(g().activityOrder == expected);
+        QVERIFY(generatorState.activityOrder == expected);
         for (int p = 0; p < 8; ++p)
-            QCOMPARE(g().orderPosition[g().activityOrder[p]], p);
-        QCOMPARE(g().activityLine[order[6]], 6);
-        QCOMPARE(g().activityCourse[order[6]], order[6]);
+            QCOMPARE(generatorState.orderPosition[generatorState.activityOrder[p]], p);
+        QCOMPARE(generatorState.activityLine[order[6]], 6);
+        QCOMPARE(generatorState.activityCourse[order[6]], order[6]);
         for (const int displaced : {order[1], order[4]}) {
-            QCOMPARE(g().activityLine[displaced], -1);
-            QCOMPARE(g().activityCourse[displaced], -1);
+            QCOMPARE(generatorState.activityLine[displaced], -1);
+            QCOMPARE(generatorState.activityCourse[displaced], -1);
         }
         // Counted in the slots they were taken out of.
-        g().activityLine[order[1]] = 1;
-        g().activityCourse[order[1]] = order[1];
-        QCOMPARE(g().currentWeight(order[1]), 1);
-        QCOMPARE(g().displacementRingPos, 2);
+        generatorState.activityLine[order[1]] = 1;
+        generatorState.activityCourse[order[1]] = order[1];
+        QCOMPARE(generatorState.currentWeight(order[1]), 1);
+        QCOMPARE(generatorState.displacementRingPos, 2);
     }
 
     void impossibilitiesAreCounted_data()
@@ -138,11 +133,11 @@ private slots:
         QCOMPARE(watch.dialogs().size(), 1);
         const ProgressWatch::Dialog& dialog = watch.dialogs().first();
         QCOMPARE(dialog.cancelText, QStringLiteral("Abort"));
-        QCOMPARE(dialog.maximum, g().model.size() + 1);
+        QCOMPARE(dialog.maximum, generatorState.model.size() + 1);
         QVERIFY(dialog.label.startsWith("Please wait. Generating...\n Run 1\nStart"));
         QVERIFY(dialog.label.contains("\nRestart at "));
         QCOMPARE(dialog.values.first(), 0);
-        QCOMPARE(dialog.values.last(), g().model.size() + 1);
+        QCOMPARE(dialog.values.last(), generatorState.model.size() + 1);
     }
 
     void progressIsWindowModalOverItsParent()
@@ -229,10 +224,10 @@ private slots:
         placeHoursGroup(run);
         QVERIFY(run.cancelled);
         // Positions before the step stand, the rest is unplaced.
-        for (int p = 0; p < g().model.size(); ++p)
-            QCOMPARE(g().activityLine[g().activityOrder[p]] >= 0, p < 5);
+        for (int p = 0; p < generatorState.model.size(); ++p)
+            QCOMPARE(generatorState.activityLine[generatorState.activityOrder[p]] >= 0, p < 5);
         QCOMPARE(*run.log, QStringLiteral("Calculation incomplete.\n\n\n"));
-        QCOMPARE(watch.dialogs().first().values.last(), g().model.size() + 1);
+        QCOMPARE(watch.dialogs().first().values.last(), generatorState.model.size() + 1);
     }
 
     void abortIsNoticedWhenTheValueRepeats()
@@ -296,7 +291,7 @@ private slots:
         TestClock clock;
         GroupBuilder group = overbookedTeacher();
         RunContext& run = group.install();
-        const std::vector<int> sorted = g().activityOrder;
+        const std::vector<int> sorted = generatorState.activityOrder;
         int values = 0;
         bool reordered = false;
         std::vector<int> lastOfRunOne;
@@ -304,12 +299,12 @@ private slots:
         Progress::setObserver([&](QProgressDialog& dialog) {
             ++values;
             if (run.runNumber == 1) {
-                reordered = reordered || g().activityOrder != sorted;
-                lastOfRunOne = g().activityOrder;
+                reordered = reordered || generatorState.activityOrder != sorted;
+                lastOfRunOne = generatorState.activityOrder;
                 if (values > 8)
                     clock.advanceMs(400 * 1000);
             } else if (firstOfRunTwo.empty()) {
-                firstOfRunTwo = g().activityOrder;
+                firstOfRunTwo = generatorState.activityOrder;
                 dialog.cancel();
             }
         });

@@ -9,11 +9,6 @@
 namespace
 {
 
-GeneratorState& g()
-{
-    return generatorState;
-}
-
 struct Sizes {
     int lines = 10;
     int subjectConflicts = 0;
@@ -65,6 +60,15 @@ Prepared prepare(int datasetId, const QString& group, bool careDesired = true)
     currentGenerationData = nullptr;
     result.error = run.error;
     return result;
+}
+
+HoursRow hoursRow(int hours, int maxLines, int placeInto = 0)
+{
+    HoursRow row;
+    row.hours = hours;
+    row.maxLines = maxLines;
+    row.placeInto = placeInto;
+    return row;
 }
 
 void addCourseWithElection(DatasetBuilder& builder, int hours, const QString& course,
@@ -221,13 +225,13 @@ private slots:
         const int course = group.course();
         group.election(group.student("A_a_1"), {course});
         group.install();
-        QCOMPARE(g().maxCourseConflicts, 0);
+        QCOMPARE(generatorState.maxCourseConflicts, 0);
 
         GroupBuilder desiring(4, 0, 5);
         const int wanted = desiring.course();
         desiring.election(desiring.student("A_a_1"), {wanted}, wanted);
         desiring.install();
-        QCOMPARE(g().maxCourseConflicts, 5);
+        QCOMPARE(generatorState.maxCourseConflicts, 5);
     }
 
     void priorityKeys()
@@ -245,21 +249,21 @@ private slots:
             group.election(student, {plain});
         const int fixedStudent = group.election(group.student("B_b_2"), {plain}, -1, 1);
         group.install();
-        QCOMPARE(g().sortKey[fixedFull], 11002);
-        QCOMPARE(g().sortKey[mate], 11002); // takes its mate's key
-        QCOMPARE(g().sortKey[plain], 10000);
-        QCOMPARE(g().sortKey[threeChoices], 57);
-        QCOMPARE(g().sortKey[desiring], 59);
-        QCOMPARE(g().sortKey[fixedStudent], 1009);
+        QCOMPARE(generatorState.sortKey[fixedFull], 11002);
+        QCOMPARE(generatorState.sortKey[mate], 11002); // takes its mate's key
+        QCOMPARE(generatorState.sortKey[plain], 10000);
+        QCOMPARE(generatorState.sortKey[threeChoices], 57);
+        QCOMPARE(generatorState.sortKey[desiring], 59);
+        QCOMPARE(generatorState.sortKey[fixedStudent], 1009);
         // Descending keys, equal keys in index order.
-        QCOMPARE(g().activityOrder[0], fixedFull);
-        QCOMPARE(g().activityOrder[1], mate);
-        QCOMPARE(g().activityOrder[2], plain);
-        QCOMPARE(g().activityOrder[3], other);
-        QCOMPARE(g().activityOrder[4], fixedStudent);
-        for (int p = 0; p < g().model.size(); ++p)
-            QCOMPARE(g().orderPosition[g().activityOrder[p]], p);
-        QCOMPARE(g().callLimit, 2 * g().model.size());
+        QCOMPARE(generatorState.activityOrder[0], fixedFull);
+        QCOMPARE(generatorState.activityOrder[1], mate);
+        QCOMPARE(generatorState.activityOrder[2], plain);
+        QCOMPARE(generatorState.activityOrder[3], other);
+        QCOMPARE(generatorState.activityOrder[4], fixedStudent);
+        for (int p = 0; p < generatorState.model.size(); ++p)
+            QCOMPARE(generatorState.orderPosition[generatorState.activityOrder[p]], p);
+        QCOMPARE(generatorState.callLimit, 2 * generatorState.model.size());
     }
 
     void desiresCountOnlyWhenCaredAbout()
@@ -269,46 +273,39 @@ private slots:
         const int b = group.course();
         const int desiring = group.election(group.student("A_a_1"), {a, b}, a);
         group.install(false);
-        QCOMPARE(g().sortKey[desiring], 10 - 2);
+        QCOMPARE(generatorState.sortKey[desiring], 10 - 2);
     }
 
     void limitsRowSetsTheLines()
     {
         DatabaseFixture db;
         DatasetBuilder builder;
-        HoursRow hours;
-        hours.hours = 3;
-        hours.maxLines = 6;
+        HoursRow hours = hoursRow(3, 6);
         hours.maxSubjectConflicts = 2;
         hours.maxCourseConflicts = 4;
         builder.hours(hours);
         addCourseWithElection(builder, 3, "M1");
         const Prepared prepared = prepare(builder.id(), "3");
         QVERIFY2(!prepared.error, qPrintable(prepared.log));
-        QCOMPARE(g().lineCount, 7);
-        QCOMPARE(g().conflictLine, 6);
-        QCOMPARE(g().maxSubjectConflicts, 2);
-        QCOMPARE(g().conflictCourse, 1);
-        QCOMPARE(g().maxCourseConflicts, 0); // no desire in the group
-        QCOMPARE(g().nCourses, 1);
+        QCOMPARE(generatorState.lineCount, 7);
+        QCOMPARE(generatorState.conflictLine, 6);
+        QCOMPARE(generatorState.maxSubjectConflicts, 2);
+        QCOMPARE(generatorState.conflictCourse, 1);
+        QCOMPARE(generatorState.maxCourseConflicts, 0); // no desire in the group
+        QCOMPARE(generatorState.nCourses, 1);
     }
 
     void secondLimitsRowIsAnError()
     {
         DatabaseFixture db;
         DatasetBuilder builder;
-        HoursRow hours;
-        hours.hours = 3;
-        hours.maxLines = 6;
-        builder.hours(hours);
-        hours.maxLines = 9;
-        builder.hours(hours);
+        builder.hours(hoursRow(3, 6)).hours(hoursRow(3, 9));
         addCourseWithElection(builder, 3, "M1");
         const Prepared prepared = prepare(builder.id(), "3");
         QVERIFY(prepared.error);
         QVERIFY(prepared.log.contains(
             "Incorrect 'hours' in table '_hours'. Please report this error.\n\n"));
-        QCOMPARE(g().lineCount, 6);
+        QCOMPARE(generatorState.lineCount, 6);
     }
 
     void missingLimitsRowEndsTheRun()
@@ -316,16 +313,13 @@ private slots:
         // The group 7 has members but no row of its own.
         DatabaseFixture db;
         DatasetBuilder builder;
-        HoursRow hours;
-        hours.hours = 2;
-        hours.placeInto = 7;
-        builder.hours(hours);
+        builder.hours(hoursRow(2, 10, 7));
         const Prepared prepared = prepare(builder.id(), "7");
         QVERIFY(prepared.error);
         QVERIFY(prepared.log.startsWith(
             "Something wrong with the max number of allowed lines or the max number of allowed "
             "conflicts. Please report this error.\n\n"));
-        QCOMPARE(g().lineCount, -1);
+        QCOMPARE(generatorState.lineCount, -1);
     }
 
     void maxCoursesPerLineIsReadForEachGroup()
@@ -333,21 +327,19 @@ private slots:
         DatabaseFixture db;
         DatasetBuilder builder;
         for (const int value : {3, 5}) {
-            HoursRow hours;
-            hours.hours = value;
-            hours.maxLines = 4;
-            builder.hours(hours);
+            builder.hours(hoursRow(value, 4));
             addCourseWithElection(builder, value, QStringLiteral("M%1").arg(value));
         }
         builder.maxCoursesPerLine(3, {2, 0, 4});
         QVERIFY(!prepare(builder.id(), "3").error);
-        QCOMPARE(g().maxCoursesInLine[0], 2);
-        QCOMPARE(g().maxCoursesInLine[1], 0);
-        QCOMPARE(g().maxCoursesInLine[2], 4);
-        QCOMPARE(g().maxCoursesInLine[3], -1);
+        QCOMPARE(generatorState.maxCoursesInLine[0], 2);
+        QCOMPARE(generatorState.maxCoursesInLine[1], 0);
+        QCOMPARE(generatorState.maxCoursesInLine[2], 4);
+        QCOMPARE(generatorState.maxCoursesInLine[3], -1);
         // The next group has no row: no limit carries over.
         QVERIFY(!prepare(builder.id(), "5").error);
-        QVERIFY(std::all_of(g().maxCoursesInLine.begin(), g().maxCoursesInLine.end(),
+        QVERIFY(std::all_of(generatorState.maxCoursesInLine.begin(),
+                            generatorState.maxCoursesInLine.end(),
                             [](int limit) { return limit == 0; }));
     }
 };

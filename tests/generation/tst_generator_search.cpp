@@ -7,26 +7,11 @@
 namespace
 {
 
-GeneratorState& g()
-{
-    return generatorState;
-}
-
-SearchState& s()
-{
-    return searchState;
-}
-
-void place(int a, int line, int course)
-{
-    moveActivity(a, g().activityLine[a], line, g().activityCourse[a], course);
-}
-
 // Restricts an activity to the slots given and sizes the tables anew (the
 // placement starts empty again).
 void onlySlots(int a, const QList<int>& slotIds)
 {
-    g().model.activities[a].candidateSlots = slotIds;
+    generatorState.model.activities[a].candidateSlots = slotIds;
     allocateGroupTables();
 }
 
@@ -38,8 +23,10 @@ struct Snapshot {
 
     static Snapshot take()
     {
-        return {g().activityLine, g().activityCourse,   g().teacherLines,        g().roomLines,
-                g().studentLines, g().studentsInCourse, g().extraLineActivities, g().locked};
+        return {generatorState.activityLine,        generatorState.activityCourse,
+                generatorState.teacherLines,        generatorState.roomLines,
+                generatorState.studentLines,        generatorState.studentsInCourse,
+                generatorState.extraLineActivities, generatorState.locked};
     }
     bool operator==(const Snapshot&) const = default;
 };
@@ -47,10 +34,10 @@ struct Snapshot {
 // Starts a top-level placement as the run loop does.
 void topLevelSwap(int a)
 {
-    s().swapPlaced = false;
-    g().locked[a] = 1;
-    s().undoCount = 0;
-    s().swapCallCount = 0;
+    searchState.swapPlaced = false;
+    generatorState.locked[a] = 1;
+    searchState.undoCount = 0;
+    searchState.swapCallCount = 0;
     randomSwap(a, 0);
 }
 
@@ -74,24 +61,24 @@ private slots:
         place(other, 2, other);
         for (quint32 seed : {1u, 77u, 4000000u}) {
             randomState = seed;
-            QList<int> order = g().model.activities.at(course).candidateSlots;
+            QList<int> order = generatorState.model.activities.at(course).candidateSlots;
             shuffleSlots(order.data(), int(order.size()));
             const quint32 afterShuffle = randomState;
             int expected = -1;
             for (const int slot : order) {
-                if (slot % g().lineCount != 2) {
+                if (slot % generatorState.lineCount != 2) {
                     expected = slot;
                     break;
                 }
             }
             randomState = seed;
             topLevelSwap(course);
-            QVERIFY(s().swapPlaced);
-            QCOMPARE(g().activityLine[course], expected % g().lineCount);
-            QCOMPARE(g().activityLine[other], 2); // nothing displaced
-            QCOMPARE(randomState, afterShuffle);  // the shuffle's draws only
+            QVERIFY(searchState.swapPlaced);
+            QCOMPARE(generatorState.activityLine[course], expected % generatorState.lineCount);
+            QCOMPARE(generatorState.activityLine[other], 2); // nothing displaced
+            QCOMPARE(randomState, afterShuffle);             // the shuffle's draws only
             place(course, -1, -1);
-            g().locked[course] = 0;
+            generatorState.locked[course] = 0;
         }
     }
 
@@ -109,17 +96,17 @@ private slots:
         place(full, 1, course);
         MessageCapture messages;
         topLevelSwap(student);
-        QVERIFY(!s().swapPlaced);
-        QVERIFY(s().impossibleFlag);
-        QCOMPARE(s().chosenLine, -1);
-        QCOMPARE(s().chosenCourse, -1);
-        QVERIFY(s().lastDisplaced.isEmpty());
+        QVERIFY(!searchState.swapPlaced);
+        QVERIFY(searchState.impossibleFlag);
+        QCOMPARE(searchState.chosenLine, -1);
+        QCOMPARE(searchState.chosenCourse, -1);
+        QVERIFY(searchState.lastDisplaced.isEmpty());
         const QStringList texts = messages.messages();
         QCOMPARE(texts.count("need to retires"), 999);
         const QStringList tail = texts.mid(texts.lastIndexOf("need to retires") + 1);
         QCOMPARE(tail, (QStringList{"Max reties", "impossible", "This is a critical bug!",
                                     "Problem ???", "Problem at End of randomSwap"}));
-        QCOMPARE(g().activityLine[student], -1);
+        QCOMPARE(generatorState.activityLine[student], -1);
     }
 
     void noCandidateSlotsIsImpossible()
@@ -130,8 +117,8 @@ private slots:
         onlySlots(course, {});
         MessageCapture messages;
         topLevelSwap(course);
-        QVERIFY(!s().swapPlaced);
-        QVERIFY(s().impossibleFlag);
+        QVERIFY(!searchState.swapPlaced);
+        QVERIFY(searchState.impossibleFlag);
         QCOMPARE(messages.messages().count("need to retires"), 999);
     }
 
@@ -155,17 +142,17 @@ private slots:
         place(b, 1, b);
         place(inA, 0, a);
         place(inB, 1, b);
-        place(extra2, g().conflictLine, g().conflictCourse);
-        place(extra1, g().conflictLine, g().conflictCourse);
+        place(extra2, generatorState.conflictLine, generatorState.conflictCourse);
+        place(extra1, generatorState.conflictLine, generatorState.conflictCourse);
         const Snapshot before = Snapshot::take();
         topLevelSwap(c);
-        QVERIFY(!s().swapPlaced);
+        QVERIFY(!searchState.swapPlaced);
         Snapshot after = Snapshot::take();
         QVERIFY(after.locked[c]); // the activity being placed stays locked
         after.locked[c] = 0;
         QVERIFY(after == before);
-        QCOMPARE(s().undoCount, 0);
-        QVERIFY(!s().lastDisplaced.isEmpty());
+        QCOMPARE(searchState.undoCount, 0);
+        QVERIFY(!searchState.lastDisplaced.isEmpty());
     }
 
     void failedAttemptKeepsTheExtraLineOrder()
@@ -181,16 +168,16 @@ private slots:
         group.install();
         resetRunState();
         place(fixedCourse, 0, fixedCourse);
-        place(x, g().conflictLine, g().conflictCourse);
-        place(y, g().conflictLine, g().conflictCourse);
+        place(x, generatorState.conflictLine, generatorState.conflictCourse);
+        place(y, generatorState.conflictLine, generatorState.conflictCourse);
         const Snapshot before = Snapshot::take();
         for (quint32 seed = 1; seed < 10; ++seed) {
             randomState = seed;
             topLevelSwap(z);
-            QVERIFY(!s().swapPlaced);
-            g().locked[z] = 0;
+            QVERIFY(!searchState.swapPlaced);
+            generatorState.locked[z] = 0;
             QVERIFY(Snapshot::take() == before);
-            QCOMPARE(g().extraLineActivities, (QList<int>{x, y}));
+            QCOMPARE(generatorState.extraLineActivities, (QList<int>{x, y}));
         }
     }
 
@@ -213,20 +200,20 @@ private slots:
         const int c = group.course({.teacher = "T"});
         group.install();
         // a and b can only stay where they are.
-        g().model.activities[a].candidateSlots = {a * 2 + 0};
+        generatorState.model.activities[a].candidateSlots = {a * 2 + 0};
         onlySlots(b, {b * 2 + 1});
         resetRunState();
         place(a, 0, a);
         place(b, 1, b);
         const Snapshot before = Snapshot::take();
-        s().swapPlaced = false;
-        g().locked[c] = 1;
-        s().undoCount = 0;
-        s().swapCallCount = 0;
+        searchState.swapPlaced = false;
+        generatorState.locked[c] = 1;
+        searchState.undoCount = 0;
+        searchState.swapCallCount = 0;
         randomSwap(c, depth);
-        QVERIFY(!s().swapPlaced);
-        QCOMPARE(s().swapCallCount, calls);
-        g().locked[c] = 0;
+        QVERIFY(!searchState.swapPlaced);
+        QCOMPARE(searchState.swapCallCount, calls);
+        generatorState.locked[c] = 0;
         QVERIFY(Snapshot::take() == before);
     }
 
@@ -236,15 +223,15 @@ private slots:
         const int course = group.course();
         group.install();
         resetRunState();
-        s().swapPlaced = false;
-        g().locked[course] = 1;
-        s().swapCallCount = g().callLimit;
+        searchState.swapPlaced = false;
+        generatorState.locked[course] = 1;
+        searchState.swapCallCount = generatorState.callLimit;
         randomState = 5;
         randomSwap(course, 1);
-        QVERIFY(!s().swapPlaced);
-        QCOMPARE(g().activityLine[course], -1);
+        QVERIFY(!searchState.swapPlaced);
+        QCOMPARE(generatorState.activityLine[course], -1);
         QCOMPARE(randomState, quint32(5));
-        QCOMPARE(s().swapCallCount, g().callLimit);
+        QCOMPARE(searchState.swapCallCount, generatorState.callLimit);
     }
 
     void equalCountsAreAttemptedInReverseShuffledOrder()
@@ -255,22 +242,22 @@ private slots:
         const int c = group.course({.teacher = "T"});
         const int d = group.course({.teacher = "T"});
         group.install();
-        g().model.activities[a].candidateSlots = {a * 3 + 0};
-        g().model.activities[b].candidateSlots = {b * 3 + 1};
+        generatorState.model.activities[a].candidateSlots = {a * 3 + 0};
+        generatorState.model.activities[b].candidateSlots = {b * 3 + 1};
         onlySlots(c, {c * 3 + 2});
         resetRunState();
         place(a, 0, a);
         place(b, 1, b);
         place(c, 2, c);
         randomState = 99;
-        QList<int> shuffled = g().model.activities.at(d).candidateSlots;
+        QList<int> shuffled = generatorState.model.activities.at(d).candidateSlots;
         shuffleSlots(shuffled.data(), int(shuffled.size()));
         randomState = 99;
-        s().swapPlaced = false;
-        g().locked[d] = 1;
-        s().swapCallCount = 0;
+        searchState.swapPlaced = false;
+        generatorState.locked[d] = 1;
+        searchState.swapCallCount = 0;
         randomSwap(d, 1);
-        const int* order = s().slotOrder.data() + 1 * s().slotCount;
+        const int* order = searchState.slotOrder.data() + 1 * searchState.slotCount;
         QList<int> attempted(order, order + 3);
         std::reverse(shuffled.begin(), shuffled.end());
         QCOMPARE(attempted, shuffled);
@@ -292,10 +279,10 @@ private slots:
         const int q = group.election(s0, {c4});
         const int r = group.election(s1, {c2});
         group.install();
-        const int lines = g().lineCount;
-        g().model.activities[student].candidateSlots = {c1 * lines + 0, c2 * lines + 1};
-        g().model.activities[p].candidateSlots = {c3 * lines + 0};
-        g().model.activities[q].candidateSlots = {c4 * lines + 1};
+        const int lines = generatorState.lineCount;
+        generatorState.model.activities[student].candidateSlots = {c1 * lines + 0, c2 * lines + 1};
+        generatorState.model.activities[p].candidateSlots = {c3 * lines + 0};
+        generatorState.model.activities[q].candidateSlots = {c4 * lines + 1};
         onlySlots(r, {c2 * lines + 1});
         resetRunState();
         place(c1, 0, c1);
@@ -309,12 +296,12 @@ private slots:
         for (quint32 seed = 1; seed < 8; ++seed) {
             randomState = seed;
             topLevelSwap(student);
-            QVERIFY(!s().swapPlaced);
-            QVERIFY(!s().impossibleFlag);
-            QCOMPARE(s().chosenCourse, c2);
-            QCOMPARE(s().chosenLine, 1);
-            QCOMPARE(s().lastDisplaced, (QList<int>{q, r}));
-            g().locked[student] = 0;
+            QVERIFY(!searchState.swapPlaced);
+            QVERIFY(!searchState.impossibleFlag);
+            QCOMPARE(searchState.chosenCourse, c2);
+            QCOMPARE(searchState.chosenLine, 1);
+            QCOMPARE(searchState.lastDisplaced, (QList<int>{q, r}));
+            generatorState.locked[student] = 0;
         }
     }
 
@@ -330,8 +317,8 @@ private slots:
         const int student = group.election(s0, {c1, c2});
         const int p = group.election(s0, {c3});
         group.install();
-        const int lines = g().lineCount;
-        g().model.activities[student].candidateSlots = {c1 * lines + 0, c2 * lines + 0};
+        const int lines = generatorState.lineCount;
+        generatorState.model.activities[student].candidateSlots = {c1 * lines + 0, c2 * lines + 0};
         onlySlots(p, {c3 * lines + 0});
         resetRunState();
         place(c1, 0, c1);
@@ -349,9 +336,9 @@ private slots:
             randomState = seed;
             topLevelSwap(student);
             QCOMPARE(randomState, expectedState);
-            QCOMPARE(s().lastDisplaced, QList<int>{p});
-            chosen.insert(s().chosenCourse);
-            g().locked[student] = 0;
+            QCOMPARE(searchState.lastDisplaced, QList<int>{p});
+            chosen.insert(searchState.chosenCourse);
+            generatorState.locked[student] = 0;
         }
         QCOMPARE(chosen, (QSet<int>{c1, c2}));
     }
@@ -370,14 +357,14 @@ private slots:
         place(mover, 0, mover);
         place(student, 0, mover);
         topLevelSwap(newcomer);
-        QVERIFY(s().swapPlaced);
-        QCOMPARE(g().activityLine[newcomer], 0);
-        QCOMPARE(g().activityLine[mover], 1);
+        QVERIFY(searchState.swapPlaced);
+        QCOMPARE(generatorState.activityLine[newcomer], 0);
+        QCOMPARE(generatorState.activityLine[mover], 1);
         // The student is displaced (it sat in the moving course's old line)
         // and comes back into its course's new line.
-        QCOMPARE(g().activityLine[student], 1);
-        QCOMPARE(g().activityCourse[student], mover);
-        QVERIFY(g().locked[mover]);
+        QCOMPARE(generatorState.activityLine[student], 1);
+        QCOMPARE(generatorState.activityCourse[student], mover);
+        QVERIFY(generatorState.locked[mover]);
     }
 };
 

@@ -147,9 +147,13 @@ RunContext& GroupBuilder::install(bool careDesiredCourses)
     return m_run;
 }
 
-void placeAll(const QList<QPair<int, QPair<int, int>>>& placements)
+void place(int a, int line, int course)
 {
     GeneratorState& g = generatorState;
-    for (const auto& [a, slot] : placements)
-        moveActivity(a, g.activityLine[a], slot.first, g.activityCourse[a], slot.second);
+    moveActivity(a, g.activityLine[a], line, g.activityCourse[a], course);
+}
+
+void placeCourse(int c, int line)
+{
+    place(c, line, c);
 }

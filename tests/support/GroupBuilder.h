@@ -65,6 +65,8 @@ private:
     RunContext m_run;
 };
 
-// Places every activity of a group as given (activity -> (line, course)),
-// through moveActivity, in ascending activity order.
-void placeAll(const QList<QPair<int, QPair<int, int>>>& placements);
+// Moves an activity from wherever it is into (line, course) through
+// moveActivity; -1, -1 takes it out.
+void place(int a, int line, int course);
+// A course activity into a line (its course is itself).
+void placeCourse(int c, int line);
