@@ -86,6 +86,11 @@ private:
     QList<int> desiredCourses(const IndexMultiMap& byName, const IndexMultiMap& halves,
                               const QString& key, const QString& desire) const;
     bool forcesDesire(const QString& key, const QString& tag) const;
+    void applyFoundDesire(activity& record, QList<int>& allowed, const QList<int>& found,
+                          bool forced) const;
+    // Appends the record and, for a two-line subject, a copy as its second
+    // half, for the caller to complete; returns the second half's index or -1.
+    int appendWithTwin(activity record, bool twoLines);
 
     const int m_datasetId;
     const QStringList& m_hoursList;
@@ -290,19 +295,25 @@ void ActivityLoader::buildCourseActivity(const QSqlQuery& query)
                     "student.")
                    .arg(QString::number(course.id), key, m_careTeachers ? teacher : QString()));
 
-    if (!m_twoLineSubjects.contains(key)) {
-        course.twin = -1;
-        m_activities.append(course);
+    const int second = appendWithTwin(course, m_twoLineSubjects.contains(key));
+    if (second < 0)
         return;
-    }
-    course.twin = index + 1;
-    activity second = course;
-    m_activities.append(course);
-    second.twin = index;
-    second.allowedCourses = {index + 1};
-    second.fixedLine = fixedLine(query, "fixedLine2");
-    second.sameSubjectCourses = without(m_secondHalves.values(key), index + 1);
-    m_activities.append(second);
+    activity& half = m_activities[second];
+    half.allowedCourses = {second};
+    half.fixedLine = fixedLine(query, "fixedLine2");
+    half.sameSubjectCourses = without(m_secondHalves.values(key), second);
+}
+
+int ActivityLoader::appendWithTwin(activity record, bool twoLines)
+{
+    const int index = m_activities.size();
+    record.twin = twoLines ? index + 1 : -1;
+    m_activities.append(record);
+    if (!twoLines)
+        return -1;
+    record.twin = index;
+    m_activities.append(record);
+    return index + 1;
 }
 
 bool ActivityLoader::courseReadsAgree()
@@ -408,12 +419,8 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query)
                                   .arg(student, key));
             allowed.clear();
             skipped = true;
-        } else if (m_courseConflictSum > 0) {
-            election.desiredCourse = found.first();
-            if (forcesDesire(key, tag))
-                allowed = {election.desiredCourse};
         } else {
-            allowed = found;
+            applyFoundDesire(election, allowed, found, forcesDesire(key, tag));
         }
     }
 
@@ -434,30 +441,32 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query)
     if (subjectIndex < 0)
         reportError(m_log, m_error, text("Critical problem. Unkown subject %1.").arg(key));
 
-    const int index = m_activities.size();
     election.allowedCourses = allowed;
-    if (!m_twoLineSubjects.contains(key)) {
-        election.twin = -1;
-        m_activities.append(election);
+    const int second = appendWithTwin(election, m_twoLineSubjects.contains(key));
+    if (second < 0)
         return;
+    activity& half = m_activities[second];
+    half.allowedCourses = m_secondHalves.values(key);
+    half.desiredCourse = -1;
+    const QList<int> found = desire.isEmpty()
+                                 ? QList<int>()
+                                 : desiredCourses(m_secondByName, m_secondHalves, key, desire);
+    if (!found.isEmpty())
+        applyFoundDesire(half, half.allowedCourses, found, forcesDesire(key, tag));
+}
+
+void ActivityLoader::applyFoundDesire(activity& record, QList<int>& allowed,
+                                      const QList<int>& found, bool forced) const
+{
+    // With course conflicts allowed the desire is a wish, binding only when
+    // forced; without them it is binding.
+    if (m_courseConflictSum > 0) {
+        record.desiredCourse = found.first();
+        if (forced)
+            allowed = {record.desiredCourse};
+    } else {
+        allowed = found;
     }
-    election.twin = index + 1;
-    activity second = election;
-    m_activities.append(election);
-    second.twin = index;
-    second.allowedCourses = m_secondHalves.values(key);
-    second.desiredCourse = -1;
-    if (!desire.isEmpty()) {
-        const QList<int> found = desiredCourses(m_secondByName, m_secondHalves, key, desire);
-        if (!found.isEmpty() && m_courseConflictSum > 0) {
-            second.desiredCourse = found.first();
-            if (forcesDesire(key, tag))
-                second.allowedCourses = {second.desiredCourse};
-        } else if (!found.isEmpty()) {
-            second.allowedCourses = found;
-        }
-    }
-    m_activities.append(second);
 }
 
 void ActivityLoader::complete()

@@ -67,3 +67,57 @@ QString dumpModel(const GenerationData& model)
     lines << QStringLiteral("notTogether ") + lists(model.studentsNotTogether());
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
+
+CourseRow courseRow(const QString& subject, const QString& name, const QString& teacher,
+                    const QString& room, int hours)
+{
+    CourseRow row;
+    row.subject = subject;
+    row.course = name;
+    row.teacher = teacher;
+    row.room = room;
+    row.hours = hours;
+    return row;
+}
+
+ElectionRow electionRow(const QString& student, const QString& subject, int hours,
+                        const QString& desire, const QString& tag)
+{
+    return {student, QStringLiteral("F"), QStringLiteral("2008-01-01"), subject, hours, tag,
+            desire};
+}
+
+StudentRow studentRow(const QString& student)
+{
+    return {student, QStringLiteral("F"), QStringLiteral("2008-01-01"), QStringLiteral("f")};
+}
+
+QString studentKey(const QString& student)
+{
+    return student + QStringLiteral("_F_2008-01-01");
+}
+
+HoursRow hoursRow(int hours, int maxLines, int maxCourseConflicts, int placeInto)
+{
+    HoursRow row;
+    row.hours = hours;
+    row.maxLines = maxLines;
+    row.maxCourseConflicts = maxCourseConflicts;
+    row.placeInto = placeInto;
+    return row;
+}
+
+SubjectRow subjectRow(const QString& subject, int hours)
+{
+    SubjectRow row;
+    row.subject = subject;
+    row.hours = hours;
+    return row;
+}
+
+SubjectRow twoLineSubjectRow(const QString& subject, int hours)
+{
+    SubjectRow row = subjectRow(subject, hours);
+    row.allocateTwoLines = true;
+    return row;
+}
