@@ -64,6 +64,20 @@ public:
     static bool runStatements(const QList<SqlStatement>& statements, const QString& title,
                               QString& log, bool* error, bool labelStatement);
 
+    // --- Record edits -------------------------------------------------------
+    // Each asks the user, then changes the row and every row that refers to it
+    // by value, all or nothing; refusals and failures are shown in a log.
+    static void deleteStudent(int datasetId, int studentId);
+    static void renameStudentLastName(int datasetId, int studentId);
+    static void renameStudentFirstName(int datasetId, int studentId);
+    static void correctStudentBirthday(int datasetId, int studentId);
+    static void correctStudentSex(int datasetId, int studentId);
+    static void deleteSubject(int datasetId, int subjectId);
+    static void renameSubject(int datasetId, int subjectId);
+    static void changeSubjectHours(int datasetId, int subjectId);
+    static void deleteTag(int datasetId, int tagId);
+    static void renameTag(int datasetId, int tagId);
+
     // --- Files and colours ------------------------------------------------
     static void writeFile(const QString& directory, const QString& fileName, const QString& text,
                           bool writeByteOrderMark, QString& log, bool* error);

@@ -8,6 +8,8 @@
 #include "support/TestClock.h"
 #include "support/TestMain.h"
 
+#include <QSqlQuery>
+
 namespace
 {
 
@@ -292,6 +294,35 @@ private slots:
         QCOMPARE(SqlRows::datasetTables(), tablesOf(7));
         QCOMPARE(indexIds(), QStringList({"7"}));
         QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_7_students").toInt(), 1);
+    }
+
+    void changesReachTheFileOnlyWhenComplete()
+    {
+        delete m_db;
+        m_db = new DatabaseFixture(DatabaseFixture::Storage::File);
+        QString log;
+        bool error = false;
+        {
+            ProgressWatch watch(9);
+            QCOMPARE(DatabaseTools::createDataset(log, &error), -1);
+        }
+        QCOMPARE(DatabaseTools::createDataset(log, &error), 1);
+        QCOMPARE(log, QString());
+        {
+            // A second connection sees only what was committed to the file.
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(m_db->filePath());
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'table_1_%'"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 8);
+            QVERIFY(query.exec("SELECT id FROM indexTableOfContent"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 1);
+            QVERIFY(!query.next());
+        }
+        QSqlDatabase::removeDatabase("other");
     }
 
     void createdDatasetCanBeDeletedAndItsIdReused()

@@ -29,6 +29,11 @@ DatasetBuilder::DatasetBuilder(int id, const QString& yearName, const QString& c
         DatabaseFixture::exec(DatasetTables::createStatement(id, suffix));
 }
 
+DatasetBuilder DatasetBuilder::reopen(int id)
+{
+    return DatasetBuilder(id, Existing{});
+}
+
 QString DatasetBuilder::table(const char* suffix) const
 {
     return DatasetTables::tableName(m_id, QString::fromLatin1(suffix));

@@ -73,6 +73,9 @@ public:
     explicit DatasetBuilder(int id = 1, const QString& yearName = QStringLiteral("Q1"),
                             const QString& comment = QString());
 
+    // A builder that adds rows to the existing dataset of that id.
+    static DatasetBuilder reopen(int id);
+
     int id() const { return m_id; }
 
     DatasetBuilder& student(const StudentRow& row);
@@ -90,6 +93,8 @@ public:
                                          const QList<QPair<QString, int>>& subjects);
 
 private:
+    struct Existing {};
+    DatasetBuilder(int id, Existing) : m_id(id) {}
     QString table(const char* suffix) const;
     int m_id;
 };

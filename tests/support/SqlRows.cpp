@@ -1,5 +1,7 @@
 #include "support/SqlRows.h"
 
+#include "store/DatasetTables.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -38,6 +40,18 @@ QStringList datasetTables()
 {
     return column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
                                  "LIKE 'table!_%' ESCAPE '!' ORDER BY name"));
+}
+
+QStringList dump(int datasetId)
+{
+    QStringList lines;
+    for (const QString& suffix : DatasetTables::suffixes()) {
+        const QString table = DatasetTables::tableName(datasetId, suffix);
+        for (const QStringList& row :
+             query(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table)))
+            lines << suffix + QStringLiteral(": ") + row.join(QLatin1Char('|'));
+    }
+    return lines;
 }
 
 QString createText(const QString& table)

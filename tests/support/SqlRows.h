@@ -14,6 +14,9 @@ QList<QStringList> query(const QString& select);
 QStringList column(const QString& select);
 // The names of the per-dataset tables ("table_..."), sorted.
 QStringList datasetTables();
+// Every row of the dataset's eight tables as "suffix: value|value|...", in
+// table order and row order: a whole dataset in one comparable list.
+QStringList dump(int datasetId);
 // The stored CREATE text of a table, empty when there is none.
 QString createText(const QString& table);
 
