@@ -2,8 +2,9 @@
 // program's own dataset creation and generates each of them in benchmark mode
 // for a few fixed seeds. One line per dataset and seed: wall time, placement
 // runs, activities placed of total, whether the result checks found nothing,
-// the returned seed, a checksum of the log without its elapsed-time line (equal
-// checksums in two processes mean equal output) and the process's peak memory.
+// the returned seed, a checksum of the log without its elapsed-time line and of
+// the final placement (equal checksums in two processes mean equal output) and
+// the process's peak memory.
 //
 // Usage: norvak-bench [benchmark directory] [dataset ...]
 
@@ -11,6 +12,7 @@
 #include "app/Clock.h"
 #include "app/Progress.h"
 #include "generation/GenerationRun.h"
+#include "generation/GeneratorState.h"
 #include "store/DatabaseTools.h"
 
 #include <QApplication>
@@ -101,18 +103,22 @@ int loadDataset(const QString& path)
     return id;
 }
 
-// The log as the comparison of two processes sees it.
-QString logChecksum(const QString& log)
+// The log without its elapsed-time line, and the placement the last hours
+// group ended with: equal in two processes when the generation is the same.
+QString resultChecksum(const QString& log)
 {
     QStringList lines = log.split(QLatin1Char('\n'));
     lines.erase(std::remove_if(
                     lines.begin(), lines.end(),
                     [](const QString& line) { return line.startsWith(QStringLiteral("Elapsed")); }),
                 lines.end());
+    QString placement;
+    const GeneratorState& g = generatorState;
+    for (int a = 0; a < g.model.size(); ++a)
+        placement += QStringLiteral("%1/%2 ").arg(g.activityLine[a]).arg(g.activityCourse[a]);
+    const QByteArray text = (lines.join(QLatin1Char('\n')) + placement).toUtf8();
     return QString::fromLatin1(
-        QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Md5)
-            .toHex()
-            .left(12));
+        QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex().left(12));
 }
 
 long peakMemoryMb()
@@ -140,11 +146,11 @@ void generate(const QString& name, int id, const QString& seed)
     const RunSummary& summary = lastRunSummary();
     const bool complete = summary.finished && summary.placed == summary.activities && !capped;
     std::printf("%-9s seed %-10s %8.2f s  runs %4d  placed %5d/%-5d %-10s checks %-5s next seed "
-                "%-10s log %s  peak %ld MB\n",
+                "%-10s result %s  peak %ld MB\n",
                 qPrintable(name), qPrintable(seed), seconds, summary.placementRuns, summary.placed,
                 summary.activities, complete ? "complete" : "incomplete",
                 summary.checksEmpty ? "empty" : "FAILED", qPrintable(next),
-                qPrintable(logChecksum(log)), peakMemoryMb());
+                qPrintable(resultChecksum(log)), peakMemoryMb());
     std::fflush(stdout);
 }
 

@@ -89,7 +89,10 @@ void chooseDisplacementSlot(int n)
             anyListed = true;
         const int count = s.countAt(0, slot);
         if (count >= 1 && count < GeneratorLimits::impossible) {
-            GENERATOR_CHECK(int(s.conflictsAt(0, slot).size()) == count);
+            if (int(s.conflictsAt(0, slot).size()) != count) {
+                qDebug() << "not the same. BUG!!!";
+                GENERATOR_CHECK(int(s.conflictsAt(0, slot).size()) == count);
+            }
             candidates.append(slot);
         }
     }

@@ -53,6 +53,7 @@ bool addStudentsOfCourse(ConflictList& list, int y, int line)
     for (const int e : g.model.courseElectives.at(y)) {
         if (g.activityCourse[e] != y || (line >= 0 && g.activityLine[e] != line))
             continue;
+        GENERATOR_CHECK(g.activityLine[e] >= 0);
         if (addMovable(list, e) == impossible)
             return impossible;
     }
