@@ -2,7 +2,7 @@
 # Installs the Debian packages Norvak needs to build, test and run, when any
 # of them is missing. Used by "make run", "make test" and CI.
 set -e
-PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
+PACKAGES="cmake make g++ openssl qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
 qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-mysql qtkeychain-qt6-dev libgl-dev
 xvfb xauth"
 

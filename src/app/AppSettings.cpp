@@ -3,20 +3,21 @@
 #include <QDir>
 #include <QSettings>
 #include <QVariant>
+#include <limits>
 
 AppSettings* currentSettings = nullptr;
 AppSettings* loadedSettings = nullptr;
 
 const QString appVersion = QStringLiteral("2.4.9");
 const QString copyrightYear = QStringLiteral("2025");
-const QString sharedLibrariesCredits = QStringLiteral(
-    "<p>Shared libraries by<br>"
-    "Qt " QT_VERSION_STR ": &copy; The Qt Company Ltd.<br>"
-    "&nbsp;&nbsp;&nbsp;&nbsp;https://www.qt.io<br>"
-    "SQLite: &copy; D. Richard Hipp (public domain)<br>"
-    "&nbsp;&nbsp;&nbsp;&nbsp;https://www.sqlite.org<br>"
-    "QtKeychain: &copy; Frank Osterfeld<br>"
-    "&nbsp;&nbsp;&nbsp;&nbsp;https://github.com/frankosterfeld/qtkeychain</p>");
+const QString sharedLibrariesCredits =
+    QStringLiteral("<p>Shared libraries by<br>"
+                   "Qt " QT_VERSION_STR ": &copy; The Qt Company Ltd.<br>"
+                   "&nbsp;&nbsp;&nbsp;&nbsp;https://www.qt.io<br>"
+                   "SQLite 3: &copy; D. Richard Hipp (public domain)<br>"
+                   "&nbsp;&nbsp;&nbsp;&nbsp;https://www.sqlite.org<br>"
+                   "QtKeychain " NORVAK_QTKEYCHAIN_VERSION ": &copy; Frank Osterfeld<br>"
+                   "&nbsp;&nbsp;&nbsp;&nbsp;https://github.com/frankosterfeld/qtkeychain</p>");
 
 const char* const settingsOrganization = "Tovrane";
 const char* const settingsApplication = "Norvak";
@@ -134,5 +135,12 @@ void writeAppSettings()
     // The seed counter moves on at every end of a run; a text that is no
     // number counts as 0.
     const int seed = store.value(QStringLiteral("MainWindow/seed"), 1).toInt();
-    store.setValue(QStringLiteral("MainWindow/seed"), seed + 1);
+    store.setValue(QStringLiteral("MainWindow/seed"), nextSeedCounter(seed));
+}
+
+int nextSeedCounter(int counter)
+{
+    if (counter < 1 || counter == std::numeric_limits<int>::max())
+        return 1;
+    return counter + 1;
 }

@@ -51,3 +51,7 @@ bool readAppSettings();
 // Writes every field of currentSettings that differs from loadedSettings and
 // advances the seed counter.
 void writeAppSettings();
+
+// The stored seed counter after the given one: it runs from 1 to the largest
+// int and then starts again at 1.
+int nextSeedCounter(int counter);

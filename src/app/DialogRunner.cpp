@@ -14,9 +14,8 @@ public:
 ExecRunner productionRunner;
 DialogRunner* installedRunner = nullptr;
 
-QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent,
-                                    const QString& title, const QString& text,
-                                    QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
@@ -27,10 +26,10 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent,
 
 QString chooseFile(QWidget* parent, const QString& caption, const QString& dir,
                    const QString& filter, QFileDialog::FileMode mode,
-                   QFileDialog::AcceptMode acceptMode)
+                   QFileDialog::AcceptMode acceptMode, QFileDialog::Options options = {})
 {
     QFileDialog dialog(parent, caption, dir, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(acceptMode);
     if (mode == QFileDialog::Directory)
@@ -149,14 +148,15 @@ QString getOpenFileName(QWidget* parent, const QString& caption, const QString& 
 QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
     return chooseFile(parent, caption, dir, QString(), QFileDialog::Directory,
-                      QFileDialog::AcceptOpen);
+                      QFileDialog::AcceptOpen, QFileDialog::DontResolveSymlinks);
 }
 
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                        const QString& filter)
+                        const QString& filter, bool confirmOverwrite)
 {
-    return chooseFile(parent, caption, dir, filter, QFileDialog::AnyFile,
-                      QFileDialog::AcceptSave);
+    return chooseFile(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave,
+                      confirmOverwrite ? QFileDialog::Options()
+                                       : QFileDialog::Options(QFileDialog::DontConfirmOverwrite));
 }
 
 } // namespace Dialogs

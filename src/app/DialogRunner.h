@@ -31,23 +31,22 @@ namespace Dialogs {
 
 int exec(QDialog& dialog);
 
-QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                        QMessageBox::StandardButton defaultButton =
-                                            QMessageBox::NoButton);
-QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
-                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                    QMessageBox::StandardButton defaultButton =
-                                        QMessageBox::NoButton);
-QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
-                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                     QMessageBox::StandardButton defaultButton =
-                                         QMessageBox::NoButton);
-QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
-                                     QMessageBox::StandardButtons buttons = QMessageBox::Yes |
-                                                                            QMessageBox::No,
-                                     QMessageBox::StandardButton defaultButton =
-                                         QMessageBox::NoButton);
+QMessageBox::StandardButton
+information(QWidget* parent, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton
+warning(QWidget* parent, const QString& title, const QString& text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton
+critical(QWidget* parent, const QString& title, const QString& text,
+         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton
+question(QWidget* parent, const QString& title, const QString& text,
+         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // Runs an already configured message box and returns the standard button
 // that closed it (QMessageBox::NoButton when a custom button did; read
@@ -64,12 +63,14 @@ int getInt(QWidget* parent, const QString& title, const QString& label, int valu
            int maxValue, int step = 1, bool* ok = nullptr);
 
 // QFileDialog equivalents (always Qt's own widget dialog, so that tests can
-// drive it). An empty result means the choice was cancelled.
+// drive it). An empty result means the choice was cancelled. Directories
+// are listed as they are, symbolic links not resolved. With
+// confirmOverwrite false, choosing an existing file asks no question.
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
                         const QString& filter = QString());
 QString getExistingDirectory(QWidget* parent, const QString& caption,
                              const QString& dir = QString());
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
-                        const QString& filter = QString());
+                        const QString& filter = QString(), bool confirmOverwrite = true);
 
 } // namespace Dialogs

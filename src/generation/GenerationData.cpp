@@ -2,6 +2,7 @@
 
 #include "generation/CandidateSlots.h"
 #include "generation/GenerationSql.h"
+#include "store/DatabaseTools.h"
 
 #include <QDebug>
 #include <QSet>
@@ -65,8 +66,8 @@ void GenerationData::clear()
     m_studentsNotTogether.clear();
 }
 
-QStringList GenerationData::loadTeachers(int datasetId, const QStringList& hoursList, QString* log,
-                                         bool* error)
+QStringList DatabaseTools::loadTeachers(const int& datasetId, const QStringList& hoursList,
+                                        QString* log, bool* error)
 {
     return loadNames(
         QStringLiteral("SELECT teacher, hours FROM %1; ").arg(table(datasetId, "courses")),
@@ -74,16 +75,16 @@ QStringList GenerationData::loadTeachers(int datasetId, const QStringList& hours
         error);
 }
 
-QStringList GenerationData::loadRooms(int datasetId, const QStringList& hoursList, QString* log,
-                                      bool* error)
+QStringList DatabaseTools::loadRooms(const int& datasetId, const QStringList& hoursList,
+                                     QString* log, bool* error)
 {
     return loadNames(
         QStringLiteral("SELECT room, hours FROM %1; ").arg(table(datasetId, "courses")), hoursList,
         [](const QSqlQuery& query) { return column(query, "room"); }, nullptr, log, error);
 }
 
-QStringList GenerationData::loadSubjects(int datasetId, const QStringList& hoursList, QString* log,
-                                         bool* error)
+QStringList DatabaseTools::loadSubjects(const int& datasetId, const QStringList& hoursList,
+                                        QString* log, bool* error)
 {
     return loadNames(
         QStringLiteral("SELECT subject, hours FROM %1; ").arg(table(datasetId, "courses")),
@@ -95,8 +96,8 @@ QStringList GenerationData::loadSubjects(int datasetId, const QStringList& hours
         "Missing subject in database.", log, error);
 }
 
-QStringList GenerationData::loadStudents(int datasetId, const QStringList& hoursList, QString* log,
-                                         bool* error)
+QStringList DatabaseTools::loadStudents(const int& datasetId, const QStringList& hoursList,
+                                        QString* log, bool* error)
 {
     return loadNames(
         QStringLiteral("SELECT lastName, firstName, birthday, hours FROM %1; ")
@@ -125,20 +126,22 @@ void GenerationData::initData(int datasetId, const QStringList& hoursList,
     m_datasetId = datasetId;
 
     if (careTeachers)
-        m_teachers = loadTeachers(datasetId, hoursList, log, error);
+        m_teachers = DatabaseTools::loadTeachers(datasetId, hoursList, log, error);
     if (careRooms)
-        m_rooms = loadRooms(datasetId, hoursList, log, error);
-    m_subjects = loadSubjects(datasetId, hoursList, log, error);
-    m_students = loadStudents(datasetId, hoursList, log, error);
+        m_rooms = DatabaseTools::loadRooms(datasetId, hoursList, log, error);
+    m_subjects = DatabaseTools::loadSubjects(datasetId, hoursList, log, error);
+    m_students = DatabaseTools::loadStudents(datasetId, hoursList, log, error);
 
-    m_activities = loadActivities(datasetId, hoursList, m_students, m_subjects, m_teachers, m_rooms,
-                                  maxSameSubjectsPerLine, maxLines, careTeachers, careRooms,
-                                  careDesiredCourses, log, error);
+    m_activities = DatabaseTools::loadActivities(
+        datasetId, hoursList, m_students, m_subjects, m_teachers, m_rooms, maxSameSubjectsPerLine,
+        maxLines, careTeachers, careRooms, careDesiredCourses, log, error);
 
-    m_courseElectives = loadCourseElectives(datasetId, hoursList, m_activities, log, error);
-    m_sameLineMates = loadSameLineMates(datasetId, hoursList, m_students, m_teachers, m_rooms,
-                                        m_activities, log, error);
-    m_studentsNotTogether = loadStudentsNotTogether(datasetId, m_students, log, error);
+    m_courseElectives =
+        DatabaseTools::loadCourseElectives(datasetId, hoursList, m_activities, log, error);
+    m_sameLineMates = DatabaseTools::loadSameLineMates(datasetId, hoursList, m_students, m_teachers,
+                                                       m_rooms, m_activities, log, error);
+    m_studentsNotTogether =
+        DatabaseTools::loadStudentsNotTogether(datasetId, m_students, log, error);
 
     const int courseCount = courseActivityCount();
     spreadFixedLinesOverMates(courseCount, log, error);

@@ -35,35 +35,6 @@ public:
     QList<QList<int>> studentsNotTogether() const { return m_studentsNotTogether; }
 
 private:
-    // Name lists: distinct names in the order they are first met.
-    static QStringList loadTeachers(int datasetId, const QStringList& hoursList, QString* log,
-                                    bool* error);
-    static QStringList loadRooms(int datasetId, const QStringList& hoursList, QString* log,
-                                 bool* error);
-    static QStringList loadSubjects(int datasetId, const QStringList& hoursList, QString* log,
-                                    bool* error);
-    static QStringList loadStudents(int datasetId, const QStringList& hoursList, QString* log,
-                                    bool* error);
-
-    static QList<activity> loadActivities(int datasetId, const QStringList& hoursList,
-                                          const QStringList& students, const QStringList& subjects,
-                                          const QStringList& teachers, const QStringList& rooms,
-                                          int maxSameSubjectsPerLine, int maxLines,
-                                          bool careTeachers, bool careRooms, bool careDesired,
-                                          QString* log, bool* error);
-    // Relations. The course electives take the activity list to learn which
-    // elections became which student activities.
-    static QList<QList<int>> loadCourseElectives(int datasetId, const QStringList& hoursList,
-                                                 const QList<activity>& activities, QString* log,
-                                                 bool* error);
-    static QList<QList<int>> loadSameLineMates(int datasetId, const QStringList& hoursList,
-                                               const QStringList& students,
-                                               const QStringList& teachers,
-                                               const QStringList& rooms, QList<activity> activities,
-                                               QString* log, bool* error);
-    static QList<QList<int>> loadStudentsNotTogether(int datasetId, const QStringList& students,
-                                                     QString* log, bool* error);
-
     // The completion steps of initData.
     int courseActivityCount() const;
     void spreadFixedLinesOverMates(int courseCount, QString* log, bool* error);

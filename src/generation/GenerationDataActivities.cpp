@@ -2,6 +2,7 @@
 
 #include "generation/ActivityChecks.h"
 #include "generation/GenerationSql.h"
+#include "store/DatabaseTools.h"
 
 #include <QHash>
 #include <QSet>
@@ -490,13 +491,13 @@ void ActivityLoader::complete()
 
 } // namespace
 
-QList<activity> GenerationData::loadActivities(int datasetId, const QStringList& hoursList,
-                                               const QStringList& students,
-                                               const QStringList& subjects,
-                                               const QStringList& teachers,
-                                               const QStringList& rooms, int maxSameSubjectsPerLine,
-                                               int maxLines, bool careTeachers, bool careRooms,
-                                               bool careDesired, QString* log, bool* error)
+QList<activity> DatabaseTools::loadActivities(const int& datasetId, const QStringList& hoursList,
+                                              const QStringList& students,
+                                              const QStringList& subjects,
+                                              const QStringList& teachers, const QStringList& rooms,
+                                              int maxSameSubjectsPerLine, int maxLines,
+                                              bool careTeachers, bool careRooms, bool careDesired,
+                                              QString* log, bool* error)
 {
     ActivityLoader loader(datasetId, hoursList, students, subjects, teachers, rooms,
                           maxSameSubjectsPerLine, careTeachers, careRooms, careDesired, log, error);

@@ -1,6 +1,7 @@
 #include "generation/GenerationData.h"
 
 #include "generation/GenerationSql.h"
+#include "store/DatabaseTools.h"
 
 #include <QDebug>
 #include <QHash>
@@ -115,9 +116,10 @@ QList<int> sorted(QList<int> list)
 
 } // namespace
 
-QList<QList<int>> GenerationData::loadCourseElectives(int datasetId, const QStringList& hoursList,
-                                                      const QList<activity>& activities,
-                                                      QString* log, bool* error)
+QList<QList<int>> DatabaseTools::loadCourseElectives(const int& datasetId,
+                                                     const QStringList& hoursList,
+                                                     const QList<activity>& activities,
+                                                     QString* log, bool* error)
 {
     const QSet<QString> twoLines = twoLineKeys(datasetId, hoursList, log, error);
     checkCourseRows(datasetId, hoursList, log, error);
@@ -236,12 +238,11 @@ void checkMateStudents(const QList<activity>& activities, const QList<QList<int>
 
 } // namespace
 
-QList<QList<int>> GenerationData::loadSameLineMates(int datasetId, const QStringList& hoursList,
-                                                    const QStringList& students,
-                                                    const QStringList& teachers,
-                                                    const QStringList& rooms,
-                                                    QList<activity> activities, QString* log,
-                                                    bool* error)
+QList<QList<int>>
+DatabaseTools::loadSameLineMates(const int& datasetId, const QStringList& hoursList,
+                                 const QStringList& students, const QStringList& teachers,
+                                 const QStringList& rooms, QList<activity> activities, QString* log,
+                                 bool* error)
 {
     QHash<int, int> indexOfCourse; // the second half of a two-line course wins
     int courseCount = 0;
@@ -280,9 +281,9 @@ QList<QList<int>> GenerationData::loadSameLineMates(int datasetId, const QString
     return mates;
 }
 
-QList<QList<int>> GenerationData::loadStudentsNotTogether(int datasetId,
-                                                          const QStringList& students, QString* log,
-                                                          bool* error)
+QList<QList<int>> DatabaseTools::loadStudentsNotTogether(const int& datasetId,
+                                                         const QStringList& students, QString* log,
+                                                         bool* error)
 {
     QList<QList<int>> notTogether(students.size());
     const QHash<QString, int> indices = indexOf(students);

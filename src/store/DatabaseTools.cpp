@@ -128,9 +128,9 @@ QString DatabaseTools::escapeCsv(const QString& text)
     return convert::escapeCsv(text);
 }
 
-void DatabaseTools::splitCsvLine(QStringList& fields, QString& log, bool warn,
-                                 const QString& line, int lineNumber,
-                                 const QString& textSeparator, const QString& fieldSeparator)
+void DatabaseTools::splitCsvLine(QStringList& fields, QString& log, bool warn, const QString& line,
+                                 int lineNumber, const QString& textSeparator,
+                                 const QString& fieldSeparator)
 {
     convert::splitCsvLine(fields, log, warn, line, lineNumber, textSeparator, fieldSeparator);
 }
@@ -140,13 +140,10 @@ void DatabaseTools::writeFile(const QString& directory, const QString& fileName,
                               bool* error)
 {
     if (!directory.isEmpty() && !QDir(directory).exists() && !QDir().mkpath(directory)) {
-        log += QCoreApplication::translate("QObject", "Cannot create %1.").arg(directory) + "\n";
-        log += QCoreApplication::translate("QObject",
-                                           "Maybe because of missing space or write permission.") +
-               "\n";
-        log += QCoreApplication::translate("QObject",
-                                           "Please try to fix it or select an other directory "
-                                           "(Norvak -> Export -> Select Export Directory).") +
+        log += tr("Cannot create %1.").arg(directory) + "\n";
+        log += tr("Maybe because of missing space or write permission.") + "\n";
+        log += tr("Please try to fix it or select an other directory "
+                  "(Norvak -> Export -> Select Export Directory).") +
                "\n";
         *error = true;
         return;
@@ -154,10 +151,7 @@ void DatabaseTools::writeFile(const QString& directory, const QString& fileName,
     const QString path = directory.isEmpty() ? fileName : directory + "/" + fileName;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        log += QCoreApplication::translate("QObject",
-                                           "Cannot open file %1 for writing. Saving aborted.")
-                   .arg(path) +
-               "\n";
+        log += tr("Cannot open file %1 for writing. Saving aborted.").arg(path) + "\n";
         *error = true;
         return;
     }
@@ -172,10 +166,7 @@ void DatabaseTools::writeFile(const QString& directory, const QString& fileName,
     // A full disk shows only when the buffers reach the device.
     file.flush();
     if (file.error() != QFileDevice::NoError) {
-        log += QCoreApplication::translate("QObject", "Writing %1 gave error code %2.")
-                   .arg(path)
-                   .arg(int(file.error())) +
-               "\n";
+        log += tr("Writing %1 gave error code %2.").arg(path).arg(int(file.error())) + "\n";
         *error = true;
     }
     file.close();

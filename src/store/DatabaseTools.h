@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QWidget;
+struct activity;
 
 // One statement of a statement list; a failure of a statement whose
 // reportFailure is false is not logged.
@@ -97,4 +98,37 @@ public:
     static QMap<int, QString> courseSubjectMap(const int& datasetId, QString* log, bool* error);
     static QMap<int, QString> courseHoursMap(const int& datasetId, QString* log, bool* error);
     static QMap<int, QString> courseHoursExportMap(const int& datasetId, QString* log, bool* error);
+
+    // --- Loaders of the generation model (implemented with the model) -------
+    // They read one hours group of a dataset; every message goes to the log
+    // and every failure sets the flag. The name lists hold distinct names in
+    // the order they are first met.
+    static QStringList loadTeachers(const int& datasetId, const QStringList& hoursList,
+                                    QString* log, bool* error);
+    static QStringList loadRooms(const int& datasetId, const QStringList& hoursList, QString* log,
+                                 bool* error);
+    static QStringList loadSubjects(const int& datasetId, const QStringList& hoursList,
+                                    QString* log, bool* error);
+    static QStringList loadStudents(const int& datasetId, const QStringList& hoursList,
+                                    QString* log, bool* error);
+
+    static QList<activity> loadActivities(const int& datasetId, const QStringList& hoursList,
+                                          const QStringList& students, const QStringList& subjects,
+                                          const QStringList& teachers, const QStringList& rooms,
+                                          int maxSameSubjectsPerLine, int maxLines,
+                                          bool careTeachers, bool careRooms, bool careDesired,
+                                          QString* log, bool* error);
+    // Relations. The course electives take the activity list to learn which
+    // elections became which student activities.
+    static QList<QList<int>> loadCourseElectives(const int& datasetId, const QStringList& hoursList,
+                                                 const QList<activity>& activities, QString* log,
+                                                 bool* error);
+    static QList<QList<int>> loadSameLineMates(const int& datasetId, const QStringList& hoursList,
+                                               const QStringList& students,
+                                               const QStringList& teachers,
+                                               const QStringList& rooms, QList<activity> activities,
+                                               QString* log, bool* error);
+    static QList<QList<int>> loadStudentsNotTogether(const int& datasetId,
+                                                     const QStringList& students, QString* log,
+                                                     bool* error);
 };

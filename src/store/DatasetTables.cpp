@@ -22,7 +22,7 @@ QString boolean(const char* name)
 QStringList columns(const QString& suffix)
 {
     if (suffix == QLatin1String("elections"))
-        return {idColumn,         text("lastName"), text("firstName"), text("birthday"),
+        return {idColumn,        text("lastName"), text("firstName"), text("birthday"),
                 text("subject"), integer("hours"), text("tag"),       text("desire")};
     if (suffix == QLatin1String("courses"))
         return {idColumn,
@@ -74,8 +74,8 @@ QStringList columns(const QString& suffix)
     if (suffix == QLatin1String("students"))
         return {idColumn, text("lastName"), text("firstName"), text("birthday"), text("sex")};
     if (suffix == QLatin1String("students_not_together"))
-        return {idColumn,          text("lastName1"), text("firstName1"),
-                text("birthday1"), text("sex1"),      text("lastName2"),
+        return {idColumn,           text("lastName1"), text("firstName1"),
+                text("birthday1"),  text("sex1"),      text("lastName2"),
                 text("firstName2"), text("birthday2"), text("sex2")};
     if (suffix == QLatin1String("tags"))
         return {idColumn, text("tag"), boolean("forceDesires")};

@@ -18,9 +18,10 @@ bool readQuotedField(QString& rest, QString& field, QString& log, bool warn, int
         if (rest.size() == 1) {
             if (rest != textSeparator) {
                 if (warn)
-                    log += warning(
-                        "Missing closing text separator in line %1. Import might be incorrect.",
-                        lineNumber);
+                    log += warning(QT_TRANSLATE_NOOP("convert", "Missing closing text separator "
+                                                                "in line %1. Import might be "
+                                                                "incorrect."),
+                                   lineNumber);
                 field += rest;
             }
             rest.clear();
@@ -43,7 +44,8 @@ bool readQuotedField(QString& rest, QString& field, QString& log, bool warn, int
             continue;
         }
         if (warn)
-            log += warning("Missing field or text separator in line %1. Import might be incorrect.",
+            log += warning(QT_TRANSLATE_NOOP("convert", "Missing field or text separator in line "
+                                                        "%1. Import might be incorrect."),
                            lineNumber);
         rest.remove(0, 1);
     }
@@ -80,8 +82,8 @@ void convert::splitCsvLine(QStringList& fields, QString& log, bool warn, const Q
         bool closedBySeparator;
         if (!textSeparator.isEmpty() && rest.left(1) == textSeparator) {
             rest.remove(0, 1);
-            closedBySeparator = readQuotedField(rest, field, log, warn, lineNumber, textSeparator,
-                                                fieldSeparator);
+            closedBySeparator =
+                readQuotedField(rest, field, log, warn, lineNumber, textSeparator, fieldSeparator);
         } else {
             closedBySeparator = readPlainField(rest, field, fieldSeparator);
         }

@@ -1,6 +1,6 @@
 // Generates a fixed random dataset with the seed given as the first argument
-// and prints the log, the returned seed and the final placement, so that a
-// test can compare two separate processes.
+// and prints the log (without the time it took), the returned seed and the
+// final placement, so that a test can compare two separate processes.
 
 #include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
@@ -8,6 +8,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/RandomDataset.h"
+#include "support/RunLog.h"
 
 #include <QApplication>
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
     for (int a = 0; a < g.model.size(); ++a)
         placement +=
             QStringLiteral("%1:%2/%3 ").arg(a).arg(g.activityLine[a]).arg(g.activityCourse[a]);
-    std::printf("log %s\nseed %s\nplacement %s\n", qPrintable(log), qPrintable(next),
-                qPrintable(placement));
+    std::printf("log %s\nseed %s\nplacement %s\n", qPrintable(withoutElapsedTime(log)),
+                qPrintable(next), qPrintable(placement));
     return 0;
 }

@@ -5,16 +5,16 @@
 #include "support/DatasetBuilder.h"
 #include "support/ProgressWatch.h"
 #include "support/RandomDataset.h"
+#include "support/RunLog.h"
 #include "support/TestMain.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
-namespace
-{
+namespace {
 
 // The settings record of a run with every export switched off.
-class QuietSettings
-{
+class QuietSettings {
 public:
     QuietSettings()
     {
@@ -63,8 +63,7 @@ void twoGroups(DatasetBuilder& builder)
 
 // The frame of a generation run: seed, hours groups, check points, Abort and
 // what the run returns.
-class GeneratorRunTest : public QObject
-{
+class GeneratorRunTest : public QObject {
     Q_OBJECT
 
 private:
@@ -119,7 +118,7 @@ private slots:
         const Result first = generate(builder.id(), "4711");
         const std::vector<int> lines = generatorState.activityLine;
         const Result second = generate(builder.id(), "4711");
-        QCOMPARE(second.log, first.log);
+        QCOMPARE(withoutElapsedTime(second.log), withoutElapsedTime(first.log));
         QCOMPARE(second.seed, first.seed);
         QVERIFY(generatorState.activityLine == lines);
         const RunSummary& summary = lastRunSummary();
@@ -200,7 +199,11 @@ private slots:
         addRandomGroup(builder, smallOptions());
         ProgressWatch watch(3);
         const Result result = generate(builder.id(), "1");
-        QVERIFY(result.log.endsWith("Calculation incomplete.\n\n\n"));
+        // The placement ends the group; the reports follow after the last group.
+        static const QRegularExpression lastGroupEnd(
+            "Calculation incomplete.\n\n\nElapsed time : [^\n]*s\n\n\n");
+        QVERIFY2(result.log.contains(lastGroupEnd), qPrintable(result.log));
+        QVERIFY(result.log.contains("List of lines:\n"));
         QVERIFY(!result.log.contains("Generating was cancelled by the user."));
         QVERIFY(lastRunSummary().finished);
         QVERIFY(lastRunSummary().placed < lastRunSummary().activities);
@@ -226,8 +229,10 @@ private slots:
         DatasetBuilder builder;
         DatabaseFixture::exec(QStringLiteral("DELETE FROM indexTableOfContent"));
         const Result result = generate(builder.id(), "1");
-        QCOMPARE(result.log, QStringLiteral("Seed: 1\nCorrupt Database? Year name not found.\n"
-                                            "Empty year name. Export will name it 'unkown'.\n\n"));
+        QVERIFY2(result.log.startsWith("Seed: 1\nCorrupt Database? Year name not found.\n"
+                                       "Empty year name. Export will name it 'unkown'.\n\n"
+                                       "Elapsed time : "),
+                 qPrintable(result.log));
         QCOMPARE(result.seed, QStringLiteral("1"));
         QVERIFY(lastRunSummary().finished);
     }
@@ -271,7 +276,10 @@ private slots:
         DatasetBuilder builder;
         ProgressWatch watch;
         const Result result = generate(builder.id(), "77");
-        QCOMPARE(result.log, QStringLiteral("Seed: 77\n"));
+        // The elapsed time, then the headings that every report has.
+        QVERIFY2(result.log.startsWith("Seed: 77\nElapsed time : "), qPrintable(result.log));
+        QVERIFY2(withoutElapsedTime(result.log).startsWith("Seed: 77\n\n\nList of lines:\n\n\n\n"),
+                 qPrintable(result.log));
         QCOMPARE(result.seed, QStringLiteral("77"));
         QVERIFY(watch.dialogs().isEmpty());
     }

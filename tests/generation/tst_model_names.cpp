@@ -1,4 +1,5 @@
 #include "generation/GenerationData.h"
+#include "store/DatabaseTools.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ModelLoad.h"
@@ -40,6 +41,17 @@ private slots:
         QCOMPARE(model.rooms(), QStringList({"R2", "R1"}));
         QCOMPARE(model.subjects(), QStringList({"Math_4", "Art_4", "Bio_4"}));
         QCOMPARE(model.students(), QStringList({"Roe_Rick_2008-06-01", "Doe_Jane_2008-05-01"}));
+
+        // The dataset store's loaders give the model exactly these lists.
+        QString log;
+        bool error = false;
+        const QStringList hours{"4"};
+        QCOMPARE(DatabaseTools::loadTeachers(1, hours, &log, &error), model.teachers());
+        QCOMPARE(DatabaseTools::loadRooms(1, hours, &log, &error), model.rooms());
+        QCOMPARE(DatabaseTools::loadSubjects(1, hours, &log, &error), model.subjects());
+        QCOMPARE(DatabaseTools::loadStudents(1, hours, &log, &error), model.students());
+        QCOMPARE(log, QString());
+        QVERIFY(!error);
     }
 
     void teachersAndRoomsOnlyWhenCaredAbout()

@@ -42,7 +42,8 @@ QString DatasetBuilder::table(const char* suffix) const
 DatasetBuilder& DatasetBuilder::student(const StudentRow& row)
 {
     DatabaseFixture::exec(
-        QStringLiteral("INSERT INTO %1 (lastName, firstName, birthday, sex) VALUES (%2, %3, %4, %5)")
+        QStringLiteral(
+            "INSERT INTO %1 (lastName, firstName, birthday, sex) VALUES (%2, %3, %4, %5)")
             .arg(table("students"), quoted(row.lastName), quoted(row.firstName),
                  quoted(row.birthday), quoted(row.sex)));
     return *this;
@@ -84,10 +85,14 @@ DatasetBuilder& DatasetBuilder::course(const CourseRow& row)
 
 DatasetBuilder& DatasetBuilder::subject(const SubjectRow& row)
 {
-    const QStringList values{quoted(row.subject),           number(row.hours),
-                             number(row.maxPerLine),        number(row.allocateTwoLines ? 1 : 0),
-                             number(row.forceDesires ? 1 : 0), number(row.minStudents),
-                             number(row.maxStudents),       number(row.maxLower),
+    const QStringList values{quoted(row.subject),
+                             number(row.hours),
+                             number(row.maxPerLine),
+                             number(row.allocateTwoLines ? 1 : 0),
+                             number(row.forceDesires ? 1 : 0),
+                             number(row.minStudents),
+                             number(row.maxStudents),
+                             number(row.maxLower),
                              number(row.maxHigher)};
     DatabaseFixture::exec(
         QStringLiteral("INSERT INTO %1 (subject, hours, maxPerLine, allocateTwoLines, "

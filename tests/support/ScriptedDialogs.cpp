@@ -65,7 +65,8 @@ int ScriptedDialogs::exec(QDialog& dialog)
 {
     m_prompts.append(describe(dialog));
     const Prompt& prompt = m_prompts.last();
-    const QString where = QStringLiteral("%1 \"%2\": %3").arg(prompt.kind, prompt.title, prompt.text);
+    const QString where =
+        QStringLiteral("%1 \"%2\": %3").arg(prompt.kind, prompt.title, prompt.text);
     bool finished = false;
     const QMetaObject::Connection connection =
         QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
@@ -96,8 +97,8 @@ ScriptedDialogs::Action ScriptedDialogs::click(const QString& buttonText)
                 return;
             }
         }
-        fail(QStringLiteral("No button \"%1\" in dialog \"%2\"").arg(buttonText,
-                                                                      dialog.windowTitle()));
+        fail(QStringLiteral("No button \"%1\" in dialog \"%2\"")
+                 .arg(buttonText, dialog.windowTitle()));
     };
 }
 
@@ -118,12 +119,16 @@ ScriptedDialogs::Action ScriptedDialogs::clickButton(QMessageBox::StandardButton
 
 ScriptedDialogs::Action ScriptedDialogs::pressEscape()
 {
-    return [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
+    return [](QDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    };
 }
 
 ScriptedDialogs::Action ScriptedDialogs::closeWindow()
 {
-    return [](QDialog& dialog) { dialog.close(); };
+    return [](QDialog& dialog) {
+        dialog.close();
+    };
 }
 
 ScriptedDialogs::Action ScriptedDialogs::enterText(const QString& text)
@@ -154,12 +159,16 @@ ScriptedDialogs::Action ScriptedDialogs::enterInt(int value)
 
 ScriptedDialogs::Action ScriptedDialogs::cancel()
 {
-    return [](QDialog& dialog) { dialog.reject(); };
+    return [](QDialog& dialog) {
+        dialog.reject();
+    };
 }
 
 ScriptedDialogs::Action ScriptedDialogs::accept()
 {
-    return [](QDialog& dialog) { dialog.accept(); };
+    return [](QDialog& dialog) {
+        dialog.accept();
+    };
 }
 
 ScriptedDialogs::Action ScriptedDialogs::chooseFile(const QString& path)

@@ -35,15 +35,15 @@ public:
     ScriptedDialogs& then(Action action);
 
     // Common answers.
-    static Action click(const QString& buttonText);              // a button by its text
+    static Action click(const QString& buttonText);                // a button by its text
     static Action clickButton(QMessageBox::StandardButton button); // a standard button
     static Action pressEscape();
-    static Action closeWindow();                // the window's close control
-    static Action enterText(const QString& text); // QInputDialog text/item, then OK
-    static Action enterInt(int value);            // QInputDialog integer, then OK
-    static Action cancel();                       // reject(), as Cancel does
+    static Action closeWindow();                   // the window's close control
+    static Action enterText(const QString& text);  // QInputDialog text/item, then OK
+    static Action enterInt(int value);             // QInputDialog integer, then OK
+    static Action cancel();                        // reject(), as Cancel does
     static Action chooseFile(const QString& path); // QFileDialog: select and accept
-    static Action accept();                       // accept() the dialog
+    static Action accept();                        // accept() the dialog
 
     const QList<Prompt>& prompts() const { return m_prompts; }
     Prompt lastPrompt() const { return m_prompts.isEmpty() ? Prompt() : m_prompts.last(); }

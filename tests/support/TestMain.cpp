@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace TestSupport {
 
@@ -10,6 +11,11 @@ void isolateEnvironment(QTemporaryDir& home)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString config = home.path() + QStringLiteral("/.config");
     QDir().mkpath(config);
+    const QString runtime = home.path() + QStringLiteral("/.runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     // No desktop session: keep QtKeychain and friends off the real bus.

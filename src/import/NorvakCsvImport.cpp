@@ -1,0 +1,416 @@
+#include "import/NorvakCsvImport.h"
+
+#include "import/CsvDataLine.h"
+#include "import/CsvFileReader.h"
+#include "store/DatabaseTools.h"
+#include "store/DatasetTables.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QStringList commaFirst = {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("|")};
+const QStringList semicolonFirst = {QStringLiteral(";"), QStringLiteral(",")};
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('\'') + DatabaseTools::escapeSql(text) + QLatin1Char('\'');
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+// The INSERT of one accepted line, with the id column when the line has one.
+QString insert(const QString& table, const QString& columns, const QStringList& values,
+               const CsvDataLine& line)
+{
+    if (line.hasId())
+        return QStringLiteral("INSERT INTO %1 (id, %2) VALUES (%3, %4); ")
+            .arg(table, columns, number(line.id()), values.join(QStringLiteral(", ")));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3); ")
+        .arg(table, columns, values.join(QStringLiteral(", ")));
+}
+
+// Records a non-empty id text; a repeated one gives its message and true.
+bool duplicateId(CsvDataLine& line, QSet<QString>& idsSeen)
+{
+    if (!line.hasId())
+        return false;
+    if (idsSeen.contains(line.idText())) {
+        line.message(importTr("Duplicat ID %1.").arg(line.idText()));
+        return true;
+    }
+    idsSeen.insert(line.idText());
+    return false;
+}
+
+// The hours column of the two hours files: required, and at most maxHours.
+// Returns 0 when the line is skipped.
+int requiredHours(CsvDataLine& line, const QString& fileName)
+{
+    if (line.missing(line.field(1), QT_TRANSLATE_NOOP("ImportNorvakDialog", "hours")))
+        return 0;
+    const int hours = line.hours(1);
+    return line.hoursTooLarge(hours, fileName) ? 0 : hours;
+}
+
+// The two tests of the hours files, id first; the id stays taken when the
+// hours then repeat.
+bool duplicateHours(CsvDataLine& line, int hours, QSet<QString>& idsSeen, QSet<int>& hoursSeen)
+{
+    if (duplicateId(line, idsSeen))
+        return true;
+    if (hoursSeen.contains(hours)) {
+        line.message(importTr("Duplicat hours %1.").arg(hours));
+        return true;
+    }
+    hoursSeen.insert(hours);
+    return false;
+}
+
+// A file's count line, followed by an empty line; none for a missing file.
+void countLine(QString& log, bool opened, const char* text, qsizetype count)
+{
+    if (opened)
+        appendLogLine(log, importTr(text).arg(count) + QLatin1Char('\n'));
+}
+
+// The three texts apart: joined with "_" the names A_B, C and A, B_C would
+// be one student, and the second would be dropped as a duplicate.
+QStringList studentKey(const QString& lastName, const QString& firstName, const QString& birthday)
+{
+    return {lastName, firstName, birthday};
+}
+
+QString subjectKey(const QString& subject, int hours)
+{
+    return subject + QLatin1Char('_') + number(hours);
+}
+
+const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportNorvakDialog", "Name %1 is too large.");
+
+} // namespace
+
+QString NorvakCsvImport::table(const char* suffix) const
+{
+    return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
+}
+
+void NorvakCsvImport::readDirectory(const QString& directory)
+{
+    readTags(directory);
+    readStudents(directory);
+    readHours(directory);
+    readMaxCoursesPerLine(directory);
+    readSubjects(directory);
+    readCourses(directory);
+    readElections(directory);
+}
+
+void NorvakCsvImport::readTags(const QString& directory)
+{
+    const CsvFileRules rules{
+        QStringLiteral("Tags.csv"),
+        commaFirst,
+        1,
+        2,
+        3,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 3 fields in line %2.")};
+    QSet<QString> idsSeen;
+    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+        const QString tag =
+            line.text(1, QT_TRANSLATE_NOOP("ImportNorvakDialog", "Tag %1 is too large."));
+        if (line.missing(tag, QT_TRANSLATE_NOOP("ImportNorvakDialog", "tag")))
+            return;
+        const int forceDesires = line.number(2, 0, 0);
+        if (m_knownTags.contains(tag)) {
+            line.message(importTr("Duplicat tag %1.").arg(tag));
+            return;
+        }
+        m_knownTags.insert(tag);
+        if (duplicateId(line, idsSeen))
+            return;
+        statements << insert(table("tags"), QStringLiteral("tag, forceDesires"),
+                             {quoted(tag), number(forceDesires)}, line);
+    });
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 tags added."),
+              m_knownTags.size());
+}
+
+QString NorvakCsvImport::studentStatement(const QString& lastName, const QString& firstName,
+                                          const QString& birthday, const QString& sex) const
+{
+    return QStringLiteral("INSERT INTO %1 (lastName, firstName, birthday, sex) VALUES (%2); ")
+        .arg(table("students"),
+             QStringList{quoted(lastName), quoted(firstName), quoted(birthday), quoted(sex)}.join(
+                 QStringLiteral(", ")));
+}
+
+void NorvakCsvImport::readStudents(const QString& directory)
+{
+    const CsvFileRules rules{
+        QStringLiteral("Students.csv"),
+        commaFirst,
+        1,
+        2,
+        5,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 5 fields in line %2.")};
+    QSet<QString> idsSeen;
+    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+        const QString lastName = line.text(1, nameTooLarge);
+        const QString firstName = line.text(2, nameTooLarge);
+        const QString birthday = line.text(3, nameTooLarge);
+        const QString sex = line.text(4, nameTooLarge);
+        if (line.missing(lastName + firstName + birthday,
+                         QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
+            return;
+        const QStringList key = studentKey(lastName, firstName, birthday);
+        if (m_knownStudents.contains(key)) {
+            line.message(importTr("Duplicat Student %1 %2 %3.").arg(lastName, firstName, birthday));
+            return;
+        }
+        m_knownStudents.insert(key);
+        if (duplicateId(line, idsSeen))
+            return;
+        statements << insert(
+            table("students"), QStringLiteral("lastName, firstName, birthday, sex"),
+            {quoted(lastName), quoted(firstName), quoted(birthday), quoted(sex)}, line);
+    });
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 students added."),
+              m_knownStudents.size());
+}
+
+void NorvakCsvImport::readHours(const QString& directory)
+{
+    const CsvFileRules rules{
+        QStringLiteral("Hours.csv"),
+        commaFirst,
+        13,
+        2,
+        14,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 14 fields in line %2.")};
+    QSet<QString> idsSeen;
+    QSet<int> hoursSeen;
+    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+        const int hours = requiredHours(line, rules.fileName);
+        if (hours == 0)
+            return;
+        QStringList values{number(hours)};
+        values << number(line.number(2, 1, hours)) // placeInto
+               << number(line.number(3, 1, 15))    // maxLines
+               << number(line.number(4, 0, 0))     // maxSubjectConflicts
+               << number(line.number(5, -1, 999))  // maxCourseConflicts
+               << number(line.number(6, 1, 10))    // minStudents
+               << number(line.number(7, 0, 35))    // maxStudents
+               << number(line.number(8, 0, 15))    // maxLower
+               << number(line.number(9, 0, 15));   // maxHigher
+        values << quoted(line.text(10, nameTooLarge)) << quoted(line.text(11, nameTooLarge))
+               << quoted(line.text(12, nameTooLarge));
+        values << quoted(number(line.number(13, 1, hours))); // export2
+        if (duplicateHours(line, hours, idsSeen, hoursSeen))
+            return;
+        statements << insert(table("hours"),
+                             QStringLiteral("hours, placeInto, maxLines, maxSubjectConflicts, "
+                                            "maxCourseConflicts, minStudents, maxStudents, "
+                                            "maxLower, maxHigher, prefix, suffix, export, export2"),
+                             values, line);
+    });
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 hours added."),
+              hoursSeen.size());
+}
+
+void NorvakCsvImport::readMaxCoursesPerLine(const QString& directory)
+{
+    const CsvFileRules rules{
+        QStringLiteral("Hours_max_courses_per_line.csv"),
+        commaFirst,
+        26,
+        2,
+        27,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 27 fields in line %2.")};
+    QStringList columns{QStringLiteral("hours")};
+    for (int k = 1; k <= 25; ++k)
+        columns << QStringLiteral("line%1").arg(k);
+    QSet<QString> idsSeen;
+    QSet<int> hoursSeen;
+    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+        const int hours = requiredHours(line, rules.fileName);
+        if (hours == 0)
+            return;
+        QStringList values{number(hours)};
+        for (int k = 1; k <= 25; ++k)
+            values << number(line.number(k + 1, -1, -1));
+        if (duplicateHours(line, hours, idsSeen, hoursSeen))
+            return;
+        statements << insert(table("hours_max_courses_per_line"),
+                             columns.join(QStringLiteral(", ")), values, line);
+    });
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 hours added."),
+              hoursSeen.size());
+}
+
+QString NorvakCsvImport::subjectStatement(const QString& subject, int hours) const
+{
+    return QStringLiteral("INSERT INTO %1 (subject, hours, maxPerLine, allocateTwoLines, "
+                          "forceDesires, minStudents, maxStudents, maxLower, maxHigher) VALUES "
+                          "(%2, %3, 0, 0, 0, -1, -1, -1, -1); ")
+        .arg(table("subjects"), quoted(subject), number(hours));
+}
+
+void NorvakCsvImport::readSubjects(const QString& directory)
+{
+    const CsvFileRules rules{
+        QStringLiteral("Subjects.csv"),
+        commaFirst,
+        9,
+        2,
+        10,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 10 fields in line %2.")};
+    // (minimum, fallback) of maxPerLine, allocateTwoLines, forceDesires,
+    // minStudents, maxStudents, maxLower and maxHigher.
+    const QList<QPair<int, int>> limits{{0, 0},   {0, 0},   {0, 0},  {-1, -1},
+                                        {-1, -1}, {-1, -1}, {-1, -1}};
+    QSet<QString> idsSeen;
+    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+        const QString subject = line.text(1, nameTooLarge);
+        if (line.missing(subject, QT_TRANSLATE_NOOP("ImportNorvakDialog", "subject")))
+            return;
+        const int hours = line.hours(2);
+        if (line.hoursTooLarge(hours, rules.fileName))
+            return;
+        QStringList values{quoted(subject), number(hours)};
+        for (int k = 0; k < limits.size(); ++k)
+            values << number(line.number(3 + k, limits[k].first, limits[k].second));
+        if (duplicateId(line, idsSeen))
+            return;
+        const QString key = subjectKey(subject, hours);
+        if (m_knownSubjects.contains(key)) {
+            line.message(importTr("Duplicat subject %1.").arg(subject));
+            return;
+        }
+        m_knownSubjects.insert(key);
+        statements << insert(table("subjects"),
+                             QStringLiteral("subject, hours, maxPerLine, allocateTwoLines, "
+                                            "forceDesires, minStudents, maxStudents, maxLower, "
+                                            "maxHigher"),
+                             values, line);
+    });
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects added."),
+              m_knownSubjects.size());
+}
+
+void NorvakCsvImport::readCourses(const QString& directory)
+{
+    const CsvFileRules rules{
+        QStringLiteral("Courses.csv"),
+        semicolonFirst,
+        11,
+        3,
+        12,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 12 fields in line %2.")};
+    QSet<QString> idsSeen;
+    int courses = 0;
+    int newSubjects = 0;
+    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+        const QString course = line.text(1, nameTooLarge);
+        if (line.missing(course, QT_TRANSLATE_NOOP("ImportNorvakDialog", "course")))
+            return;
+        const QString subject = line.text(2, nameTooLarge);
+        if (line.missing(subject, QT_TRANSLATE_NOOP("ImportNorvakDialog", "subject")))
+            return;
+        const int hours = line.hours(3);
+        if (line.hoursTooLarge(hours, rules.fileName))
+            return;
+        const QString teacher = line.text(4, nameTooLarge);
+        const QString room = line.text(5, nameTooLarge);
+        const QString tag = line.text(6, nameTooLarge);
+        const int minStudents = line.number(7, -1, -1);
+        const int maxStudents = line.number(8, -1, -1, true);
+        const int sameStartingTime = line.number(9, -1, -1);
+        const int fixedLine = line.number(10, 0, 0);
+        const int fixedLine2 = line.number(11, 0, 0);
+        if (!m_knownSubjects.contains(subjectKey(subject, hours))) {
+            m_knownSubjects.insert(subjectKey(subject, hours));
+            statements << subjectStatement(subject, hours);
+            ++newSubjects;
+        }
+        ++courses;
+        if (duplicateId(line, idsSeen))
+            return;
+        statements << insert(table("courses"),
+                             QStringLiteral("subject, course, teacher, hours, room, tag, "
+                                            "minStudents, maxStudents, minStudentsInternal, "
+                                            "maxStudentsInternal, sameStartingTime, fixedLine, "
+                                            "fixedLine2"),
+                             {quoted(subject), quoted(course), quoted(teacher), number(hours),
+                              quoted(room), quoted(tag), number(minStudents), number(maxStudents),
+                              number(-1), number(-1), number(sameStartingTime), number(fixedLine),
+                              number(fixedLine2)},
+                             line);
+    });
+    if (!opened)
+        return;
+    appendLogLine(log, importTr("%2 courses added.").arg(courses));
+    appendLogLine(log,
+                  importTr("%2 subjects (by hours) added.").arg(newSubjects) + QLatin1Char('\n'));
+}
+
+void NorvakCsvImport::readElections(const QString& directory)
+{
+    const CsvFileRules rules{
+        QStringLiteral("Elections.csv"),
+        semicolonFirst,
+        4,
+        5,
+        8,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 8 fields in line %2.")};
+    QSet<QString> idsSeen;
+    int newStudents = 0;
+    int newSubjects = 0;
+    int electives = 0;
+    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+        const QString lastName = line.text(1, nameTooLarge);
+        const QString firstName = line.text(2, nameTooLarge);
+        const QString birthday = line.text(3, nameTooLarge);
+        if (line.missing(lastName + firstName + birthday,
+                         QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
+            return;
+        const QStringList student = studentKey(lastName, firstName, birthday);
+        if (!m_knownStudents.contains(student)) {
+            m_knownStudents.insert(student);
+            statements << studentStatement(lastName, firstName, birthday, QString());
+            ++newStudents;
+        }
+        const QString subject = line.text(4, nameTooLarge);
+        if (line.missing(subject, QT_TRANSLATE_NOOP("ImportNorvakDialog", "subject")))
+            return;
+        const int hours = line.hours(5);
+        if (line.hoursTooLarge(hours, rules.fileName))
+            return;
+        if (!m_knownSubjects.contains(subjectKey(subject, hours))) {
+            m_knownSubjects.insert(subjectKey(subject, hours));
+            statements << subjectStatement(subject, hours);
+            ++newSubjects;
+        }
+        const QString tag = line.text(6, nameTooLarge);
+        const QString desire = line.text(7, nameTooLarge);
+        ++electives;
+        if (duplicateId(line, idsSeen))
+            return;
+        statements << insert(table("elections"),
+                             QStringLiteral("lastName, firstName, birthday, subject, hours, tag,  "
+                                            "desire"),
+                             {quoted(lastName), quoted(firstName), quoted(birthday),
+                              quoted(subject), number(hours), quoted(tag), quoted(desire)},
+                             line);
+    });
+    if (!opened)
+        return;
+    if (newStudents > 0)
+        appendLogLine(log, importTr("%2 students added.").arg(newStudents));
+    if (newSubjects > 0)
+        appendLogLine(log, importTr("%2 subjects (by hours) added.").arg(newSubjects));
+    appendLogLine(log, importTr("%2 Electives added.").arg(electives));
+}

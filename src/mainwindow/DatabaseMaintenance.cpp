@@ -1,0 +1,57 @@
+#include "mainwindow/DatabaseMaintenance.h"
+
+#include "app/DialogRunner.h"
+#include "mainwindow/MainWindowText.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+struct Texts {
+    const char* question;
+    const char* recommendation;
+    const char* statement;
+    const char* done;
+};
+
+const Texts reindexTexts{"Do you want to reindex the database?",
+                         "Recommendation:\n- Backup the SQL database first\n- Nobody else should "
+                         "access the database during this time",
+                         "REINDEX;", "Reindex done"};
+const Texts vacuumTexts{"Do you want to vacuum the database?",
+                        "Recommendation:\n- Backup the SQL database first\n- Nobody else should "
+                        "access the database during this",
+                        "VACUUM;", "Vacuum done"};
+
+} // namespace
+
+void DatabaseMaintenance::run(QWidget* parent, Kind kind)
+{
+    const Texts& texts = kind == Kind::Reindex ? reindexTexts : vacuumTexts;
+    const QMessageBox::StandardButton answer =
+        Dialogs::question(parent, mainWindowText("Norvak"),
+                          mainWindowText(texts.question) + QStringLiteral("\n") +
+                              mainWindowText(texts.recommendation),
+                          QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::No)
+        return;
+    if (answer != QMessageBox::Yes) {
+        Dialogs::warning(
+            parent, QCoreApplication::translate("QObject", "Norvak"),
+            QCoreApplication::translate("QObject", "Critical error. Please report this bug."));
+        return;
+    }
+    QSqlQuery query;
+    const QString statement = QString::fromLatin1(texts.statement);
+    if (!query.exec(statement)) {
+        // A failed run is reported and not then claimed as done.
+        Dialogs::warning(parent, mainWindowText("Norvak warning"),
+                         mainWindowText("SQL-Error: %1").arg(query.lastError().text()) +
+                             QStringLiteral("\n") + mainWindowText("SQL-Query: %1").arg(statement) +
+                             QStringLiteral("\n\n"));
+        return;
+    }
+    Dialogs::information(parent, mainWindowText("Norvak"), mainWindowText(texts.done));
+}

@@ -1,0 +1,109 @@
+#include "mainwindow/DatasetDuplication.h"
+
+#include "app/DialogRunner.h"
+#include "app/Progress.h"
+#include "mainwindow/MainWindowText.h"
+#include "store/DatabaseTools.h"
+#include "store/DatasetTables.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// The tables in the order they are copied.
+const char* const copyOrder[] = {"elections",
+                                 "courses",
+                                 "subjects",
+                                 "hours",
+                                 "hours_max_courses_per_line",
+                                 "students",
+                                 "tags",
+                                 "students_not_together"};
+
+QString failureEntry(const QSqlQuery& query, const QString& statement)
+{
+    return mainWindowText("SQL-Error: %1").arg(query.lastError().text()) + QStringLiteral("\n") +
+           mainWindowText("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+}
+
+// "7 - Q1" for every dataset, in the order of the index.
+QStringList pickList()
+{
+    QStringList items;
+    QSqlQuery query;
+    if (query.exec(QStringLiteral("SELECT id, yearName FROM indexTableOfContent; ")))
+        while (query.next())
+            items << query.value(0).toString() + QStringLiteral(" - ") + query.value(1).toString();
+    return items;
+}
+
+// Copies the tables row for row; false when the user aborted.
+bool copyTables(QWidget* window, int sourceId, int newId, QString& log)
+{
+    Progress progress(mainWindowText("Creating Timetable..."), mainWindowText("Please wait..."),
+                      mainWindowText("Abort"), 8, window);
+    QSqlQuery query;
+    for (int i = 0; i < 8; ++i) {
+        if (progress.wasCanceled()) {
+            progress.setValue(8);
+            return false;
+        }
+        const QString suffix = QString::fromLatin1(copyOrder[i]);
+        const QString statement = QStringLiteral("INSERT INTO ") +
+                                  DatasetTables::tableName(newId, suffix) +
+                                  QStringLiteral(" SELECT * FROM ") +
+                                  DatasetTables::tableName(sourceId, suffix) + QStringLiteral("; ");
+        if (!query.exec(statement))
+            log += mainWindowText("SQL-Error: %1").arg(query.lastError().text()) +
+                   QStringLiteral("\n") + statement + QStringLiteral("\n\n") +
+                   mainWindowText("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+        progress.setValue(i + 1);
+    }
+    progress.setValue(8);
+    return true;
+}
+
+} // namespace
+
+bool DatasetDuplication::duplicate(QWidget* window)
+{
+    const QStringList items = pickList();
+    if (items.isEmpty()) {
+        Dialogs::warning(window, mainWindowText("Norvak Warning"),
+                         mainWindowText("There is any dataset that can be duplicated."));
+        return true;
+    }
+    bool ok = false;
+    const QString chosen =
+        Dialogs::getItem(window, mainWindowText("Duplicate Dataset"),
+                         mainWindowText("Select Dataset:"), items, 0, false, &ok);
+    if (!ok)
+        return true;
+    const int separator = int(chosen.indexOf(QStringLiteral(" - ")));
+    const int sourceId = chosen.left(separator).toInt();
+    const QString yearName = chosen.mid(separator + 3);
+
+    QString log;
+    bool error = false;
+    const int newId = DatabaseTools::createDataset(log, &error);
+    // A copy may only go into a dataset made for it, never into one in use.
+    if (newId < 1) {
+        log += mainWindowText("The new dataset could not be created, so nothing was copied.") +
+               QStringLiteral("\n");
+        DatabaseTools::informationDefault(window, mainWindowText("Norvak"), log);
+        return true;
+    }
+    if (!copyTables(window, sourceId, newId, log))
+        return false;
+    const QString naming = QStringLiteral("UPDATE indexTableOfContent SET yearName = '") +
+                           DatabaseTools::escapeSql(yearName) + QStringLiteral("', comment = '") +
+                           DatabaseTools::escapeSql(mainWindowText("Duplicate")) +
+                           QStringLiteral("' WHERE id = %1;").arg(newId);
+    QSqlQuery query;
+    if (!query.exec(naming))
+        log += failureEntry(query, naming);
+    if (!log.isEmpty())
+        DatabaseTools::informationDefault(window, mainWindowText("Norvak"), log);
+    return true;
+}

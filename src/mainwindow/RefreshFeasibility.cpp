@@ -1,0 +1,97 @@
+#include "app/AppSettings.h"
+#include "mainwindow/MainWindowText.h"
+#include "mainwindow/RefreshCells.h"
+#include "mainwindow/RefreshRun.h"
+
+#include <QTableWidget>
+
+using RefreshCells::number;
+using RefreshCells::paint;
+
+namespace {
+
+// Colours a course's own limit against its effective one: looser is green,
+// stricter yellow, equal black text; an inherited limit shows the effective.
+void showLimit(QTableWidgetItem* cell, int own, int effective, bool stricterWhenAbove,
+               double yellowLuma, double greenLuma)
+{
+    if (own == -1) {
+        cell->setData(Qt::DisplayRole, effective);
+        return;
+    }
+    if (own == effective) {
+        cell->setForeground(QColor(currentSettings->colorBlack));
+        return;
+    }
+    const bool stricter = stricterWhenAbove ? own > effective : own < effective;
+    if (stricter)
+        paint(cell, currentSettings->colorYellow, yellowLuma);
+    else
+        paint(cell, currentSettings->colorGreen, greenLuma);
+}
+
+} // namespace
+
+void RefreshRun::checkCourseSizes()
+{
+    QTableWidget* courses = w.coursesTable;
+    for (int row = 0; currentDataset != -1 && row < courses->rowCount(); ++row) {
+        const QString key =
+            courses->item(row, 1)->text() + QLatin1Char('_') + courses->item(row, 2)->text();
+        const auto found = planningFigures.constFind(key);
+        if (found == planningFigures.cend())
+            continue;
+        const PlanningFigures& figures = *found;
+        if (figures.minStudents < 0 || figures.maxStudents < 0 || figures.maxLower < 0 ||
+            figures.maxHigher < 0 || figures.electives < 0 || figures.courses <= 0)
+            continue;
+        const float average = float(figures.electives) / float(figures.courses);
+        const int quotient = figures.electives / figures.courses;
+        const int remainder = figures.electives % figures.courses;
+        const int effectiveMin =
+            std::max(std::max(quotient - figures.maxLower, 0), figures.minStudents);
+        const int effectiveMax =
+            std::min(figures.maxHigher + quotient + (remainder != 0 ? 1 : 0), figures.maxStudents);
+        const int ownMin = number(courses->item(row, 7));
+        const int ownMax = number(courses->item(row, 8));
+        showLimit(courses->item(row, 7), ownMin, effectiveMin, true, yellowLuma, greenLuma);
+        showLimit(courses->item(row, 8), ownMax, effectiveMax, false, yellowLuma, greenLuma);
+        const bool feasible = effectiveMin <= effectiveMax && float(effectiveMin) <= average &&
+                              average <= float(effectiveMax);
+        if (!feasible)
+            explainInfeasibleCourse(row, key, figures, average, effectiveMin, effectiveMax, ownMax);
+    }
+    courses->resizeRowsToContents();
+    courses->resizeColumnsToContents();
+}
+
+void RefreshRun::explainInfeasibleCourse(int row, const QString& key,
+                                         const PlanningFigures& figures, float average,
+                                         int effectiveMin, int effectiveMax, int ownMax)
+{
+    QTableWidget* courses = w.coursesTable;
+    const bool minimumTooHigh = float(effectiveMin) > average;
+    QString text;
+    if (minimumTooHigh) {
+        paint(courses->item(row, 7), currentSettings->colorYellow, yellowLuma);
+        text = mainWindowText("This is impossible, but Norvak can still generate, even with this "
+                              "problem:") +
+               QStringLiteral("\n");
+    } else if (average > float(ownMax)) {
+        paint(courses->item(row, 8), currentSettings->colorYellow, yellowLuma);
+        text = mainWindowText("This is (maybe) impossible:") + QStringLiteral("\n");
+    }
+    text += mainWindowText("Subject %1 has got %2 courses.")
+                .arg(key, QString::number(figures.courses)) +
+            QStringLiteral(" ");
+    text += mainWindowText("%1 students selected the subject.").arg(figures.electives) +
+            QStringLiteral(" ");
+    text += mainWindowText("So an average value of %1 students per course.")
+                .arg(double(average), 0, 'f', 2) +
+            QStringLiteral(" ");
+    text += mainWindowText("But you limit the minimum to %1 and the maximum to %2.")
+                .arg(effectiveMin)
+                .arg(effectiveMax) +
+            QStringLiteral("\n\n");
+    courses->item(row, minimumTooHigh ? 7 : 8)->setToolTip(text);
+}

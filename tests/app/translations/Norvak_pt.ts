@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Licence Terms</source>
+        <translation>Termos da licença</translation>
+    </message>
+</context>
+</TS>
