@@ -6,8 +6,7 @@
 #include "support/GroupBuilder.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 struct Sizes {
     int lines = 10;
@@ -95,8 +94,7 @@ Q_DECLARE_METATYPE(Sizes)
 
 // Preparing an hours group: its limits, the generator's size limits, the
 // same-starting-time and timeslot checks, the random state and the order.
-class GeneratorPreparationTest : public QObject
-{
+class GeneratorPreparationTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -320,6 +318,39 @@ private slots:
             "Something wrong with the max number of allowed lines or the max number of allowed "
             "conflicts. Please report this error.\n\n"));
         QCOMPARE(generatorState.lineCount, -1);
+    }
+
+    void groupValueReachesTheStatementsOnlyAsANumber_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("number") << "3" << true;
+        QTest::newRow("blanks and sign") << " +3 " << true;
+        QTest::newRow("condition") << "3 OR hours = 5" << false;
+        QTest::newRow("statement") << "3; DROP TABLE table_1_elections" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void groupValueReachesTheStatementsOnlyAsANumber()
+    {
+        QFETCH(QString, group);
+        QFETCH(bool, number);
+        DatabaseFixture db;
+        DatasetBuilder builder;
+        builder.hours(hoursRow(3, 6)).hours(hoursRow(5, 4));
+        addCourseWithElection(builder, 3, "M1");
+        const Prepared prepared = prepare(builder.id(), group);
+        QCOMPARE(prepared.error, !number);
+        QVERIFY2(!prepared.log.contains("SQL-"), qPrintable(prepared.log));
+        if (number) {
+            QCOMPARE(generatorState.lineCount, 6);
+            QCOMPARE(generatorState.model.size(), 2);
+        } else {
+            QCOMPARE(prepared.log, "Incorrect 'placeInto' in table '_hours': " + group +
+                                       " is no whole number. Please correct the hours table.\n\n");
+            QCOMPARE(generatorState.lineCount, -1);
+            QCOMPARE(generatorState.model.size(), 0);
+        }
+        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_elections").toInt(), 1);
     }
 
     void maxCoursesPerLineIsReadForEachGroup()

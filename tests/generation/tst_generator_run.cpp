@@ -284,6 +284,24 @@ private slots:
         QVERIFY(watch.dialogs().isEmpty());
     }
 
+    void groupValueThatIsNoNumberEndsTheRun()
+    {
+        DatabaseFixture db;
+        DatasetBuilder builder;
+        addRandomGroup(builder, smallOptions());
+        DatabaseFixture::exec(QStringLiteral(
+            "UPDATE table_1_hours SET placeInto = '3; DELETE FROM table_1_courses'"));
+        ProgressWatch watch;
+        const Result result = generate(builder.id(), "1");
+        QVERIFY2(result.log.endsWith("Incorrect 'placeInto' in table '_hours': 3; DELETE FROM "
+                                     "table_1_courses is no whole number. Please correct the "
+                                     "hours table.\n\n"),
+                 qPrintable(result.log));
+        QVERIFY(watch.dialogs().isEmpty());
+        QVERIFY(!lastRunSummary().finished);
+        QVERIFY(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_courses").toInt() > 0);
+    }
+
     void sqlErrorOfTheMapsEndsTheRun()
     {
         DatabaseFixture db;

@@ -7,8 +7,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace
-{
+namespace {
 
 struct CourseRowData {
     QString subject, name, teacher, room;
@@ -36,8 +35,7 @@ QString subjectKey(const QString& subject, int hours)
     return subject + QLatin1Char('|') + QString::number(hours);
 }
 
-class Verifier
-{
+class Verifier {
 public:
     explicit Verifier(const VerifierOptions& options) : o(options) { readRows(); }
 
@@ -124,8 +122,11 @@ private:
                 {q.value(0).toString() + "_" + q.value(1).toString() + "_" + q.value(2).toString(),
                  q.value(3).toString() + "_" + q.value(4).toString() + "_" +
                      q.value(5).toString()});
-        q.exec(QStringLiteral("SELECT * FROM ") + table(o.datasetId, "hours_max_courses_per_line") +
-               QStringLiteral(" WHERE hours = ") + o.group);
+        q.prepare(QStringLiteral("SELECT * FROM ") +
+                  table(o.datasetId, "hours_max_courses_per_line") +
+                  QStringLiteral(" WHERE hours = ?"));
+        q.addBindValue(o.group.toInt());
+        q.exec();
         if (q.next()) {
             for (int line = 1; line <= GeneratorLimits::lines; ++line)
                 maxCoursesPerLine.append(q.value(QStringLiteral("line%1").arg(line)).toInt());
