@@ -6,8 +6,7 @@
 #include <QMap>
 #include <QSet>
 
-namespace
-{
+namespace {
 
 // Who is seen twice in one line: the keys are a name and the line index.
 struct OccupancyCheck {
@@ -125,7 +124,10 @@ void checkFixedLinesAndTwins(RunContext& run)
         const int course = g.activityCourse[a];
         if (!inRegularLine(a) || course < 0 || act.twin < 0)
             continue;
-        if (m.activities.at(course).twin == g.activityCourse[act.twin])
+        // A half in the extra line is a subject conflict, which the search
+        // may choose for either half alone, not a half in a wrong course.
+        if (m.activities.at(course).twin == g.activityCourse[act.twin] ||
+            g.activityLine[act.twin] == g.conflictLine)
             continue;
         if (act.student >= 0)
             run.checksText += m.students.at(act.student) + QLatin1Char(' ');

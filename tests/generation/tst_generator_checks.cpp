@@ -5,8 +5,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 // Three courses (rooms R1, R1, R2; teachers T1, T2, T1), two students with
 // two elections each, three lines and the extra line.
@@ -60,8 +59,7 @@ using Breakage = std::function<void(Fixture&, RunContext&)>;
 Q_DECLARE_METATYPE(Breakage)
 
 // The result checks report each kind of broken placement.
-class GeneratorChecksTest : public QObject
-{
+class GeneratorChecksTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -154,6 +152,21 @@ private slots:
             << "Ann_Lee_2008 Twin check FAILED! Twin doesn't share the same course!\n"
                "Ann_Lee_2008 Twin check FAILED! Twin doesn't share the same course!\n"
             << QStringList();
+        const Breakage twoLineElection = [](Fixture& f, RunContext&) {
+            generatorState.model.activities[f.a0].twin = f.a1;
+            generatorState.model.activities[f.a1].twin = f.a0;
+            generatorState.model.activities[f.c0].twin = f.c2;
+            generatorState.model.activities[f.c2].twin = f.c0;
+        };
+        QTest::newRow("a half in the extra line") << Breakage([=](Fixture& f, RunContext& run) {
+            twoLineElection(f, run);
+            place(f.a1, 3, generatorState.conflictCourse);
+        }) << true << QString() << QStringList();
+        QTest::newRow("a half unplaced") << Breakage([=](Fixture& f, RunContext& run) {
+            twoLineElection(f, run);
+            place(f.a1, -1, -1);
+        }) << true << "Ann_Lee_2008 Twin check FAILED! Twin doesn't share the same course!\n"
+                                         << QStringList();
         QTest::newRow("not together in one course")
             << Breakage([](Fixture& f, RunContext&) {
                    generatorState.model.studentsNotTogether[f.s0] = {f.s1};
