@@ -14,8 +14,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 RunSummary summary;
 
@@ -126,8 +125,7 @@ void generateGroup(RunContext& run)
 
 // Owns the run's model and keeps currentGenerationData valid for exactly as
 // long as the run.
-class RunModel
-{
+class RunModel {
 public:
     RunModel() { currentGenerationData = m_model.get(); }
     ~RunModel() { currentGenerationData = nullptr; }
@@ -172,6 +170,8 @@ QString runGenerator(int datasetId, const QString& seedText, int maxSameSubjects
         run.hoursGroup = group;
         prepareHoursGroup(run, group);
         if (checkPoint(run)) {
+            // A group stopped here counts with all its activities unplaced.
+            summary.activities += generatorState.model.size();
             summary.placementRuns = run.runNumber;
             return QString::number(randomState);
         }
