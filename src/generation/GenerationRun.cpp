@@ -123,6 +123,13 @@ void generateGroup(RunContext& run)
     currentGenerationData->clear();
 }
 
+void closeSummary(const RunContext& run, bool finished)
+{
+    summary.placementRuns = run.runNumber;
+    summary.checksEmpty = run.checksText.isEmpty();
+    summary.finished = finished;
+}
+
 // Owns the run's model and keeps currentGenerationData valid for exactly as
 // long as the run.
 class RunModel {
@@ -172,14 +179,12 @@ QString runGenerator(int datasetId, const QString& seedText, int maxSameSubjects
         if (checkPoint(run)) {
             // A group stopped here counts with all its activities unplaced.
             summary.activities += generatorState.model.size();
-            summary.placementRuns = run.runNumber;
+            closeSummary(run, false);
             return QString::number(randomState);
         }
         generateGroup(run);
     }
-    summary.placementRuns = run.runNumber;
-    summary.checksEmpty = run.checksText.isEmpty();
-    summary.finished = true;
+    closeSummary(run, true);
 
     const double elapsedSeconds = double(Clock::instance().monotonicMs() - startMs) / 1000.0;
     appendRunReport(run, elapsedSeconds);

@@ -183,12 +183,17 @@ private slots:
         DatabaseFixture db;
         DatasetBuilder builder;
         twoGroups(builder);
+        generate(builder.id(), "1");
+        const int activities = lastRunSummary().activities;
         ProgressWatch watch(3);
         const Result result = generate(builder.id(), "1");
         QCOMPARE(watch.dialogs().size(), 1);
         QVERIFY(result.log.endsWith(
             "Calculation incomplete.\n\n\nGenerating was cancelled by the user."));
         QVERIFY(!lastRunSummary().finished);
+        // The second group counts, unplaced.
+        QCOMPARE(lastRunSummary().activities, activities);
+        QCOMPARE(lastRunSummary().placed, 3);
         QCOMPARE(result.seed, QString::number(randomState));
     }
 
