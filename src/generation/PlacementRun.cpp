@@ -11,8 +11,7 @@
 #include <cstdio>
 #include <optional>
 
-namespace
-{
+namespace {
 
 QString runLabel(int runNumber)
 {
@@ -151,12 +150,10 @@ QString unplaceableListing(const RunContext& run, int a)
     return text + QLatin1Char('\n');
 }
 
-namespace
-{
+namespace {
 
 // The runs of one hours group under its progress dialog.
-class GroupPlacement
-{
+class GroupPlacement {
 public:
     explicit GroupPlacement(RunContext& run)
         : m_run(run), m_n(generatorState.model.size()),
