@@ -124,10 +124,10 @@ void checkFixedLinesAndTwins(RunContext& run)
         const int course = g.activityCourse[a];
         if (!inRegularLine(a) || course < 0 || act.twin < 0)
             continue;
-        // A half in the extra line is a subject conflict, which the search
-        // may choose for either half alone, not a half in a wrong course.
-        if (m.activities.at(course).twin == g.activityCourse[act.twin] ||
-            g.activityLine[act.twin] == g.conflictLine)
+        // A twin in the extra line sits in the extra line's course, so the
+        // split is reported: the student does not attend both halves of one
+        // course.
+        if (m.activities.at(course).twin == g.activityCourse[act.twin])
             continue;
         if (act.student >= 0)
             run.checksText += m.students.at(act.student) + QLatin1Char(' ');

@@ -161,7 +161,8 @@ private slots:
         QTest::newRow("a half in the extra line") << Breakage([=](Fixture& f, RunContext& run) {
             twoLineElection(f, run);
             place(f.a1, 3, generatorState.conflictCourse);
-        }) << true << QString() << QStringList();
+        }) << true << "Ann_Lee_2008 Twin check FAILED! Twin doesn't share the same course!\n"
+                                                  << QStringList();
         QTest::newRow("a half unplaced") << Breakage([=](Fixture& f, RunContext& run) {
             twoLineElection(f, run);
             place(f.a1, -1, -1);
