@@ -1,24 +1,40 @@
 // Loads the benchmark datasets into a fresh in-memory database through the
-// program's own dataset creation and generates each of them in benchmark mode
-// for a few fixed seeds. One line per dataset and seed: wall time, placement
-// runs, activities placed of total, whether the result checks found nothing,
-// the returned seed, a checksum of the log without its elapsed-time line (equal
-// checksums in two processes mean equal output) and the process's peak memory.
+// program's own schema and dataset creation, then, per dataset:
+//  - generates it in benchmark mode for a few fixed seeds with the Generate
+//    tab's default restart limit, each generation capped through the
+//    placement's Abort. One line per seed: wall time, placement runs,
+//    activities placed of total, whether the result checks found nothing, the
+//    returned seed, a checksum of the log without its elapsed-time line and of
+//    the final placement (equal checksums in two processes mean equal output)
+//    and the process's peak memory;
+//  - rebuilds the main window's tables from it, offscreen, and prints the
+//    time of the first full refresh and of a second one.
 //
-// Usage: norvak-bench [benchmark directory] [dataset ...]
+// Usage: norvak-bench [--dir DIRECTORY] [--seed SEED] [--cap SECONDS] [--log] [--no-refresh]
+//                     [DATASET ...]
+//   --seed generates only with that seed, --cap sets another cap, --log
+//   prints each generation's log.
 
 #include "app/AppSettings.h"
 #include "app/Clock.h"
+#include "app/DatabaseConnection.h"
+#include "app/DialogRunner.h"
 #include "app/Progress.h"
 #include "generation/GenerationRun.h"
+#include "generation/GeneratorState.h"
 #include "store/DatabaseTools.h"
+#include "store/SqlTransaction.h"
+#include "support/Capture.h"
+#include "support/RunLog.h"
+#include "views/ViewFixture.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
 
@@ -26,19 +42,25 @@
 
 #include <cstdio>
 
-namespace
-{
+namespace {
 
-// The Generate tab's default restart limit, and the cap of one generation.
+// The Generate tab's default restart limit.
 constexpr int restartSeconds = 5 * 60;
-constexpr qint64 capMs = 120 * 1000;
-const QStringList defaultDatasets{"small", "medium", "large", "features"};
-const QStringList seeds{"1", "12345", "987654321"};
 
-QString findBenchDirectory(const QStringList& arguments)
+const QStringList defaultDatasets{"small", "medium", "large", "features"};
+const QStringList defaultSeeds{"1", "12345", "987654321"};
+
+struct Options {
+    QString directory;
+    QStringList seeds = defaultSeeds;
+    double capSeconds = 120;
+    bool printLog = false;
+    bool refresh = true;
+    QStringList datasets = defaultDatasets;
+};
+
+QString defaultDirectory()
 {
-    if (arguments.size() > 1)
-        return arguments.at(1);
     for (const QString& candidate : {QStringLiteral(NORVAK_SOURCE_DIR "/../shared/bench"),
                                      QStringLiteral(NORVAK_SOURCE_DIR "/../../shared/bench")}) {
         if (QDir(candidate).exists())
@@ -47,32 +69,83 @@ QString findBenchDirectory(const QStringList& arguments)
     return QString();
 }
 
-bool exec(const QString& statement)
+Options parseOptions(const QStringList& arguments)
 {
-    QSqlQuery query;
-    if (query.exec(statement))
-        return true;
-    std::fprintf(stderr, "SQL failed: %s\n%s\n", qPrintable(query.lastError().text()),
-                 qPrintable(statement));
-    return false;
+    Options options;
+    options.directory = defaultDirectory();
+    QStringList named;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--dir") && i + 1 < arguments.size())
+            options.directory = arguments.at(++i);
+        else if (argument == QLatin1String("--seed") && i + 1 < arguments.size())
+            options.seeds = {arguments.at(++i)};
+        else if (argument == QLatin1String("--cap") && i + 1 < arguments.size())
+            options.capSeconds = arguments.at(++i).toDouble();
+        else if (argument == QLatin1String("--log"))
+            options.printLog = true;
+        else if (argument == QLatin1String("--no-refresh"))
+            options.refresh = false;
+        else
+            named.append(argument);
+    }
+    if (!named.isEmpty())
+        options.datasets = named;
+    return options;
 }
+
+// Answers every dialog with Cancel and counts them; a refresh of a sound
+// dataset shows none.
+class CountingDialogs : public DialogRunner {
+public:
+    CountingDialogs() { DialogRunner::install(this); }
+    ~CountingDialogs() override { DialogRunner::install(nullptr); }
+    int exec(QDialog&) override
+    {
+        ++shown;
+        return QDialog::Rejected;
+    }
+    int shown = 0;
+};
 
 bool openDatabase()
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(QStringLiteral(":memory:"));
-    return db.open() &&
-           exec(QStringLiteral("CREATE TABLE Norvak (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                               "version INTEGER NOT NULL); ")) &&
-           exec(QStringLiteral("INSERT INTO Norvak (version) VALUES (7); ")) &&
-           exec(QStringLiteral("CREATE TABLE indexTableOfContent (id INTEGER PRIMARY KEY "
-                               "AUTOINCREMENT, importDate VARCHAR(10) NOT NULL, importTime "
-                               "VARCHAR(8) NOT NULL, yearName VARCHAR(100) NOT NULL, comment "
-                               "VARCHAR(100) NOT NULL); "));
+    QString error;
+    if (db.open() && createDatabase(&error))
+        return true;
+    std::fprintf(stderr, "No database: %s\n", qPrintable(error));
+    return false;
 }
 
-// Creates a dataset and fills it from the file; -1 on failure.
-int loadDataset(const QString& path)
+// The statements of a dataset file, with the placeholder replaced by the id.
+QList<SqlStatement> datasetStatements(QFile& file, int id)
+{
+    QList<SqlStatement> statements;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty())
+            statements.append(
+                {QString(line).replace(QStringLiteral("__ID__"), QString::number(id))});
+    }
+    return statements;
+}
+
+void setYearName(int id, const QString& yearName)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE indexTableOfContent SET yearName = ? WHERE id = ?"));
+    query.addBindValue(yearName);
+    query.addBindValue(id);
+    query.exec();
+}
+
+// Creates a dataset and fills it from the file in one transaction; -1 on
+// failure.
+int loadDataset(const QString& path, const QString& name)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -82,37 +155,28 @@ int loadDataset(const QString& path)
     QString log;
     bool error = false;
     const int id = DatabaseTools::createDataset(log, &error);
+    if (id >= 0 && !error) {
+        SqlTransaction transaction(log, &error);
+        DatabaseTools::runStatements(datasetStatements(file, id), name, log, &error, true);
+        if (!error && transaction.commit())
+            setYearName(id, name);
+    }
     if (id < 0 || error) {
-        std::fprintf(stderr, "Dataset creation failed: %s\n", qPrintable(log));
+        std::fprintf(stderr, "Loading %s failed: %s\n", qPrintable(name), qPrintable(log));
         return -1;
     }
-    const QString idText = QString::number(id);
-    QSqlDatabase::database().transaction();
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (!line.isEmpty() && !exec(QString(line).replace(QStringLiteral("__ID__"), idText)))
-            return -1;
-    }
-    QSqlDatabase::database().commit();
-    exec(QStringLiteral("UPDATE indexTableOfContent SET yearName = '") +
-         QFileInfo(path).completeBaseName() + QStringLiteral("' WHERE id = ") + idText);
     return id;
 }
 
-// The log as the comparison of two processes sees it.
-QString logChecksum(const QString& log)
+QString resultChecksum(const QString& log)
 {
-    QStringList lines = log.split(QLatin1Char('\n'));
-    lines.erase(std::remove_if(
-                    lines.begin(), lines.end(),
-                    [](const QString& line) { return line.startsWith(QStringLiteral("Elapsed")); }),
-                lines.end());
+    QString placement;
+    const GeneratorState& g = generatorState;
+    for (int a = 0; a < g.model.size(); ++a)
+        placement += QStringLiteral("%1/%2 ").arg(g.activityLine[a]).arg(g.activityCourse[a]);
+    const QByteArray text = (withoutElapsedTime(log) + placement).toUtf8();
     return QString::fromLatin1(
-        QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Md5)
-            .toHex()
-            .left(12));
+        QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex().left(12));
 }
 
 long peakMemoryMb()
@@ -122,29 +186,76 @@ long peakMemoryMb()
     return usage.ru_maxrss / 1024;
 }
 
-void generate(const QString& name, int id, const QString& seed)
+// Presses the placement's Abort once the generation has run for the cap: the
+// placement notices it at the start of its next step, as a user's click.
+class GenerationCap {
+public:
+    explicit GenerationCap(double seconds)
+        : m_start(Clock::instance().monotonicMs()), m_capMs(qint64(seconds * 1000))
+    {
+        Progress::setObserver([this](QProgressDialog& dialog) {
+            if (!m_capped && Clock::instance().monotonicMs() - m_start > m_capMs) {
+                m_capped = true;
+                dialog.cancel();
+            }
+        });
+    }
+    ~GenerationCap() { Progress::setObserver({}); }
+    bool capped() const { return m_capped; }
+
+private:
+    qint64 m_start;
+    qint64 m_capMs;
+    bool m_capped = false;
+};
+
+void generate(const QString& name, int id, const QString& seed, const Options& options)
 {
-    const Clock& clock = Clock::instance();
-    const qint64 start = clock.monotonicMs();
-    bool capped = false;
-    Progress::setObserver([&](QProgressDialog& dialog) {
-        if (clock.monotonicMs() - start > capMs) {
-            capped = true;
-            dialog.cancel();
-        }
-    });
+    QElapsedTimer timer;
+    timer.start();
     QString log;
-    const QString next = runGenerator(id, seed, 0, restartSeconds, true, true, true, true, &log);
-    Progress::setObserver({});
-    const double seconds = double(clock.monotonicMs() - start) / 1000.0;
+    QString next;
+    bool capped = false;
+    {
+        GenerationCap cap(options.capSeconds);
+        // The model's debug lines on standard output are no part of the figures.
+        StdoutCapture modelOutput;
+        next = runGenerator(id, seed, 0, restartSeconds, true, true, true, true, &log);
+        capped = cap.capped();
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const RunSummary& summary = lastRunSummary();
     const bool complete = summary.finished && summary.placed == summary.activities && !capped;
-    std::printf("%-9s seed %-10s %8.2f s  runs %4d  placed %5d/%-5d %-10s checks %-5s next seed "
-                "%-10s log %s  peak %ld MB\n",
+    std::printf("%-9s seed %-10s %7.2f s  runs %5d  placed %4d/%-4d %-10s %-6s checks %-6s "
+                "next seed %-10s log %s  peak %ld MB\n",
                 qPrintable(name), qPrintable(seed), seconds, summary.placementRuns, summary.placed,
-                summary.activities, complete ? "complete" : "incomplete",
+                summary.activities, complete ? "complete" : "incomplete", capped ? "capped" : "",
                 summary.checksEmpty ? "empty" : "FAILED", qPrintable(next),
-                qPrintable(logChecksum(log)), peakMemoryMb());
+                qPrintable(resultChecksum(log)), peakMemoryMb());
+    if (options.printLog)
+        std::printf("%s\n", qPrintable(log));
+    std::fflush(stdout);
+}
+
+double refreshSeconds(ViewFixture& view)
+{
+    QElapsedTimer timer;
+    timer.start();
+    view.refresh();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void refresh(const QString& name, int id)
+{
+    CountingDialogs dialogs;
+    ViewFixture view;
+    view.currentDataset = id;
+    const double first = refreshSeconds(view);
+    const double second = refreshSeconds(view);
+    std::printf("%-9s refresh %6.3f s, again %6.3f s  (%d students, %d courses, %d dialogs)  "
+                "peak %ld MB\n",
+                qPrintable(name), first, second, view.students.rowCount(), view.courses.rowCount(),
+                dialogs.shown, peakMemoryMb());
     std::fflush(stdout);
 }
 
@@ -160,22 +271,23 @@ int main(int argc, char* argv[])
     settings.exportNorvakCsv = false;
     settings.exportNorvakText = false;
     currentSettings = &settings;
-    // The placement writes a line of debug text per run; keep the figures readable.
+    // The placement writes debug text at every run; keep the figures readable.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-    const QStringList arguments = app.arguments();
-    const QString directory = findBenchDirectory(arguments);
-    if (directory.isEmpty() || !openDatabase()) {
+    const Options options = parseOptions(app.arguments());
+    if (options.directory.isEmpty() || !openDatabase()) {
         std::fprintf(stderr, "No benchmark directory or database.\n");
         return 1;
     }
-    const QStringList datasets = arguments.size() > 2 ? arguments.mid(2) : defaultDatasets;
-    for (const QString& name : datasets) {
-        const int id = loadDataset(directory + QLatin1Char('/') + name + QStringLiteral(".sql"));
+    for (const QString& name : options.datasets) {
+        const int id =
+            loadDataset(options.directory + QLatin1Char('/') + name + QStringLiteral(".sql"), name);
         if (id < 0)
             return 1;
-        for (const QString& seed : seeds)
-            generate(name, id, seed);
+        for (const QString& seed : options.seeds)
+            generate(name, id, seed, options);
+        if (options.refresh)
+            refresh(name, id);
     }
     return 0;
 }

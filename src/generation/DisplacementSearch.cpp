@@ -22,7 +22,7 @@ int* slotOrderRow(int depth)
     return searchState.slotOrder.data() + depth * searchState.slotCount;
 }
 
-// Copies and shuffles the candidate slots, then evaluates them in that order
+// Copies and shuffles the candidate entries, then evaluates them in that order
 // until one is free. Returns the free slot, or -1 when none is.
 int evaluationPass(int a, int depth)
 {
@@ -30,8 +30,7 @@ int evaluationPass(int a, int depth)
     const int n = int(candidateSlots.size());
     int* order = slotOrderRow(depth);
     std::copy(candidateSlots.begin(), candidateSlots.end(), order);
-    for (int k = 0; k < n; ++k)
-        std::swap(order[k], order[k + random(n - k)]);
+    shuffleSlots(order, n);
     for (int i = 0; i < n; ++i) {
         evaluateSlot(a, order[i], depth);
         if (searchState.countAt(depth, order[i]) == 0)
@@ -90,7 +89,10 @@ void chooseDisplacementSlot(int n)
             anyListed = true;
         const int count = s.countAt(0, slot);
         if (count >= 1 && count < GeneratorLimits::impossible) {
-            GENERATOR_CHECK(int(s.conflictsAt(0, slot).size()) == count);
+            if (int(s.conflictsAt(0, slot).size()) != count) {
+                qDebug() << "not the same. BUG!!!";
+                GENERATOR_CHECK(int(s.conflictsAt(0, slot).size()) == count);
+            }
             candidates.append(slot);
         }
     }
@@ -217,6 +219,12 @@ bool attemptSlot(int a, int slot, int depth)
 }
 
 } // namespace
+
+void shuffleSlots(int* entries, int n)
+{
+    for (int k = 0; k < n; ++k)
+        std::swap(entries[k], entries[k + random(n - k)]);
+}
 
 void allocateSearchTables(int activityCount, int slotCount)
 {

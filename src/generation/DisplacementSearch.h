@@ -46,6 +46,10 @@ extern SearchState searchState;
 
 void allocateSearchTables(int activityCount, int slotCount);
 
+// Exchanges every entry k with one drawn from k..n-1 (n draws, the last one
+// of a single entry).
+void shuffleSlots(int* entries, int n);
+
 // Places the activity (already locked by the caller) at the given depth; see
 // searchState.swapPlaced for the outcome.
 void randomSwap(int activity, int depth);

@@ -14,8 +14,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 RunSummary summary;
 
@@ -124,10 +123,16 @@ void generateGroup(RunContext& run)
     currentGenerationData->clear();
 }
 
+void closeSummary(const RunContext& run, bool finished)
+{
+    summary.placementRuns = run.runNumber;
+    summary.checksEmpty = run.checksText.isEmpty();
+    summary.finished = finished;
+}
+
 // Owns the run's model and keeps currentGenerationData valid for exactly as
 // long as the run.
-class RunModel
-{
+class RunModel {
 public:
     RunModel() { currentGenerationData = m_model.get(); }
     ~RunModel() { currentGenerationData = nullptr; }
@@ -172,14 +177,14 @@ QString runGenerator(int datasetId, const QString& seedText, int maxSameSubjects
         run.hoursGroup = group;
         prepareHoursGroup(run, group);
         if (checkPoint(run)) {
-            summary.placementRuns = run.runNumber;
+            // A group stopped here counts with all its activities unplaced.
+            summary.activities += generatorState.model.size();
+            closeSummary(run, false);
             return QString::number(randomState);
         }
         generateGroup(run);
     }
-    summary.placementRuns = run.runNumber;
-    summary.checksEmpty = run.checksText.isEmpty();
-    summary.finished = true;
+    closeSummary(run, true);
 
     const double elapsedSeconds = double(Clock::instance().monotonicMs() - startMs) / 1000.0;
     appendRunReport(run, elapsedSeconds);

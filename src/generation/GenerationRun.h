@@ -41,7 +41,7 @@ struct RunContext {
 struct RunSummary {
     int placementRuns = 0;
     int placed = 0;     // activities with a line and a course at their group's end
-    int activities = 0; // activities of the groups that were placed
+    int activities = 0; // activities of the groups that were prepared
     bool checksEmpty = true;
     bool finished = false; // false when the run ended at a check point
 };

@@ -68,7 +68,7 @@ void allocateGroupTables()
     g.displacementWeights.assign(g.weightOffset[n], 0);
     g.displacementRing = {};
     g.displacementRingPos = 0;
-    allocateSearchTables(n, g.slotCount());
+    allocateSearchTables(n, std::max(g.slotCount(), 0));
 }
 
 void moveActivity(int a, int oldLine, int newLine, int oldCourse, int newCourse)

@@ -9,9 +9,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
-namespace
-{
+namespace {
 
 QString table(int datasetId, const char* suffix)
 {
@@ -25,16 +25,31 @@ void fail(RunContext& run, const QString& message)
     run.error = true;
 }
 
+// The group value is a cell of the hours table: only the number it parses to
+// goes into the statements. A value that is none ends the run like a group
+// without limits.
+std::optional<int> groupNumber(RunContext& run, const QString& groupValue)
+{
+    bool isNumber = false;
+    const int group = groupValue.toInt(&isNumber);
+    if (isNumber)
+        return group;
+    fail(run, QStringLiteral("Incorrect 'placeInto' in table '_hours': ") + groupValue +
+                  QStringLiteral(" is no whole number. Please correct the hours table.\n\n"));
+    generatorState.lineCount = -1;
+    return std::nullopt;
+}
+
 // Step 1: the limits of the group are those of the hours row whose hours
 // value is the group's placeInto value.
-void readLimits(RunContext& run, const QString& groupValue)
+void readLimits(RunContext& run, int groupValue)
 {
     GeneratorState& g = generatorState;
     QSqlQuery query;
     execLogged(query,
                QStringLiteral("SELECT maxLines, maxSubjectConflicts, maxCourseConflicts FROM ") +
-                   table(run.datasetId, "hours") + QStringLiteral(" WHERE hours = ") + groupValue +
-                   QStringLiteral("; "),
+                   table(run.datasetId, "hours") + QStringLiteral(" WHERE hours = ") +
+                   QString::number(groupValue) + QStringLiteral("; "),
                run.log, &run.error);
     int rows = 0;
     while (query.next()) {
@@ -63,12 +78,13 @@ void readLimits(RunContext& run, const QString& groupValue)
     }
 }
 
-QStringList readHoursList(RunContext& run, const QString& groupValue)
+QStringList readHoursList(RunContext& run, int groupValue)
 {
     QSqlQuery query;
     execLogged(query,
                QStringLiteral("SELECT hours FROM ") + table(run.datasetId, "hours") +
-                   QStringLiteral(" WHERE placeInto = ") + groupValue + QStringLiteral("; "),
+                   QStringLiteral(" WHERE placeInto = ") + QString::number(groupValue) +
+                   QStringLiteral("; "),
                run.log, &run.error);
     QStringList hours;
     while (query.next())
@@ -76,10 +92,9 @@ QStringList readHoursList(RunContext& run, const QString& groupValue)
     return hours;
 }
 
-void readMaxCoursesInLine(RunContext& run, const QString& groupValue)
+void readMaxCoursesInLine(RunContext& run, int groupValue)
 {
     GeneratorState& g = generatorState;
-    g.maxCoursesInLine.fill(0);
     QStringList columns;
     for (int line = 1; line <= 25; ++line)
         columns.append(QStringLiteral("line") + QString::number(line));
@@ -87,7 +102,8 @@ void readMaxCoursesInLine(RunContext& run, const QString& groupValue)
     execLogged(query,
                QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
                    QStringLiteral(" FROM ") + table(run.datasetId, "hours_max_courses_per_line") +
-                   QStringLiteral(" WHERE hours=") + groupValue + QStringLiteral("; "),
+                   QStringLiteral(" WHERE hours=") + QString::number(groupValue) +
+                   QStringLiteral("; "),
                run.log, &run.error);
     while (query.next()) {
         for (int line = 0; line < GeneratorLimits::lines; ++line)
@@ -228,15 +244,22 @@ bool compareActivityPriority(int a, int b)
 void prepareHoursGroup(RunContext& run, const QString& groupValue)
 {
     GeneratorState& g = generatorState;
-    readLimits(run, groupValue);
-    const QStringList hoursList = readHoursList(run, groupValue);
+    const std::optional<int> group = groupNumber(run, groupValue);
+    QStringList hoursList;
+    if (group) {
+        readLimits(run, *group);
+        hoursList = readHoursList(run, *group);
+    }
     const int maxLines = g.maxSubjectConflicts > 0 ? g.lineCount - 1 : g.lineCount;
     currentGenerationData->initData(run.datasetId, hoursList, run.maxSameSubjectsPerLine, maxLines,
                                     run.careTeachers, run.careRooms, run.careDesiredCourses,
                                     g.maxSubjectConflicts, g.lineCount, run.log, &run.error);
     g.model.load(*currentGenerationData);
     const bool tablesFit = checkLoadedGroup(run);
-    readMaxCoursesInLine(run, groupValue);
+    // No limit carries over from another group, dataset or generation.
+    g.maxCoursesInLine.fill(0);
+    if (group)
+        readMaxCoursesInLine(run, *group);
     if (tablesFit)
         orderLoadedGroup(run);
 }

@@ -9,9 +9,9 @@
 #include <QDebug>
 
 #include <cstdio>
+#include <optional>
 
-namespace
-{
+namespace {
 
 QString runLabel(int runNumber)
 {
@@ -150,78 +150,108 @@ QString unplaceableListing(const RunContext& run, int a)
     return text + QLatin1Char('\n');
 }
 
+namespace {
+
+// The runs of one hours group under its progress dialog.
+class GroupPlacement {
+public:
+    explicit GroupPlacement(RunContext& run)
+        : m_run(run), m_n(generatorState.model.size()),
+          m_progress(QStringLiteral("Norvak"), runLabel(run.runNumber), QStringLiteral("Abort"),
+                     m_n + 1, run.progressParent)
+    {
+    }
+
+    void placeAll()
+    {
+        while (startRun() == RunEnd::Restart) {
+        }
+        m_progress.setValue(m_n + 1);
+        m_progress.dialog().hide();
+        if (someUnplaced())
+            m_run.log->append(QStringLiteral("Calculation incomplete.\n\n\n"));
+    }
+
+private:
+    enum class RunEnd { Finished, Restart };
+
+    RunContext& m_run;
+    const int m_n;
+    Progress m_progress;
+    const Clock& m_clock = Clock::instance();
+    ImpossibleSteps m_impossible;
+    Run m_current;
+
+    void showLabel(const QString& startWord)
+    {
+        m_progress.dialog().setLabelText(
+            runLabel(m_run.runNumber) + startWord + timeText(m_current.start) +
+            QStringLiteral("\nRestart at ") + timeText(m_current.restartAt));
+    }
+
+    RunEnd startRun()
+    {
+        m_current = Run();
+        m_current.start = m_clock.now();
+        m_current.restartAt = m_current.start.addSecs(m_run.restartSeconds);
+        ++m_run.runNumber;
+        showLabel(QStringLiteral("\nStarted at "));
+        resetRunState();
+        while (m_current.k < m_n) {
+            m_progress.setValue(m_current.k);
+            if (m_progress.wasCanceled()) {
+                m_run.cancelled = true;
+                return RunEnd::Finished;
+            }
+            rebuildOccupancy(m_current.k);
+            const std::optional<RunEnd> end = step(generatorState.activityOrder[m_current.k]);
+            if (end)
+                return *end;
+        }
+        return RunEnd::Finished;
+    }
+
+    // One placement step; a value when the step ends the run.
+    std::optional<RunEnd> step(int a)
+    {
+        const int k = m_current.k;
+        switch (placeStep(a)) {
+        case StepResult::Placed:
+            checkPlacedUpTo(k);
+            if (k >= m_current.best) {
+                m_current.restartAt = m_clock.now().addSecs(m_run.restartSeconds);
+                showLabel(QStringLiteral("\nStart at "));
+                m_current.best = k + 1;
+            }
+            m_current.k = k + 1;
+            return std::nullopt;
+        case StepResult::Impossible:
+            if (!countImpossibility(m_impossible, k, m_n, m_run.log))
+                return RunEnd::Restart;
+            m_run.log->append(QStringLiteral("Generating failed unexpected 3 times. It looks like "
+                                             "this dataset is impossible!\n") +
+                              QStringLiteral("Unable to place this: ") +
+                              unplaceableListing(m_run, a));
+            return RunEnd::Finished;
+        case StepResult::Failed:
+            break;
+        }
+        if (searchState.lastDisplaced.isEmpty()) {
+            debugPrintActivities(k + 1);
+            std::printf("Run %d failed.\n", m_run.runNumber);
+            std::fflush(stdout);
+        }
+        GENERATOR_CHECK(!searchState.lastDisplaced.isEmpty());
+        if (m_clock.now() > m_current.restartAt)
+            return RunEnd::Restart;
+        m_current.k = forcePlacement(k);
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
 void placeHoursGroup(RunContext& run)
 {
-    GeneratorState& g = generatorState;
-    const int n = g.model.size();
-    const Clock& clock = Clock::instance();
-    Progress progress(QStringLiteral("Norvak"), runLabel(run.runNumber), QStringLiteral("Abort"),
-                      n + 1, run.progressParent);
-    ImpossibleSteps impossibleSteps;
-    bool done = false;
-    while (!done) {
-        Run current;
-        current.start = clock.now();
-        current.restartAt = current.start.addSecs(run.restartSeconds);
-        ++run.runNumber;
-        progress.dialog().setLabelText(runLabel(run.runNumber) + QStringLiteral("\nStarted at ") +
-                                       timeText(current.start) + QStringLiteral("\nRestart at ") +
-                                       timeText(current.restartAt));
-        resetRunState();
-        bool restart = false;
-        while (current.k < n && !restart && !done) {
-            const int k = current.k;
-            progress.setValue(k);
-            if (progress.wasCanceled()) {
-                run.cancelled = true;
-                done = true;
-                break;
-            }
-            rebuildOccupancy(k);
-            const int a = g.activityOrder[k];
-            switch (placeStep(a)) {
-            case StepResult::Placed:
-                checkPlacedUpTo(k);
-                if (k >= current.best) {
-                    current.restartAt = clock.now().addSecs(run.restartSeconds);
-                    progress.dialog().setLabelText(
-                        runLabel(run.runNumber) + QStringLiteral("\nStart at ") +
-                        timeText(current.start) + QStringLiteral("\nRestart at ") +
-                        timeText(current.restartAt));
-                    current.best = k + 1;
-                }
-                current.k = k + 1;
-                break;
-            case StepResult::Impossible:
-                if (countImpossibility(impossibleSteps, k, n, run.log)) {
-                    run.log->append(QStringLiteral("Generating failed unexpected 3 times. It looks "
-                                                   "like this dataset is impossible!\n") +
-                                    QStringLiteral("Unable to place this: ") +
-                                    unplaceableListing(run, a));
-                    done = true;
-                } else {
-                    restart = true;
-                }
-                break;
-            case StepResult::Failed:
-                if (searchState.lastDisplaced.isEmpty()) {
-                    debugPrintActivities(k + 1);
-                    std::printf("Run %d failed.\n", run.runNumber);
-                    std::fflush(stdout);
-                }
-                GENERATOR_CHECK(!searchState.lastDisplaced.isEmpty());
-                if (clock.now() > current.restartAt)
-                    restart = true;
-                else
-                    current.k = forcePlacement(k);
-                break;
-            }
-        }
-        if (!restart)
-            done = true;
-    }
-    progress.setValue(n + 1);
-    progress.dialog().hide();
-    if (someUnplaced())
-        run.log->append(QStringLiteral("Calculation incomplete.\n\n\n"));
+    GroupPlacement(run).placeAll();
 }

@@ -6,8 +6,7 @@
 #include <QMap>
 #include <QSet>
 
-namespace
-{
+namespace {
 
 // Who is seen twice in one line: the keys are a name and the line index.
 struct OccupancyCheck {
@@ -125,6 +124,9 @@ void checkFixedLinesAndTwins(RunContext& run)
         const int course = g.activityCourse[a];
         if (!inRegularLine(a) || course < 0 || act.twin < 0)
             continue;
+        // A twin in the extra line sits in the extra line's course, so the
+        // split is reported: the student does not attend both halves of one
+        // course.
         if (m.activities.at(course).twin == g.activityCourse[act.twin])
             continue;
         if (act.student >= 0)

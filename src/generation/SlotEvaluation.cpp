@@ -53,6 +53,7 @@ bool addStudentsOfCourse(ConflictList& list, int y, int line)
     for (const int e : g.model.courseElectives.at(y)) {
         if (g.activityCourse[e] != y || (line >= 0 && g.activityLine[e] != line))
             continue;
+        GENERATOR_CHECK(g.activityLine[e] >= 0);
         if (addMovable(list, e) == impossible)
             return impossible;
     }
@@ -253,8 +254,10 @@ bool applyRules(int a, int c, int l, int depth, ConflictList& list)
     bool decided = false;
     if (extraLineRule(a, act, c, l, depth, list, decided) == impossible)
         return impossible;
+    // A student in the extra line is not in a desired course either, so the
+    // limit of course conflicts holds for this slot too.
     if (decided)
-        return goOn;
+        return courseConflictRule(act, c, list);
     GENERATOR_CHECK(act.allowedCourses.contains(c));
     GENERATOR_CHECK(!g.isFixed[a] || l == act.fixedLine);
     GENERATOR_CHECK(l < act.availableLines);

@@ -4,11 +4,10 @@
 #include "mainwindow/DatasetDuplication.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
+#include "support/RunLog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -106,8 +105,7 @@ private slots:
         QCOMPARE(runGenerator(2, "4711", 0, 60, true, true, false, false, &copy), seed);
         QVERIFY2(original.contains("L0"), qPrintable(original));
         // Only the time taken may differ.
-        const QRegularExpression elapsed("Elapsed time : [^\n]*\n");
-        QCOMPARE(copy.remove(elapsed), original.remove(elapsed));
+        QCOMPARE(withoutElapsedTime(copy), withoutElapsedTime(original));
     }
 
     void noDatasetWarns()
