@@ -75,9 +75,9 @@ private slots:
                                                  " ",
                                                  "Hidden\nin\nElectives"};
         // The constructor's refresh gives the matrix its student columns.
-        QTest::newRow("electives") << "electivesTable"
-                                   << QStringList{"ID",  "Last Name", "First Name", "Birthday",
-                                                  "Sex", "Electives", "Lines"};
+        QTest::newRow("electives")
+            << "electivesTable" << QStringList{"ID",  "Last Name", "First Name", "Birthday",
+                                               "Sex", "Electives", "Lines"};
         QTest::newRow("hours") << "hoursTable"
                                << QStringList{"ID",
                                               "Hours",
@@ -313,17 +313,17 @@ private slots:
             QVERIFY(child<QPushButton>(window, name)->isEnabled());
         for (const char* name :
              {"importOrvoButton", "importKurs42Button", "importLuPOButton", "importUntisButton",
-              "addStudentButton", "addSubjectButton",
-              "addTagButton", "hideAllSubjectsButton", "showAllSubjectsButton",
-              "createCoursesButton", "deleteCoursesButton"})
+              "addStudentButton", "addSubjectButton", "addTagButton", "hideAllSubjectsButton",
+              "showAllSubjectsButton", "createCoursesButton", "deleteCoursesButton"})
             QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
-             {"languageAction", "guiColorsAction", "proxyAction", "databaseAction",
-              "updateSeedAction", "exitAction", "exampleGeneratorAction", "aboutAction",
-              "aboutQtAction", "manualAction", "licenceAction", "dataPrivacyAction",
-              "translatorsAction", "clearSettingsAction", "reindexAction", "vacuumAction",
-              "exportDirectoryAction", "exportNorvakCsvAction", "exportNorvakTextAction",
-              "exportOrvoAction", "exportKurs42Action"})
+             {"languageAction",         "guiColorsAction",       "proxyAction",
+              "databaseAction",         "updateSeedAction",      "exitAction",
+              "exampleGeneratorAction", "aboutAction",           "aboutQtAction",
+              "manualAction",           "licenceAction",         "dataPrivacyAction",
+              "translatorsAction",      "clearSettingsAction",   "reindexAction",
+              "vacuumAction",           "exportDirectoryAction", "exportNorvakCsvAction",
+              "exportNorvakTextAction", "exportOrvoAction",      "exportKurs42Action"})
             QVERIFY2(child<QAction>(window, name)->isEnabled(), name);
     }
 

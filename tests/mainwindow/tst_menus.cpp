@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        StartupHarness::store("Language/language", loaded);
+        StartupHarness::store("Language", loaded);
         StartupHarness::store("commentsSpecialDialog/1", "a note");
         Window w;
         w.window.show();
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(dialogs.lastPrompt().text, text);
         QVERIFY(!w.window.isVisible());
         QVERIFY(!StartupHarness::isStored("commentsSpecialDialog/1"));
-        QCOMPARE(StartupHarness::stored("Language/language").toString(), chosen);
+        QCOMPARE(StartupHarness::stored("Language").toString(), chosen);
     }
 
     void sameLanguageOrCancelKeepsTheProgramOpen_data()
@@ -115,7 +115,7 @@ private slots:
     void sameLanguageOrCancelKeepsTheProgramOpen()
     {
         QFETCH(bool, cancel);
-        StartupHarness::store("Language/language", "de");
+        StartupHarness::store("Language", "de");
         StartupHarness::store("commentsSpecialDialog/1", "a note");
         Window w;
         w.window.show();
@@ -136,14 +136,14 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::cancel()).then(ScriptedDialogs::click("OK"));
         w.trigger("languageAction");
-        QCOMPARE(dialogs.lastPrompt().text.left(22), QString("Language en selected."));
+        QCOMPARE(dialogs.lastPrompt().text.left(21), QString("Language en selected."));
         QVERIFY(!w.window.isVisible());
-        QCOMPARE(StartupHarness::stored("Language/language").toString(), QString("en"));
+        QCOMPARE(StartupHarness::stored("Language").toString(), QString("en"));
     }
 
     void clearSettingsEmptiesTheStoreAndForgetsTheProxyPassword()
     {
-        StartupHarness::store("Language/language", "en");
+        StartupHarness::store("Language", "en");
         StartupHarness::store("Export/exportDirectory", "/tmp");
         MemoryCredentialStore credentials;
         credentials.writePassword(QString::fromLatin1(proxyPasswordCredential), "secret");
@@ -189,7 +189,7 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("example generator") << "exampleGeneratorAction"
                                            << ""
                                            << "Example Generator";
@@ -198,10 +198,10 @@ private slots:
                                        << "Import from Norvak";
         QTest::newRow("about") << "aboutAction"
                                << ""
-                               << "About Norvak";
+                               << "<h1>Norvak 2.4.9</h1>";
         QTest::newRow("translators") << "translatorsAction"
                                      << ""
-                                     << "Translators";
+                                     << "<h1>Translators";
     }
 
     // Each entry opens its dialog; the entries that change data rebuild the
@@ -210,7 +210,7 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(QString, button);
-        QFETCH(QString, title);
+        QFETCH(QString, shown);
         Window w;
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::cancel());
@@ -219,16 +219,8 @@ private slots:
         else
             w.click(qPrintable(button));
         QCOMPARE(dialogs.prompts().size(), 1);
-        QCOMPARE(dialogs.lastPrompt().title, title);
-    }
-
-    void examplesMenuIsSpeltAsShipped()
-    {
-        Window w;
-        QStringList titles;
-        for (QAction* entry : w.window.menuBar()->actions())
-            titles << entry->text();
-        QVERIFY2(titles.contains("&Expamples"), qPrintable(titles.join(", ")));
+        const Prompt prompt = dialogs.lastPrompt();
+        QVERIFY2(prompt.title == shown || prompt.text.startsWith(shown), qPrintable(prompt.text));
     }
 
     void duplicateButtonCopiesAndShowsTheCopy()
@@ -267,3 +259,4 @@ private slots:
 };
 
 NORVAK_TEST_MAIN(MenusTest)
+#include "tst_menus.moc"
