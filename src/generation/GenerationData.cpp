@@ -15,8 +15,7 @@ using namespace GenerationSql;
 
 GenerationData* currentGenerationData = nullptr;
 
-namespace
-{
+namespace {
 
 // The distinct names of the rows of the hours list, in the order they are
 // first met, so that every process numbers them alike. A row whose name is
@@ -49,6 +48,22 @@ QStringList loadNames(const QString& statement, const QStringList& hoursList,
 QString column(const QSqlQuery& query, const char* name)
 {
     return query.value(QString::fromLatin1(name)).toString();
+}
+
+// A course takes the fixed line of a same-line mate. The mate may belong to
+// an hours value with more lines than the course's own: a line of the group
+// that the course cannot take would leave it without any slot. (A line
+// beyond the group's lines is reported for the course fixed there.)
+void takeFixedLine(activity& course, int line, int maxLines, QString* log, bool* error)
+{
+    course.fixedLine = line;
+    if (line < course.availableLines || line >= maxLines)
+        return;
+    reportError(log, error,
+                text("Impossible. Course with ID %1 must lie in line %2 with its same line mates, "
+                     "but there are only max %3 lines allowed for it.")
+                    .arg(QString::number(course.id), QString::number(line + 1),
+                         QString::number(course.availableLines)));
 }
 
 } // namespace
@@ -144,7 +159,7 @@ void GenerationData::initData(int datasetId, const QStringList& hoursList,
         DatabaseTools::loadStudentsNotTogether(datasetId, m_students, log, error);
 
     const int courseCount = courseActivityCount();
-    spreadFixedLinesOverMates(courseCount, log, error);
+    spreadFixedLinesOverMates(courseCount, maxLines, log, error);
     fixSingleCourseStudents(courseCount);
     reportDoubleFixings(log, error);
     buildCandidateSlots(courseCount, maxLines, maxSubjectConflicts, lineCount);
@@ -160,7 +175,8 @@ int GenerationData::courseActivityCount() const
     return count;
 }
 
-void GenerationData::spreadFixedLinesOverMates(int courseCount, QString* log, bool* error)
+void GenerationData::spreadFixedLinesOverMates(int courseCount, int maxLines, QString* log,
+                                               bool* error)
 {
     bool changed = true;
     while (changed) {
@@ -180,9 +196,9 @@ void GenerationData::spreadFixedLinesOverMates(int courseCount, QString* log, bo
                     continue;
                 }
                 if (own.fixedLine < 0)
-                    own.fixedLine = other.fixedLine;
+                    takeFixedLine(own, other.fixedLine, maxLines, log, error);
                 else
-                    other.fixedLine = own.fixedLine;
+                    takeFixedLine(other, own.fixedLine, maxLines, log, error);
                 changed = true;
             }
         }

@@ -8,8 +8,7 @@
 // The line generator's model of one hours group of one dataset. Accessors
 // hand out implicitly shared copies, which the placement search reads in its
 // innermost loops without ever detaching them.
-class GenerationData
-{
+class GenerationData {
 public:
     GenerationData() = default;
     GenerationData(const GenerationData&) = delete;
@@ -37,7 +36,7 @@ public:
 private:
     // The completion steps of initData.
     int courseActivityCount() const;
-    void spreadFixedLinesOverMates(int courseCount, QString* log, bool* error);
+    void spreadFixedLinesOverMates(int courseCount, int maxLines, QString* log, bool* error);
     void fixSingleCourseStudents(int courseCount);
     void reportDoubleFixings(QString* log, bool* error) const;
     void buildCandidateSlots(int courseCount, int maxLines, int maxSubjectConflicts, int lineCount);

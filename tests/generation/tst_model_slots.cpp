@@ -6,8 +6,7 @@
 #include "support/ModelLoad.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 CourseRow course(const QString& subject, const QString& name, int group, int fixedLine = 0,
                  int hours = 4)
@@ -50,8 +49,7 @@ void buildThreeCourses()
 
 // Fixed lines carried over to mates and single-course students, double
 // fixings, and the candidate slots of every activity.
-class ModelSlotsTest : public QObject
-{
+class ModelSlotsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -243,6 +241,43 @@ private slots:
                                    "Impossible. Course ID 1 and ID 2 have different fixed lines.\n")
                                .repeated(2));
         QCOMPARE(fixedLines(model), QList<int>({1, 2, 3, 3, 3, 3}));
+    }
+
+    // A1 of hours 2 (6 lines) fixes the group's line; its mate M1 of hours 4
+    // (4 lines) can only follow it into a line of its own hours value.
+    void mateCannotFollowBeyondItsOwnLines_data()
+    {
+        QTest::addColumn<int>("fixedLine");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QList<int>>("mateSlots");
+        QTest::newRow("last line of the mate") << 4 << QString() << QList<int>{3};
+        QTest::newRow("beyond the mate's lines")
+            << 5
+            << "Impossible. Course with ID 1 must lie in line 5 with its same line mates, but "
+               "there are only max 4 lines allowed for it.\n"
+            << QList<int>();
+    }
+
+    void mateCannotFollowBeyondItsOwnLines()
+    {
+        QFETCH(int, fixedLine);
+        QFETCH(QString, log);
+        QFETCH(QList<int>, mateSlots);
+        DatabaseFixture db;
+        DatasetBuilder(1)
+            .hours(hoursRow(2, 6, 0, 2))
+            .hours(hoursRow(4, 4, 0, 2))
+            .course(course("Math", "M1", 1))
+            .course(course("Art", "A1", 1, fixedLine, 2))
+            .election(electionRow("Doe", "Art", 2))
+            .election(electionRow("Roe", "Math"));
+        GenerationData model;
+        const ModelLoad load = loadModel(
+            model, {.hours = {"2", "4"}, .maxLines = 6, .maxSubjectConflicts = 0, .lineCount = 6});
+        QCOMPARE(load.log, log);
+        QCOMPARE(load.error, !log.isEmpty());
+        QCOMPARE(fixedLines(model), QList<int>(4, fixedLine - 1));
+        QCOMPARE(model.activities().at(0).candidateSlots, mateSlots);
     }
 
     void singleCourseStudentTakesTheLineOfTheGroup()
