@@ -5,8 +5,7 @@
 #include "support/ModelLoad.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 const QString doe = studentKey("Doe");
 
@@ -30,8 +29,7 @@ QList<int> ids(const QList<activity>& activities)
 } // namespace
 
 // Courses and elections turned into activities, with every input check.
-class ModelActivitiesTest : public QObject
-{
+class ModelActivitiesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -613,6 +611,44 @@ private slots:
         }
         QCOMPARE(model.courseElectives().size(), 2);
         QCOMPARE(model.sameLineMates().size(), 2);
+    }
+
+    // A tag or election read that fails must not pass as a dataset without
+    // forcing tags or without elections.
+    void failingTagOrElectionReadIsReported_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("tags table missing")
+            << QStringList{"DROP TABLE table_1_tags"}
+            << "SELECT tag FROM table_1_tags WHERE forceDesires = 1; ";
+        QTest::newRow("elections without desire")
+            << QStringList{"DROP TABLE table_1_elections",
+                           "CREATE TABLE table_1_elections (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "lastName VARCHAR(100), firstName VARCHAR(100), birthday VARCHAR(100), "
+                           "subject VARCHAR(100), hours INTEGER, tag VARCHAR(100))",
+                           "INSERT INTO table_1_elections (lastName, firstName, birthday, subject, "
+                           "hours, tag) VALUES ('Doe', 'F', '2008-01-01', 'Math', 4, '')"}
+            << "SELECT id, lastName, firstName, birthday, subject, hours, tag, desire FROM "
+               "table_1_elections; ";
+    }
+
+    void failingTagOrElectionReadIsReported()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QString, statement);
+        DatabaseFixture db;
+        DatasetBuilder(1)
+            .hours(hoursRow(4, 6))
+            .course(courseRow("Math", "M1"))
+            .election(electionRow("Doe", "Math"));
+        for (const QString& sql : std::as_const(damage))
+            DatabaseFixture::exec(sql);
+        GenerationData model;
+        const ModelLoad load = loadModel(model);
+        QVERIFY(load.error);
+        QVERIFY2(load.log.startsWith("SQL-Error: "), qPrintable(load.log));
+        QVERIFY2(load.log.contains("SQL-Query: " + statement + "\n\n"), qPrintable(load.log));
     }
 };
 
