@@ -24,6 +24,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/norvak-bench
 
 format:
+	./scripts/install-deps.sh clang-format
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
