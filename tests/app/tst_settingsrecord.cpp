@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <limits>
 
 namespace {
 
@@ -71,6 +72,8 @@ private slots:
         QTest::newRow("absent") << QVariant() << 2;
         QTest::newRow("a number") << QVariant(41) << 42;
         QTest::newRow("no number") << QVariant("abc") << 1;
+        // The counter starts again at 1 instead of overflowing.
+        QTest::newRow("largest int") << QVariant(std::numeric_limits<int>::max()) << 1;
     }
 
     void seedCounter()
