@@ -4,10 +4,8 @@
 #include "app/DialogRunner.h"
 #include "examples/RandomSource.h"
 #include "import/ImportTransaction.h"
-#include "store/DatabaseTools.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -189,27 +187,27 @@ ExampleRequest ExampleGeneratorDialog::request() const
 
 void ExampleGeneratorDialog::generateExample()
 {
-    QString log;
-    bool error = false;
-    const int datasetId = DatabaseTools::createDataset(log, &error);
-    if (datasetId < 0) {
-        Dialogs::warning(this, QStringLiteral("Norvak"),
-                         tr("The new dataset could not be created.") + QLatin1Char('\n') + log);
-        return;
-    }
     const ExampleRequest wanted = request();
-    if (wanted.subjectSum() == 0)
-        log +=
-            tr("Generated only students, because you didn't select subjects.") + QLatin1Char('\n');
+    // A refused request changes nothing, not even by an empty dataset.
     if (wanted.subjectSum() > 20) {
         Dialogs::warning(
             this, QStringLiteral("Norvak"),
             tr("This will need too many lines. Please select lower number of subjects."));
         return;
     }
-    ExampleGenerator generator(datasetId, wanted, RandomSource::instance());
+    QString log;
+    ImportTransaction transaction(log);
+    if (transaction.datasetId() < 0) {
+        Dialogs::warning(this, QStringLiteral("Norvak"),
+                         tr("The new dataset could not be created.") + QLatin1Char('\n') + log);
+        return;
+    }
+    if (wanted.subjectSum() == 0)
+        log +=
+            tr("Generated only students, because you didn't select subjects.") + QLatin1Char('\n');
+    ExampleGenerator generator(transaction.datasetId(), wanted, RandomSource::instance());
     const QStringList statements = generator.statements(log);
-    if (ImportTransaction::run(this, statements, "ExampleGeneratorDialog") !=
+    if (transaction.run(this, statements, "ExampleGeneratorDialog") !=
         ImportTransaction::Result::Committed)
         return;
     if (!log.isEmpty())
@@ -217,11 +215,10 @@ void ExampleGeneratorDialog::generateExample()
     close();
 }
 
-void ExampleGeneratorDialog::closeEvent(QCloseEvent* event)
+void ExampleGeneratorDialog::done(int result)
 {
     writeSettings();
-    // Rejecting ends a running exec(), however the dialog was started.
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 void ExampleGeneratorDialog::readSettings()

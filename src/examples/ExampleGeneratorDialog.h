@@ -35,6 +35,10 @@ public:
     QPushButton* generateExampleButton;
     QPushButton* closeButton;
 
+    // Whatever closes the dialog (Close, the window's close control,
+    // Escape, a completed generation) ends here and keeps its geometry.
+    void done(int result) override;
+
 public slots:
     void generateExample();
     void strictSelectedChanged(int value);
@@ -44,9 +48,6 @@ public slots:
     void looseAvailableChanged(int value);
     void extraSelectedChanged(int value);
     void extraAvailableChanged(int value);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QSpinBox* spinBox(int minimum, int maximum, int value, int step, const QString& prefix);

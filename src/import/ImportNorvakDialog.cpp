@@ -5,9 +5,7 @@
 #include "app/DialogRunner.h"
 #include "import/ImportTransaction.h"
 #include "import/NorvakCsvImport.h"
-#include "store/DatabaseTools.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,9 +70,8 @@ void ImportNorvakDialog::chooseDirectory()
 void ImportNorvakDialog::importData()
 {
     QString log;
-    bool error = false;
-    const int datasetId = DatabaseTools::createDataset(log, &error);
-    if (datasetId < 0) {
+    ImportTransaction transaction(log);
+    if (transaction.datasetId() < 0) {
         const QString refusal = tr("The new dataset could not be created. Nothing was imported.");
         logEdit->setPlainText(log + refusal + QLatin1Char('\n'));
         Dialogs::warning(this, QStringLiteral("Norvak"), refusal);
@@ -84,19 +81,18 @@ void ImportNorvakDialog::importData()
     log += tr("Last Refresh:") + QLatin1Char(' ') + now.date().toString(Qt::TextDate) +
            QStringLiteral(" - ") + now.time().toString(Qt::TextDate) + QStringLiteral("\n\n");
 
-    NorvakCsvImport import(datasetId);
+    NorvakCsvImport import(transaction.datasetId());
     import.log = log;
     import.readDirectory(pathEdit->text());
-    if (ImportTransaction::run(this, import.statements, "ImportNorvakDialog") ==
+    if (transaction.run(this, import.statements, "ImportNorvakDialog") ==
         ImportTransaction::Result::Committed)
         logEdit->setPlainText(import.log);
 }
 
-void ImportNorvakDialog::closeEvent(QCloseEvent* event)
+void ImportNorvakDialog::done(int result)
 {
     writeSettings();
-    // Rejecting ends a running exec(), however the dialog was started.
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 void ImportNorvakDialog::readSettings()

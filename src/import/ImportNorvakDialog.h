@@ -19,12 +19,13 @@ public:
     QPlainTextEdit* logEdit;
     QPushButton* closeButton;
 
+    // Whatever closes the dialog (Close, the window's close control,
+    // Escape) ends here and keeps its geometry.
+    void done(int result) override;
+
 public slots:
     void chooseDirectory();
     void importData();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void readSettings();

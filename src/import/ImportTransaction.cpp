@@ -2,25 +2,29 @@
 
 #include "app/DialogRunner.h"
 #include "app/Progress.h"
+#include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
-#include "store/SqlTransaction.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
+ImportTransaction::ImportTransaction(QString& log) : m_transaction(m_failure, nullptr)
+{
+    // The program opens its connection at start and keeps it.
+    if (!QSqlDatabase::database().isOpen())
+        qFatal("The default database connection is not open.");
+    if (!m_transaction.isOpen()) {
+        log += m_failure;
+        return;
+    }
+    m_datasetId = DatabaseTools::createDataset(log, nullptr);
+}
+
 ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStringList& statements,
                                                  const char* context)
 {
-    if (!QSqlDatabase::database().isOpen())
-        qFatal("The default database connection is not open.");
-    QString failure;
-    SqlTransaction transaction(failure, nullptr);
-    if (!transaction.isOpen()) {
-        Dialogs::warning(boxParent, QStringLiteral("Norvak"), failure);
-        return Result::Failed;
-    }
     const int count = int(statements.size());
     Progress progress(QCoreApplication::translate(context, "Creating Dataset..."),
                       QCoreApplication::translate(context, "Please wait..."),
@@ -28,7 +32,7 @@ ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStri
     for (int done = 0; done < count; ++done) {
         if (progress.wasCanceled()) {
             progress.setValue(count);
-            transaction.rollback();
+            m_transaction.rollback();
             return Result::Aborted;
         }
         QSqlQuery query;
@@ -38,8 +42,8 @@ ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStri
                 sqlFailureEntry(context, query.lastError(), statements.at(done), false));
         progress.setValue(done + 1);
     }
-    if (!transaction.commit()) {
-        Dialogs::warning(boxParent, QStringLiteral("Norvak"), failure);
+    if (!m_transaction.commit()) {
+        Dialogs::warning(boxParent, QStringLiteral("Norvak"), m_failure);
         return Result::Failed;
     }
     progress.setValue(count);

@@ -166,7 +166,9 @@ void DatabaseTools::writeFile(const QString& directory, const QString& fileName,
     // A full disk shows only when the buffers reach the device.
     file.flush();
     if (file.error() != QFileDevice::NoError) {
-        log += tr("Writing %1 gave error code %2.").arg(path).arg(int(file.error())) + "\n";
+        // One arg() call: a path that holds "%1" must not take the code.
+        log += tr("Writing %1 gave error code %2.").arg(path, QString::number(int(file.error()))) +
+               "\n";
         *error = true;
     }
     file.close();

@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/Progress.h"
 #include "examples/ExampleGeneratorDialog.h"
+#include "support/CloseWays.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
@@ -155,14 +156,17 @@ private slots:
         QCOMPARE(values, expected);
     }
 
+    void closingStoresTheGeometryAndNotTheValues_data() { CloseWays::addRows(); }
     void closingStoresTheGeometryAndNotTheValues()
     {
+        QFETCH(QString, way);
         {
             ExampleGeneratorDialog dialog;
             dialog.show();
             dialog.setGeometry(100, 110, 900, 700);
             dialog.studentsSpinBox->setValue(300);
-            QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+            CloseWays::close(way)(dialog);
+            QVERIFY(!dialog.isVisible());
         }
         QVERIFY(!settings.exampleGeneratorGeometry.isEmpty());
         ExampleGeneratorDialog reopened;
@@ -252,15 +256,17 @@ private slots:
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
         QCOMPARE(dialogs.lastPrompt().text, QString("This will need too many lines. Please select "
                                                     "lower number of subjects."));
+        // Refused: the database stays as it was, without a further dataset.
         QVERIFY(dialog.isVisible());
-        QCOMPARE(count("indexTableOfContent"), 1);
-        QCOMPARE(count("table_1_students"), 0);
+        QCOMPARE(count("indexTableOfContent"), 0);
+        QVERIFY(SqlRows::datasetTables().isEmpty());
+        QCOMPARE(random.draws(), 0);
 
         dialog.compulsorySpinBox->setValue(2); // 20
         QTest::mouseClick(dialog.generateExampleButton, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(count("table_2_subjects"), 2 + 15 + 10);
-        QCOMPARE(SqlRows::column("SELECT maxLines FROM table_2_hours ORDER BY id"),
+        QCOMPARE(count("table_1_subjects"), 2 + 15 + 10);
+        QCOMPARE(SqlRows::column("SELECT maxLines FROM table_1_hours ORDER BY id"),
                  QStringList({"2", "8", "10"}));
     }
 
@@ -283,7 +289,7 @@ private slots:
         QCOMPARE(random.draws(), 0);
     }
 
-    void abortLeavesTheDatasetEmpty()
+    void abortLeavesTheDatabaseAsItWas()
     {
         DatabaseFixture db;
         ScriptedRandom random({}, true);
@@ -298,9 +304,9 @@ private slots:
         QTest::mouseClick(dialog.generateExampleButton, Qt::LeftButton);
 
         QVERIFY(dialog.isVisible());
-        QCOMPARE(SqlRows::query("SELECT id, yearName, comment FROM indexTableOfContent"),
-                 QList<QStringList>{QStringList({"1", "", ""})});
-        QCOMPARE(count("table_1_subjects") + count("table_1_students"), 0);
+        QVERIFY(dialogs.prompts().isEmpty());
+        QCOMPARE(count("indexTableOfContent"), 0);
+        QVERIFY(SqlRows::datasetTables().isEmpty());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
+#include "generation/LookupMaps.h"
+#include "store/DatabaseTools.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/SampleRun.h"
@@ -11,8 +13,7 @@
 
 // Whole generation runs on a dataset whose placement the fixed lines decide,
 // so that the files do not depend on the seed.
-class ExportRunTest : public QObject
-{
+class ExportRunTest : public QObject {
     Q_OBJECT
 
     AppSettings settings;
@@ -73,6 +74,39 @@ private slots:
                  QList<QByteArray>({"\"Q1\",,\"Q1_E1\",1,,,", "\"Q1\",,\"Q1_M1\",1,,,",
                                     "\"Q1\",0,\"Q1_E1\",0,\"Berg Ada 2008\",1,",
                                     "\"Q1\",0,\"Q1_M1\",0,\"Berg Ada 2008\",1,", ""}));
+    }
+
+    // The golden files come from the sample run, whose lookup maps are
+    // written by hand: they must be the maps the run builds from the sample
+    // dataset, so that the files hold for a real run as well.
+    void sampleMapsAreTheMapsOfItsDataset()
+    {
+        DatabaseFixture db;
+        SampleRun::buildDataset();
+        RunContext run;
+        QString log;
+        SampleRun::runGroups(run, &log);
+        const int id = SampleRun::datasetId;
+        bool error = false;
+        QCOMPARE(run.maps.electionStudentName,
+                 DatabaseTools::electionStudentNameMap(id, &log, &error));
+        QCOMPARE(run.maps.electionStudentCsv,
+                 DatabaseTools::electionStudentCsvMap(id, &log, &error));
+        QCOMPARE(run.maps.courseName, DatabaseTools::courseNameMap(id, &log, &error));
+        QCOMPARE(run.maps.courseTeacher, DatabaseTools::courseTeacherMap(id, &log, &error));
+        QCOMPARE(run.maps.courseRoom, DatabaseTools::courseRoomMap(id, &log, &error));
+        QCOMPARE(run.maps.courseSubject, DatabaseTools::courseSubjectMap(id, &log, &error));
+        QCOMPARE(run.maps.courseHours, DatabaseTools::courseHoursMap(id, &log, &error));
+        QCOMPARE(run.maps.courseHoursExport, DatabaseTools::courseHoursExportMap(id, &log, &error));
+        QCOMPARE(run.maps.hoursExport2, hoursExport2Map(id, &log, &error));
+        QCOMPARE(run.maps.studentSex, DatabaseTools::studentSexMap(id, &log, &error));
+        QVERIFY2(!error, qPrintable(log));
+        QCOMPARE(run.yearName, SampleRun::yearName());
+        QCOMPARE(DatabaseFixture::scalar(QStringLiteral("SELECT yearName FROM indexTableOfContent "
+                                                        "WHERE id = %1")
+                                             .arg(id))
+                     .toString(),
+                 SampleRun::yearName());
     }
 
     // An export directory that cannot be created: every one of the 27 files

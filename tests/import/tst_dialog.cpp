@@ -164,14 +164,37 @@ private slots:
         abortImportAt(2);
         QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
 
+        // Nothing of the run is left, not even its new dataset.
         QCOMPARE(dialog.logEdit->toPlainText(), QString("earlier log"));
-        QCOMPARE(datasetCount(), 1);
-        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_tags").toInt(), 0);
+        QCOMPARE(datasetCount(), 0);
+        QVERIFY(SqlRows::datasetTables().isEmpty());
         // The transaction is over: a further import runs and commits.
         Progress::setObserver({});
         dialogs.then(ScriptedDialogs::chooseFile(dir.path()));
         QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
-        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_2_tags").toInt(), 3);
+        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_tags").toInt(), 3);
+    }
+
+    // Abort while the dataset itself is being made: no dataset, no import.
+    void abortOfTheDatasetCreationImportsNothing()
+    {
+        DatabaseFixture db;
+        CsvFiles::write(dir.path(), "Tags.csv", {"1,Abi,1"});
+        ImportNorvakDialog dialog;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::chooseFile(dir.path()))
+            .then(ScriptedDialogs::clickButton(QMessageBox::Ok));
+        Progress::setObserver([](QProgressDialog& progress) {
+            if (progress.windowTitle() == QLatin1String("Creating Timetable...") &&
+                progress.value() == 2)
+                progress.cancel();
+        });
+        QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
+
+        QCOMPARE(dialogs.lastPrompt().text,
+                 QString("The new dataset could not be created. Nothing was imported."));
+        QCOMPARE(datasetCount(), 0);
+        QVERIFY(SqlRows::datasetTables().isEmpty());
     }
 
     void datasetThatCannotBeCreatedStopsTheImport()
@@ -211,10 +234,13 @@ private slots:
         QVERIFY(!settings.importNorvakGeometry.isEmpty());
         QCOMPARE(SqlRows::column("SELECT tag FROM table_1_tags"), QStringList{"Abi"});
 
-        settings.importNorvakGeometry.clear();
-        dialogs.then(ScriptedDialogs::closeWindow());
-        Dialogs::exec(dialog);
-        QVERIFY(!settings.importNorvakGeometry.isEmpty());
+        for (const auto& closing :
+             {ScriptedDialogs::closeWindow(), ScriptedDialogs::pressEscape()}) {
+            settings.importNorvakGeometry.clear();
+            dialogs.then(closing);
+            Dialogs::exec(dialog);
+            QVERIFY(!settings.importNorvakGeometry.isEmpty());
+        }
     }
 
     void closingStoresTheGeometry()

@@ -271,6 +271,22 @@ private slots:
                                 .arg(int(QFileDevice::WriteError)),
                  qPrintable(log));
     }
+
+    // A folder named after a year such as "%1" stays as it is in the message.
+    void writeFileMessageKeepsPlaceholdersOfThePath()
+    {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full on this machine");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Year %1");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link("/dev/full", folder + "/full"));
+        QString log;
+        bool error = false;
+        DatabaseTools::writeFile(folder, "full", QStringLiteral("some text"), false, log, &error);
+        QVERIFY(error);
+        QVERIFY2(log.startsWith("Writing " + folder + "/full gave error code "), qPrintable(log));
+    }
 };
 
 NORVAK_TEST_MAIN(TextTest)

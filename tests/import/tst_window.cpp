@@ -1,0 +1,84 @@
+// The own csv import as a user reaches it: the main window's "Import Norvak"
+// button, the dialog, and the main window's tabs afterwards.
+#include "import/ImportNorvakDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "support/CsvFiles.h"
+#include "support/DatabaseFixture.h"
+#include "support/DatasetBuilder.h"
+#include "support/FindChild.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SqlRows.h"
+#include "support/StartupHarness.h"
+#include "support/TestMain.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+class ImportWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { StartupHarness::reset(); }
+    void cleanup() { StartupHarness::reset(); }
+
+    void buttonDialogAndTheTablesAfterwards()
+    {
+        DatabaseFixture database;
+        {
+            // The dataset shown holds one election twice, which the check
+            // after the dialog removes.
+            DatasetBuilder shown(1, "Q1");
+            shown.student({"Lang", "Eva", "2009-01-02", "f"});
+            const ElectionRow election{"Lang", "Eva", "2009-01-02", "Art", 2, "", ""};
+            shown.election(election).election(election);
+        }
+        QTemporaryDir dir;
+        CsvFiles::write(dir.path(), "Students.csv", {"1,Ölz,Anna,2008-01-01,w"});
+        CsvFiles::write(dir.path(), "Elections.csv", {"1;Ölz;Anna;2008-01-01;Bio;3;;"});
+        SettingsRecords settings;
+        MainWindow window;
+        window.currentDataset = 1;
+        window.hiddenSubjects = {"Art"};
+
+        auto* button = child<QPushButton>(window, "importNorvakButton");
+        QCOMPARE(button->text(), QString("Import Norvak"));
+        ScriptedDialogs dialogs;
+        QString log;
+        dialogs
+            .then([&](QDialog& shown) {
+                QCOMPARE(shown.parentWidget(), &window);
+                QVERIFY(window.hiddenSubjects.isEmpty());
+                auto& dialog = static_cast<ImportNorvakDialog&>(shown);
+                dialog.chooseButton->click();
+                log = dialog.logEdit->toPlainText();
+                dialog.closeButton->click();
+            })
+            .then(ScriptedDialogs::chooseFile(dir.path()))
+            .then(ScriptedDialogs::click("OK"))      // the check's report on dataset 1
+            .then(ScriptedDialogs::enterText("Q2")); // the rebuild asks for the new year name
+        button->click();
+
+        QStringList titles;
+        for (const Prompt& prompt : dialogs.prompts())
+            titles << prompt.title;
+        QCOMPARE(titles,
+                 QStringList({"Import from Norvak", "Open Directory", "Norvak", "Year Name"}));
+        QVERIFY2(log.contains("1 students added.\n") && log.contains("1 Electives added.\n"),
+                 qPrintable(log));
+        QCOMPARE(SqlRows::column("SELECT id FROM table_1_elections").size(), 1);
+        // The imported dataset is listed but does not become the current one.
+        QCOMPARE(window.currentDataset, 1);
+        auto* datasets = child<QTableWidget>(window, "datasetsTable");
+        QCOMPARE(datasets->rowCount(), 2);
+        QCOMPARE(datasets->item(1, 3)->text(), QString("Q2"));
+        QCOMPARE(SqlRows::query("SELECT lastName, subject, hours FROM table_2_elections"),
+                 QList<QStringList>{QStringList({"Ölz", "Bio", "3"})});
+        auto* students = child<QTableWidget>(window, "studentsTable");
+        QCOMPARE(students->rowCount(), 1);
+        QCOMPARE(students->item(0, 1)->text(), QString("Lang"));
+    }
+};
+
+NORVAK_TEST_MAIN(ImportWindowTest)
+#include "tst_window.moc"
