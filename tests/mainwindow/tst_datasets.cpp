@@ -8,6 +8,7 @@
 #include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -159,6 +160,60 @@ private slots:
         window.runImportDialog(importDialog);
         QCOMPARE(dialogs.prompts().size(), 1);
         QCOMPARE(window.currentDataset, -1);
+    }
+
+    void dialogsOfTheDatasetsTabAndMenus_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<bool>("showsAll");
+        QTest::addColumn<bool>("checks");
+        QTest::newRow("Norvak import") << "importNorvakButton"
+                                       << ""
+                                       << "ImportNorvakDialog" << true << true;
+        QTest::newRow("example generator") << ""
+                                           << "exampleGeneratorAction"
+                                           << "ExampleGeneratorDialog" << false << false;
+    }
+
+    // Each opens its dialog on the window; an import shows all subjects
+    // before it opens and checks the dataset shown before, the example
+    // generator does neither; both rebuild the tables.
+    void dialogsOfTheDatasetsTabAndMenus()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, action);
+        QFETCH(QString, dialogClass);
+        QFETCH(bool, showsAll);
+        QFETCH(bool, checks);
+        DatabaseFixture database;
+        DatasetBuilder current(1);
+        addRepeatedElection(current);
+        SettingsRecords settings;
+        MainWindow window;
+        window.hiddenSubjects = {"Art"};
+        ScriptedDialogs dialogs;
+        bool hiddenWhileOpen = true;
+        dialogs.then([&](QDialog& dialog) {
+            QCOMPARE(dialog.metaObject()->className(), dialogClass.toLatin1());
+            QCOMPARE(dialog.parentWidget(), &window);
+            hiddenWhileOpen = !window.hiddenSubjects.isEmpty();
+            // A dataset made while the dialog is open is listed afterwards.
+            DatasetBuilder made(2, "Q2");
+            dialog.reject();
+        });
+        if (checks)
+            dialogs.then(ScriptedDialogs::click("OK"));
+        if (!button.isEmpty())
+            window.findChild<QPushButton*>(button)->click();
+        else
+            window.findChild<QAction*>(action)->trigger();
+        QCOMPARE(hiddenWhileOpen, !showsAll);
+        QCOMPARE(window.hiddenSubjects.isEmpty(), showsAll);
+        QCOMPARE(SqlRows::column("SELECT id FROM table_1_elections").size(), checks ? 1 : 2);
+        QCOMPARE(datasetsTable(window)->rowCount(), 2);
+        QCOMPARE(window.currentDataset, 1);
     }
 
     void settingsDialogs_data()

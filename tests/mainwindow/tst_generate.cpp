@@ -123,6 +123,32 @@ private slots:
         QVERIFY(currentSettings->exportKurs42);
     }
 
+    // The current dataset is checked (and repaired) before anything is
+    // stored or generated.
+    void datasetIsCheckedFirst()
+    {
+        Window w;
+        DatasetBuilder dataset = buildDataset();
+        dataset.election({"Lang", "Eva", "2009-01-02", "Art", 2});
+        w.open(1);
+        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
+        ScriptedDialogs dialogs;
+        QString outputWhenReported = "not reported";
+        dialogs.then([&](QDialog& dialog) {
+            outputWhenReported = w.output();
+            ScriptedDialogs::click("OK")(dialog);
+        });
+        w.generate();
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+        QVERIFY(outputWhenReported.isEmpty());
+        QCOMPARE(SqlRows::column("SELECT id FROM table_1_elections WHERE lastName = 'Lang' AND "
+                                 "subject = 'Art'")
+                     .size(),
+                 1);
+        QVERIFY2(w.output().startsWith(startLine + "Seed: "), qPrintable(w.output()));
+    }
+
     void courseSizesComeFromTheCoursesCells()
     {
         Window w;
