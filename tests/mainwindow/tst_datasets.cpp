@@ -149,17 +149,40 @@ private slots:
         QCOMPARE(window.currentDataset, 1);
     }
 
-    void importWithoutDatasetChecksNothing()
+    // With no dataset before, there is nothing to check, and the refresh
+    // makes the first imported one current without a word.
+    void importIntoAnEmptyDatabase()
     {
         DatabaseFixture database;
         SettingsRecords settings;
         MainWindow window;
         QDialog importDialog;
         ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::closeWindow());
+        dialogs.then([](QDialog& dialog) {
+            DatasetBuilder imported(1, "Q1");
+            addRepeatedElection(imported);
+            ScriptedDialogs::closeWindow()(dialog);
+        });
         window.runImportDialog(importDialog);
         QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(window.currentDataset, 1);
+        QCOMPARE(SqlRows::column("SELECT id FROM table_1_elections").size(), 2);
+    }
+
+    void newDatasetOnAnEmptyDatabaseBecomesCurrent()
+    {
+        DatabaseFixture database;
+        SettingsRecords settings;
+        MainWindow window;
         QCOMPARE(window.currentDataset, -1);
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("Q1"));
+        window.findChild<QPushButton*>("newDatasetButton")->click();
+        QCOMPARE(window.currentDataset, 1);
+        // Only the refresh's question for the year name, no "Dataset changed.".
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Year Name"));
+        QCOMPARE(datasetsTable(window)->rowCount(), 1);
     }
 
     void dialogsOfTheDatasetsTabAndMenus_data()

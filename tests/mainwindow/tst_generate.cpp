@@ -224,6 +224,27 @@ private slots:
         QVERIFY(w.child<QPushButton>("generateButton")->isEnabled());
     }
 
+    // A statement the database refuses is logged as it ran, and the sizes
+    // of the other courses are not kept either.
+    void refusedSizeUpdateStopsBeforeTheRun()
+    {
+        Window w;
+        buildDataset();
+        DatabaseFixture::exec("CREATE TRIGGER lockedSizes BEFORE UPDATE ON table_1_courses WHEN "
+                              "NEW.id = 2 BEGIN SELECT RAISE(ABORT, 'sizes are locked'); END");
+        w.open(1);
+        const QList<QStringList> before = storedSizes();
+        w.showCourses({{"1", "3", "12"}, {"2", "+4", "09"}});
+        const QString seed = w.child<QLineEdit>("seedEdit")->text();
+        w.generate();
+        QCOMPARE(w.output(), startLine + "SQL-Error: sizes are locked Unable to fetch row\n" +
+                                 "SQL-Query: UPDATE table_1_courses SET minStudentsInternal = 4, "
+                                 "maxStudentsInternal = 9 WHERE id = 2; \n\n");
+        QCOMPARE(storedSizes(), before);
+        QCOMPARE(w.child<QLineEdit>("seedEdit")->text(), seed);
+        QVERIFY(w.child<QPushButton>("generateButton")->isEnabled());
+    }
+
     void emptyCoursesTableStoresNothing()
     {
         Window w;
