@@ -15,8 +15,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-namespace
-{
+namespace {
 
 struct AcceptanceQuestion {
     const char* key;
@@ -49,7 +48,7 @@ void setIdentity(QApplication& application)
     application.setApplicationVersion(appVersion);
     application.setOrganizationDomain(QStringLiteral("tovrane.example"));
     application.setOrganizationName(QString::fromLatin1(settingsOrganization));
-    application.setWindowIcon(QIcon(QStringLiteral(":/icons/norvak.png")));
+    application.setWindowIcon(QIcon(QStringLiteral(":/Norvak.png")));
 }
 
 void writePathLine()

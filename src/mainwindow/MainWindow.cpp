@@ -107,7 +107,7 @@ QString spacer()
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
     Progress::setDefaultParent(this);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/norvak.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/Norvak.png")));
     setWindowTitle(QStringLiteral("Norvak"));
     startInformationCheck();
     createActions();

@@ -9,7 +9,6 @@
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 
-#include <QFileDialog>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -167,13 +166,10 @@ void MainWindow::runSettingsDialog(QDialog& dialog, bool checkAfterwards)
 
 void MainWindow::selectExportDirectory()
 {
-    QFileDialog dialog(this, QMainWindow::tr("Select Export Directory"),
-                       currentSettings->exportDirectory);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks |
-                      QFileDialog::DontUseNativeDialog);
+    const QString chosen = Dialogs::getExistingDirectory(
+        this, QMainWindow::tr("Select Export Directory"), currentSettings->exportDirectory);
     // Cancelling keeps the directory that was set.
-    if (Dialogs::exec(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        currentSettings->exportDirectory = dialog.selectedFiles().constFirst();
+    if (!chosen.isEmpty())
+        currentSettings->exportDirectory = chosen;
     refreshTables();
 }

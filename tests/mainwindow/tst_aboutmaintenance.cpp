@@ -1,10 +1,15 @@
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DatabaseMaintenance.h"
+#include "mainwindow/MainWindow.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -21,19 +26,67 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
+namespace {
+
+// The lines of a text file of the source tree, each ended by "\n".
+QString sourceLines(const QString& path)
+{
+    QFile file(QStringLiteral(NORVAK_SOURCE_DIR "/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    QString text;
+    for (const QString& line : lines)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
 class AboutMaintenanceTest : public QObject {
     Q_OBJECT
 
+    // The window whose Help menu the texts are opened from.
+    struct Window {
+        DatabaseFixture database;
+        SettingsRecords settings;
+        MainWindow window;
+
+        // Triggers the action and gives the parent and text of the window it opened.
+        QPair<QWidget*, QString> open(const char* action)
+        {
+            ScriptedDialogs dialogs;
+            QWidget* parent = nullptr;
+            dialogs.then([&parent](QDialog& dialog) {
+                parent = dialog.parentWidget();
+                ScriptedDialogs::click("OK")(dialog);
+            });
+            window.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+            return {parent, dialogs.lastPrompt().title + ": " + dialogs.lastPrompt().text};
+        }
+    };
+
 private slots:
+    void init() { StartupHarness::reset(); }
+
     void aboutBoxReportsTheLiveSqliteVersion()
     {
         DatabaseFixture fixture(DatabaseFixture::Storage::Memory, false);
         const QString version = DatabaseFixture::scalar("SELECT sqlite_version()").toString();
         QVERIFY(!version.isEmpty());
         ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::click("OK"));
+        bool withoutParentOrIcon = false;
+        dialogs.then([&](QDialog& dialog) {
+            withoutParentOrIcon = !dialog.parentWidget() &&
+                                  static_cast<QMessageBox&>(dialog).icon() == QMessageBox::NoIcon;
+            ScriptedDialogs::click("OK")(dialog);
+        });
         AboutBox::showAbout();
         const Prompt prompt = dialogs.lastPrompt();
+        QVERIFY(withoutParentOrIcon);
+        QCOMPARE(prompt.title, QString("Norvak"));
         QCOMPARE(prompt.text, QString("<h1>Norvak 2.4.9</h1>"));
         QVERIFY(prompt.informativeText.contains("SQLite: " + version + "<br />"));
         QVERIFY(prompt.informativeText.contains("<p>Shared libraries by"));
@@ -83,23 +136,46 @@ private slots:
 
     void licenceWindowShowsTheResource()
     {
-        ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::click("OK"));
-        QWidget window;
-        AboutBox::showLicence(&window);
-        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QCOMPARE(
-            dialogs.lastPrompt().text,
-            AboutBox::resourceText(":/README/licensing.txt", "Can't open file 'licensing.txt'.\n"));
+        const QString licence = sourceLines("src/resources/README/licensing.txt");
+        QVERIFY(licence.size() > 100);
+        Window w;
+        const auto [parent, shown] = w.open("licenceAction");
+        QCOMPARE(parent, &w.window);
+        QCOMPARE(shown, "Norvak: " + licence);
+    }
+
+    // The policy follows the system's language; the terms do not.
+    void dataPrivacyWindowFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << "en_US"
+                                 << "src/resources/README/dataPrivacy.txt";
+        QTest::newRow("German") << "de_DE"
+                                << "src/resources/README/dataPrivacy_de.txt";
+    }
+
+    void dataPrivacyWindowFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, file);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        Window w;
+        const auto [parent, shown] = w.open("dataPrivacyAction");
+        const auto licence = w.open("licenceAction");
+        QLocale::setDefault(before);
+        QCOMPARE(parent, &w.window);
+        QCOMPARE(shown, "Norvak: " + sourceLines(file));
+        QCOMPARE(licence.second, "Norvak: " + sourceLines("src/resources/README/licensing.txt"));
     }
 
     void translatorsBox()
     {
-        ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::click("OK"));
-        QWidget window;
-        AboutBox::showTranslators(&window);
-        QCOMPARE(dialogs.lastPrompt().text, QString("<h1>Translators</h1><p></p>"));
+        Window w;
+        const auto [parent, shown] = w.open("translatorsAction");
+        QCOMPARE(parent, &w.window);
+        QCOMPARE(shown, QString("Norvak: <h1>Translators</h1><p></p>"));
     }
 
     void maintenance_data()
@@ -187,16 +263,42 @@ private slots:
         QSqlDatabase::removeDatabase("other");
     }
 
-    void vacuumInsideATransactionFails()
+    // The file really is compacted: the pages that deleted rows left free
+    // are given back.
+    void vacuumCompactsTheFile()
     {
         DatabaseFixture fixture(DatabaseFixture::Storage::File);
-        QVERIFY(fixture.database().transaction());
+        DatabaseFixture::exec("CREATE TABLE t (x BLOB)");
+        DatabaseFixture::exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < 200) INSERT INTO t SELECT randomblob(4000) FROM n");
+        DatabaseFixture::exec("DELETE FROM t");
+        QVERIFY(DatabaseFixture::scalar("PRAGMA freelist_count").toInt() > 100);
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Yes))
             .then(ScriptedDialogs::click("OK"));
         DatabaseMaintenance::run(nullptr, DatabaseMaintenance::Kind::Vacuum);
+        QCOMPARE(dialogs.lastPrompt().text, QString("Vacuum done"));
+        QCOMPARE(DatabaseFixture::scalar("PRAGMA freelist_count").toInt(), 0);
+    }
+
+    void vacuumInsideATransactionFails()
+    {
+        DatabaseFixture fixture(DatabaseFixture::Storage::File);
+        DatabaseFixture::exec("CREATE TABLE t (x INTEGER)");
+        QVERIFY(fixture.database().transaction());
+        DatabaseFixture::exec("INSERT INTO t VALUES (1)");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Yes))
+            .then(ScriptedDialogs::click("OK"));
+        DatabaseMaintenance::run(nullptr, DatabaseMaintenance::Kind::Vacuum);
+        QCOMPARE(dialogs.prompts().size(), 2);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak warning"));
-        fixture.database().rollback();
+        QVERIFY2(dialogs.lastPrompt().text.contains("transaction"),
+                 qPrintable(dialogs.lastPrompt().text));
+        QVERIFY(dialogs.lastPrompt().text.endsWith("\nSQL-Query: VACUUM;\n\n"));
+        // The transaction it met is still the caller's to finish.
+        QVERIFY(fixture.database().commit());
+        QCOMPARE(DatabaseFixture::scalar("SELECT count(*) FROM t").toInt(), 1);
     }
 };
 

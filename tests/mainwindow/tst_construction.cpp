@@ -1,10 +1,14 @@
 #include "mainwindow/MainWindow.h"
 #include "support/DatabaseFixture.h"
+#include "support/DatasetBuilder.h"
+#include "support/ScriptedDialogs.h"
 #include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,7 +55,9 @@ private slots:
         QVERIFY(tabs->widget(8)->isAncestorOf(child<QTableWidget>(window, "electionsTable")));
         QVERIFY(tabs->widget(9)->isAncestorOf(child<QTextEdit>(window, "outputEdit")));
         QCOMPARE(window.windowTitle(), QString("Norvak"));
-        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(QFile::exists(":/Norvak.png"));
+        QCOMPARE(window.windowIcon().pixmap(32).toImage(),
+                 QIcon(":/Norvak.png").pixmap(32).toImage());
     }
 
     void tableHeaders_data()
@@ -339,6 +345,44 @@ private slots:
         window.hiddenSubjects.clear();
         child<QSpinBox>(window, "maxSameSubjectsSpinBox")->setValue(2);
         QVERIFY(reminder->isHidden());
+    }
+
+    // A dataset without a year name whose name cannot be stored makes every
+    // refresh ask for it again: the questions count the refreshes.
+    void constructionRefreshesOnceAndEachSpinBoxChangeOnceMore()
+    {
+        DatabaseFixture database;
+        DatasetBuilder unnamed(1, "");
+        DatabaseFixture::exec("CREATE TRIGGER keepIndex BEFORE UPDATE ON indexTableOfContent "
+                              "BEGIN SELECT RAISE(ABORT, 'index is read-only'); END");
+        SettingsRecords settings;
+        ScriptedDialogs dialogs;
+        const auto answerRefresh = [&dialogs] {
+            dialogs.then(ScriptedDialogs::cancel()).then(ScriptedDialogs::click("OK"));
+        };
+        const auto refreshes = [&dialogs] {
+            int count = 0;
+            for (const Prompt& prompt : dialogs.prompts())
+                count += prompt.title == "Year Name";
+            return count;
+        };
+        answerRefresh();
+        MainWindow window;
+        QCOMPARE(refreshes(), 1);
+        QCOMPARE(window.currentDataset, 1);
+        answerRefresh();
+        child<QSpinBox>(window, "targetMaxAverageSpinBox")->setValue(30);
+        QCOMPARE(refreshes(), 2);
+        answerRefresh();
+        child<QSpinBox>(window, "maxSameSubjectsSpinBox")->setValue(4);
+        QCOMPARE(refreshes(), 3);
+        // Nothing else is connected to a refresh.
+        child<QSpinBox>(window, "subjectHoursSpinBox")->setValue(3);
+        child<QSpinBox>(window, "restartTimeLimitSpinBox")->setValue(7);
+        child<QSpinBox>(window, "benchmarkSpinBox")->setValue(20);
+        child<QLineEdit>(window, "seedEdit")->setText("42");
+        child<QCheckBox>(window, "careRoomsCheckBox")->setChecked(true);
+        QCOMPARE(refreshes(), 3);
     }
 
     void menus()

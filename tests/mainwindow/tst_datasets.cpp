@@ -8,6 +8,7 @@
 #include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -148,17 +149,94 @@ private slots:
         QCOMPARE(window.currentDataset, 1);
     }
 
-    void importWithoutDatasetChecksNothing()
+    // With no dataset before, there is nothing to check, and the refresh
+    // makes the first imported one current without a word.
+    void importIntoAnEmptyDatabase()
     {
         DatabaseFixture database;
         SettingsRecords settings;
         MainWindow window;
         QDialog importDialog;
         ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::closeWindow());
+        dialogs.then([](QDialog& dialog) {
+            DatasetBuilder imported(1, "Q1");
+            addRepeatedElection(imported);
+            ScriptedDialogs::closeWindow()(dialog);
+        });
         window.runImportDialog(importDialog);
         QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(window.currentDataset, 1);
+        QCOMPARE(SqlRows::column("SELECT id FROM table_1_elections").size(), 2);
+    }
+
+    void newDatasetOnAnEmptyDatabaseBecomesCurrent()
+    {
+        DatabaseFixture database;
+        SettingsRecords settings;
+        MainWindow window;
         QCOMPARE(window.currentDataset, -1);
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("Q1"));
+        window.findChild<QPushButton*>("newDatasetButton")->click();
+        QCOMPARE(window.currentDataset, 1);
+        // Only the refresh's question for the year name, no "Dataset changed.".
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Year Name"));
+        QCOMPARE(datasetsTable(window)->rowCount(), 1);
+    }
+
+    void dialogsOfTheDatasetsTabAndMenus_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<bool>("showsAll");
+        QTest::addColumn<bool>("checks");
+        QTest::newRow("Norvak import") << "importNorvakButton"
+                                       << ""
+                                       << "ImportNorvakDialog" << true << true;
+        QTest::newRow("example generator") << ""
+                                           << "exampleGeneratorAction"
+                                           << "ExampleGeneratorDialog" << false << false;
+    }
+
+    // Each opens its dialog on the window; an import shows all subjects
+    // before it opens and checks the dataset shown before, the example
+    // generator does neither; both rebuild the tables.
+    void dialogsOfTheDatasetsTabAndMenus()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, action);
+        QFETCH(QString, dialogClass);
+        QFETCH(bool, showsAll);
+        QFETCH(bool, checks);
+        DatabaseFixture database;
+        DatasetBuilder current(1);
+        addRepeatedElection(current);
+        SettingsRecords settings;
+        MainWindow window;
+        window.hiddenSubjects = {"Art"};
+        ScriptedDialogs dialogs;
+        bool hiddenWhileOpen = true;
+        dialogs.then([&](QDialog& dialog) {
+            QCOMPARE(dialog.metaObject()->className(), dialogClass.toLatin1());
+            QCOMPARE(dialog.parentWidget(), &window);
+            hiddenWhileOpen = !window.hiddenSubjects.isEmpty();
+            // A dataset made while the dialog is open is listed afterwards.
+            DatasetBuilder made(2, "Q2");
+            dialog.reject();
+        });
+        if (checks)
+            dialogs.then(ScriptedDialogs::click("OK"));
+        if (!button.isEmpty())
+            window.findChild<QPushButton*>(button)->click();
+        else
+            window.findChild<QAction*>(action)->trigger();
+        QCOMPARE(hiddenWhileOpen, !showsAll);
+        QCOMPARE(window.hiddenSubjects.isEmpty(), showsAll);
+        QCOMPARE(SqlRows::column("SELECT id FROM table_1_elections").size(), checks ? 1 : 2);
+        QCOMPARE(datasetsTable(window)->rowCount(), 2);
+        QCOMPARE(window.currentDataset, 1);
     }
 
     void settingsDialogs_data()

@@ -123,6 +123,32 @@ private slots:
         QVERIFY(currentSettings->exportKurs42);
     }
 
+    // The current dataset is checked (and repaired) before anything is
+    // stored or generated.
+    void datasetIsCheckedFirst()
+    {
+        Window w;
+        DatasetBuilder dataset = buildDataset();
+        dataset.election({"Lang", "Eva", "2009-01-02", "Art", 2});
+        w.open(1);
+        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
+        ScriptedDialogs dialogs;
+        QString outputWhenReported = "not reported";
+        dialogs.then([&](QDialog& dialog) {
+            outputWhenReported = w.output();
+            ScriptedDialogs::click("OK")(dialog);
+        });
+        w.generate();
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+        QVERIFY(outputWhenReported.isEmpty());
+        QCOMPARE(SqlRows::column("SELECT id FROM table_1_elections WHERE lastName = 'Lang' AND "
+                                 "subject = 'Art'")
+                     .size(),
+                 1);
+        QVERIFY2(w.output().startsWith(startLine + "Seed: "), qPrintable(w.output()));
+    }
+
     void courseSizesComeFromTheCoursesCells()
     {
         Window w;
@@ -194,6 +220,27 @@ private slots:
         // run started.
         QCOMPARE(storedSizes(), before);
         QCOMPARE(SqlRows::datasetTables().size(), 8);
+        QCOMPARE(w.child<QLineEdit>("seedEdit")->text(), seed);
+        QVERIFY(w.child<QPushButton>("generateButton")->isEnabled());
+    }
+
+    // A statement the database refuses is logged as it ran, and the sizes
+    // of the other courses are not kept either.
+    void refusedSizeUpdateStopsBeforeTheRun()
+    {
+        Window w;
+        buildDataset();
+        DatabaseFixture::exec("CREATE TRIGGER lockedSizes BEFORE UPDATE ON table_1_courses WHEN "
+                              "NEW.id = 2 BEGIN SELECT RAISE(ABORT, 'sizes are locked'); END");
+        w.open(1);
+        const QList<QStringList> before = storedSizes();
+        w.showCourses({{"1", "3", "12"}, {"2", "+4", "09"}});
+        const QString seed = w.child<QLineEdit>("seedEdit")->text();
+        w.generate();
+        QCOMPARE(w.output(), startLine + "SQL-Error: sizes are locked Unable to fetch row\n" +
+                                 "SQL-Query: UPDATE table_1_courses SET minStudentsInternal = 4, "
+                                 "maxStudentsInternal = 9 WHERE id = 2; \n\n");
+        QCOMPARE(storedSizes(), before);
         QCOMPARE(w.child<QLineEdit>("seedEdit")->text(), seed);
         QVERIFY(w.child<QPushButton>("generateButton")->isEnabled());
     }

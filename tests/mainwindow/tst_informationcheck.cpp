@@ -1,9 +1,14 @@
 #include "app/AppSettings.h"
 #include "mainwindow/InformationCheck.h"
+#include "mainwindow/MainWindow.h"
+#include "support/DatabaseFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
+#include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -13,6 +18,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -91,8 +97,11 @@ class InformationCheckTest : public QObject {
     std::unique_ptr<HttpsServer> server;
     QWidget window;
 
-    // Runs the check until the given number of replies has arrived.
-    QStringList run(ScriptedDialogs& dialogs, int replies)
+    using Send = std::function<void(QNetworkAccessManager&, InformationCheck&)>;
+
+    // Runs the check (or the given requests on its manager) until the given
+    // number of replies has arrived.
+    QStringList run(ScriptedDialogs& dialogs, int replies, const Send& send = {})
     {
         QNetworkAccessManager manager;
         InformationCheck check(&window, &manager);
@@ -100,7 +109,10 @@ class InformationCheckTest : public QObject {
                 &InformationCheck::replyFinished);
         connect(&manager, &QNetworkAccessManager::sslErrors, &check, &InformationCheck::sslErrors);
         QSignalSpy finished(&manager, &QNetworkAccessManager::finished);
-        check.start();
+        if (send)
+            send(manager, check);
+        else
+            check.start();
         const bool arrived = QTest::qWaitFor([&] { return finished.size() >= replies; }, 20000);
         QTest::qWait(50); // a further request would be on its way by now
         if (!arrived || finished.size() != replies)
@@ -124,9 +136,10 @@ private slots:
     {
         QProcess openssl;
         openssl.setWorkingDirectory(certificateDir.path());
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
-                                  "key.pem", "-out", "cert.pem", "-days", "2", "-subj",
-                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem",
+                       "-out", "cert.pem", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                       "subjectAltName=DNS:localhost,IP:127.0.0.1"});
         QVERIFY(openssl.waitForFinished(60000));
         QCOMPARE(openssl.exitCode(), 0);
         QFile certFile(certificateDir.filePath("cert.pem"));
@@ -150,6 +163,26 @@ private slots:
     }
 
     void cleanup() { QSslConfiguration::setDefaultConfiguration(untrusting); }
+
+    // The window asks while it is being built, through the program's one
+    // network manager, which it owns.
+    void mainWindowStartsTheCheck()
+    {
+        serve("3|Welcome|");
+        DatabaseFixture database;
+        SettingsRecords settings;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("Don't show this information again"));
+        MainWindow mainWindow;
+        QVERIFY(networkManager);
+        QCOMPARE(networkManager->parent(), &mainWindow);
+        QVERIFY(QTest::qWaitFor([&] { return server->paths.size() == 2; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return store().contains("Information"); }, 20000));
+        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak Information"));
+        QCOMPARE(dialogs.lastPrompt().text, QString("Welcome"));
+        QCOMPARE(store().value("Information").toString(), QString("3"));
+        QCOMPARE(server->paths, QStringList({"/Norvak/information.txt", "/Norvak/version.txt"}));
+    }
 
     void newNoticeIsShownAndDismissed()
     {
@@ -241,12 +274,18 @@ private slots:
 
         serve("0|text|", served);
         ScriptedDialogs dialogs;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
         if (newer)
-            dialogs.then(ScriptedDialogs::click("OK"));
+            dialogs.then([&icon](QDialog& dialog) {
+                icon = static_cast<QMessageBox&>(dialog).icon();
+                ScriptedDialogs::click("OK")(dialog);
+            });
         const QStringList seen = run(dialogs, 2);
         QCOMPARE(seen.size(), newer ? 1 : 0);
-        if (newer)
-            QCOMPARE(dialogs.prompts().first().kind, QString("QMessageBox"));
+        if (newer) {
+            QCOMPARE(icon, QMessageBox::Critical);
+            QVERIFY(seen.first().startsWith("Norvak: A newer version of Norvak is available."));
+        }
     }
 
     void malformedCurrentVersionCountsAsNewer()
@@ -298,17 +337,81 @@ private slots:
         QVERIFY(server->paths.isEmpty());
     }
 
-    void redirectToAnotherHostIsNotFollowed()
+    void redirectToAnotherOriginIsNotFollowed_data()
     {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("otherPort");
+        QTest::newRow("other host") << "localhost" << false;
+        QTest::newRow("other port") << "127.0.0.1" << true;
+    }
+
+    // The certificate is good for both names, so a followed redirect would
+    // be answered.
+    void redirectToAnotherOriginIsNotFollowed()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, otherPort);
+        HttpsServer other(certificate, key);
+        other.routes["/Norvak/information.txt"] = {200, "5|Elsewhere|", {}};
+        const int port = otherPort ? other.port() : server->port();
         server->routes["/Norvak/information.txt"] = {
             302,
             {},
-            "https://localhost:" + QByteArray::number(server->port()) + "/Norvak/information.txt"};
+            QString("https://%1:%2/Norvak/elsewhere/information.txt")
+                .arg(host)
+                .arg(port)
+                .toLatin1()};
+        server->routes["/Norvak/elsewhere/information.txt"] = {200, "5|Elsewhere|", {}};
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
         const QStringList seen = run(dialogs, 1);
-        QVERIFY(seen.value(0).startsWith("Norvak: Checking for information failed.\n"));
+        QVERIFY2(seen.value(0).startsWith("Norvak: Checking for information failed.\n"),
+                 qPrintable(seen.value(0)));
         QCOMPARE(server->paths, QStringList{"/Norvak/information.txt"});
+        QVERIFY(other.paths.isEmpty());
+    }
+
+    void redirectWithinTheServerIsFollowed()
+    {
+        server->routes["/Norvak/information.txt"] = {
+            301,
+            {},
+            "https://127.0.0.1:" + QByteArray::number(server->port()) +
+                "/Norvak/2025/information.txt"};
+        server->routes["/Norvak/2025/information.txt"] = {200, "11|Moved notice|", {}};
+        server->routes["/Norvak/version.txt"] = {200, "2.4.9", {}};
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("Please notify me again."));
+        QCOMPARE(run(dialogs, 2), QStringList{"Norvak Information: Moved notice"});
+        QCOMPARE(server->paths,
+                 QStringList({"/Norvak/information.txt", "/Norvak/2025/information.txt",
+                              "/Norvak/version.txt"}));
+    }
+
+    // Only the configured host itself is listened to, not one whose name
+    // merely contains it.
+    void replyFromAnotherHostIsIgnored_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::newRow("another host") << "127.0.0.1";
+        QTest::newRow("part of the name") << "localhos";
+    }
+
+    void replyFromAnotherHostIsIgnored()
+    {
+        QFETCH(QString, configured);
+        serve("12|A notice from elsewhere|");
+        const QUrl elsewhere(
+            QString("https://localhost:%1/Norvak/information.txt").arg(server->port()));
+        store().setValue("InformationServer/host", configured);
+        ScriptedDialogs dialogs;
+        QCOMPARE(run(dialogs, 1,
+                     [&](QNetworkAccessManager& manager, auto&) {
+                         manager.get(QNetworkRequest(elsewhere));
+                     }),
+                 QStringList());
+        QCOMPARE(server->paths, QStringList{"/Norvak/information.txt"});
+        QVERIFY(!store().contains("Information"));
     }
 
     void noHostSendsNothing()
