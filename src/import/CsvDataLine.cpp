@@ -71,16 +71,23 @@ int CsvDataLine::number(int index, int minimum, int fallback, bool zeroRefused)
     return parsed;
 }
 
-bool CsvDataLine::hoursTooLarge(int hours, const QString& fileName)
+int CsvDataLine::hours(int index, const QString& fileName)
 {
-    if (hours <= maxHours)
-        return false;
-    message(importTr("Hours %1 in line %2 of file '%3' are more than %4. Line skipped.")
-                .arg(hours)
-                .arg(m_lineNumber)
-                .arg(fileName)
-                .arg(maxHours));
-    return true;
+    const QString value = field(index);
+    bool ok = false;
+    const int parsed = value.toInt(&ok, 10);
+    if (!ok)
+        return number(index, 1, 1);
+    if (parsed >= 1 && parsed <= maxHours)
+        return parsed;
+    const char* const refusal =
+        parsed < 1
+            ? QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                "Hours %1 in line %2 of file '%3' are less than 1. Line skipped.")
+            : QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                "Hours %1 in line %2 of file '%3' are more than %4. Line skipped.");
+    message(importTr(refusal).arg(parsed).arg(m_lineNumber).arg(fileName).arg(maxHours));
+    return 0;
 }
 
 bool CsvDataLine::missing(const QString& value, const char* noun)

@@ -29,11 +29,10 @@ public:
     // A number column: empty gives the fallback silently, not a number or
     // below the minimum (or 0 when zeroRefused) a message and the fallback.
     int number(int index, int minimum, int fallback, bool zeroRefused = false);
-    // The hours column of a subject, course or election: minimum and fallback 1.
-    int hours(int index) { return number(index, 1, 1); }
-    // Hours above the largest value the program can show or split refuse the
-    // line; gives the message and true then.
-    bool hoursTooLarge(int hours, const QString& fileName);
+    // An hours column: empty gives 1 silently, not a number a message and 1.
+    // A number outside 1 to maxHours, which the program can neither show nor
+    // split, refuses the line: the message, and 0.
+    int hours(int index, const QString& fileName);
     // Gives "Missing ..." and true when value is empty.
     bool missing(const QString& value, const char* noun);
 

@@ -46,14 +46,13 @@ bool duplicateId(CsvDataLine& line, QSet<QString>& idsSeen)
     return false;
 }
 
-// The hours column of the two hours files: required, and at most maxHours.
+// The hours column of the two hours files: required, and from 1 to maxHours.
 // Returns 0 when the line is skipped.
 int requiredHours(CsvDataLine& line, const QString& fileName)
 {
     if (line.missing(line.field(1), QT_TRANSLATE_NOOP("ImportNorvakDialog", "hours")))
         return 0;
-    const int hours = line.hours(1);
-    return line.hoursTooLarge(hours, fileName) ? 0 : hours;
+    return line.hours(1, fileName);
 }
 
 // The two tests of the hours files, id first; the id stays taken when the
@@ -277,8 +276,8 @@ void NorvakCsvImport::readSubjects(const QString& directory)
         const QString subject = line.text(1, nameTooLarge);
         if (line.missing(subject, QT_TRANSLATE_NOOP("ImportNorvakDialog", "subject")))
             return;
-        const int hours = line.hours(2);
-        if (line.hoursTooLarge(hours, rules.fileName))
+        const int hours = line.hours(2, rules.fileName);
+        if (hours == 0)
             return;
         QStringList values{quoted(subject), number(hours)};
         for (int k = 0; k < limits.size(); ++k)
@@ -320,8 +319,8 @@ void NorvakCsvImport::readCourses(const QString& directory)
         const QString subject = line.text(2, nameTooLarge);
         if (line.missing(subject, QT_TRANSLATE_NOOP("ImportNorvakDialog", "subject")))
             return;
-        const int hours = line.hours(3);
-        if (line.hoursTooLarge(hours, rules.fileName))
+        const int hours = line.hours(3, rules.fileName);
+        if (hours == 0)
             return;
         const QString teacher = line.text(4, nameTooLarge);
         const QString room = line.text(5, nameTooLarge);
@@ -386,8 +385,8 @@ void NorvakCsvImport::readElections(const QString& directory)
         const QString subject = line.text(4, nameTooLarge);
         if (line.missing(subject, QT_TRANSLATE_NOOP("ImportNorvakDialog", "subject")))
             return;
-        const int hours = line.hours(5);
-        if (line.hoursTooLarge(hours, rules.fileName))
+        const int hours = line.hours(5, rules.fileName);
+        if (hours == 0)
             return;
         if (!m_knownSubjects.contains(subjectKey(subject, hours))) {
             m_knownSubjects.insert(subjectKey(subject, hours));

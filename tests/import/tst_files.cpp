@@ -321,6 +321,14 @@ void FilesTest::addHoursCases()
         << QStringList() << file << QStringList{"1,100,,,,,,,,,,,,", "2,99,,,,,,,,,,,,"}
         << r + "Hours 100 in line 1 of file 'Hours.csv' are more than 99. Line skipped.\n" + added1
         << QStringList{hours("2", "99, 99, 15, 0, 999, 10, 35, 15, 15, '', '', '', '99'")};
+    QTest::newRow("hours below 1 refused")
+        << QStringList() << file
+        << QStringList{"1,0,,,,,,,,,,,,", "2,-3,,,,,,,,,,,,", "3,2,,,,,,,,,,,,"}
+        << r +
+               "Hours 0 in line 1 of file 'Hours.csv' are less than 1. Line skipped.\n"
+               "Hours -3 in line 2 of file 'Hours.csv' are less than 1. Line skipped.\n" +
+               added1
+        << QStringList{hours("3", "2, 2, 15, 0, 999, 10, 35, 15, 15, '', '', '', '2'")};
     QTest::newRow("duplicate hours and duplicate id")
         << QStringList() << file
         << QStringList{"1,3,,,,,,,,,,,,", "2,3,,,,,,,,,,,,", "1,3,,,,,,,,,,,,", "2,4,,,,,,,,,,,,"}
@@ -358,9 +366,12 @@ void FilesTest::addMaxCoursesPerLineCases()
         << r + fieldCount(28, 27, 1) + "2 hours added.\n\n"
         << QStringList{maxPerLine("1", "3, " + repeated("-1", 25)),
                        maxPerLine("2", "4, 5, " + repeated("-1", 24))};
-    QTest::newRow("limits hours fall back to 1 twice")
+    QTest::newRow("limits hours: not a number falls back to 1, 0 is refused")
         << QStringList() << file << QStringList{"1,abc" + allEmpty, "2,0" + allEmpty}
-        << r + "abc is not a number.\n" + tooSmall("0", 2, 2) + "Duplicat hours 1.\n" + added1
+        << r +
+               "abc is not a number.\nHours 0 in line 2 of file "
+               "'Hours_max_courses_per_line.csv' are less than 1. Line skipped.\n" +
+               added1
         << QStringList{maxPerLine("1", "1, " + repeated("-1", 25))};
     QTest::newRow("limit too small")
         << QStringList() << file << QStringList{"1,3,-2,0,x" + QString(22, ',')}
@@ -408,14 +419,14 @@ void FilesTest::addSubjectsCases()
         << QStringList{subject("1", "'Bio', 2, 0, 0, 0, -1, -1, -1, -1"),
                        subject("2", "'Bio', 3, 0, 0, 0, -1, -1, -1, -1"),
                        subject("4", "'bio', 3, 0, 0, 0, -1, -1, -1, -1")};
-    QTest::newRow("subject hours fall back to 1")
+    QTest::newRow("subject hours: empty and not a number fall back to 1, 0 is refused")
         << QStringList() << file
-        << QStringList{"1,A,,,,,,,,", "2,B,abc,,,,,,,", "3,C,0,,,,,,,", "4,A,0,,,,,,,"}
-        << r + "abc is not a number.\n" + tooSmall("0", 3, 3) + tooSmall("0", 4, 3) +
-               "Duplicat subject A.\n3 subjects added.\n\n"
+        << QStringList{"1,A,,,,,,,,", "2,B,abc,,,,,,,", "3,C,0,,,,,,,", "4,A,1,,,,,,,"}
+        << r + "abc is not a number.\n"
+               "Hours 0 in line 3 of file 'Subjects.csv' are less than 1. Line skipped.\n"
+               "Duplicat subject A.\n2 subjects added.\n\n"
         << QStringList{subject("1", "'A', 1, 0, 0, 0, -1, -1, -1, -1"),
-                       subject("2", "'B', 1, 0, 0, 0, -1, -1, -1, -1"),
-                       subject("3", "'C', 1, 0, 0, 0, -1, -1, -1, -1")};
+                       subject("2", "'B', 1, 0, 0, 0, -1, -1, -1, -1")};
     QTest::newRow("subject missing") << QStringList() << file << QStringList{"1,,3,,,,,,,"}
                                      << r + "Missing subject in line 1.\n0 subjects added.\n\n"
                                      << QStringList();
@@ -470,12 +481,12 @@ void FilesTest::addCoursesCases()
         << QStringList{newSubject("Bio", 3),
                        course("7", "'Bio', 'a;b;c;d;e;f;g;h;i;j;k;l', '', 3, '', '', -1, -1, "
                                    "-1, -1, -1, 0, 0")};
-    QTest::newRow("course hours fall back to 1")
+    QTest::newRow("course hours: empty falls back to 1, 0 is refused")
         << QStringList() << file << QStringList{"1,C1,Bio,,,,,,,,,", "2,C2,Bio,0,,,,,,,,"}
-        << r + tooSmall("0", 2, 4) + "2 courses added.\n1 subjects (by hours) added.\n\n"
+        << r + "Hours 0 in line 2 of file 'Courses.csv' are less than 1. Line skipped.\n"
+               "1 courses added.\n1 subjects (by hours) added.\n\n"
         << QStringList{newSubject("Bio", 1),
-                       course("1", "'Bio', 'C1', '', 1, '', '', -1, -1, -1, -1, -1, 0, 0"),
-                       course("2", "'Bio', 'C2', '', 1, '', '', -1, -1, -1, -1, -1, 0, 0")};
+                       course("1", "'Bio', 'C1', '', 1, '', '', -1, -1, -1, -1, -1, 0, 0")};
     QTest::newRow("course limits")
         << bio3 << file << QStringList{"1,C1,Bio,3,,,,0,0,-2,-1,-1"}
         << r + tooSmall("0", 1, 9) + tooSmall("-2", 1, 10) + tooSmall("-1", 1, 11) +
@@ -546,16 +557,16 @@ void FilesTest::addElectionsCases()
         << QStringList() << file << QStringList{"1,Roe,Max,2008,,3,,"}
         << r + "Missing subject in line 1.\n1 students added.\n0 Electives added.\n"
         << QStringList{student("", "'Roe', 'Max', '2008', ''")};
-    QTest::newRow("election hours fall back to 1")
+    QTest::newRow("election hours: empty and not a number fall back to 1, 0 is refused")
         << known << file
         << QStringList{"1,Doe,Ann,2008,Bio,,,", "2,Doe,Ann,2008,Bio,abc,,",
                        "3,Doe,Ann,2008,Bio,0,,"}
-        << r + "abc is not a number.\n" + tooSmall("0", 3, 6) +
-               "1 subjects (by hours) added.\n3 Electives added.\n"
+        << r + "abc is not a number.\n"
+               "Hours 0 in line 3 of file 'Elections.csv' are less than 1. Line skipped.\n"
+               "1 subjects (by hours) added.\n2 Electives added.\n"
         << QStringList{newSubject("Bio", 1),
                        election("1", "'Doe', 'Ann', '2008', 'Bio', 1, '', ''"),
-                       election("2", "'Doe', 'Ann', '2008', 'Bio', 1, '', ''"),
-                       election("3", "'Doe', 'Ann', '2008', 'Bio', 1, '', ''")};
+                       election("2", "'Doe', 'Ann', '2008', 'Bio', 1, '', ''")};
     QTest::newRow("election duplicate id counted")
         << known << file << QStringList{"12,Doe,Ann,2008,Bio,3,,", "12,Roe,Max,,Chem,2,,"}
         << r + "Duplicat ID 12.\n1 students added.\n1 subjects (by hours) added.\n2 Electives "
