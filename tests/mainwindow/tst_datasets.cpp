@@ -286,6 +286,45 @@ private slots:
         QCOMPARE(window.findChild<QTableWidget*>("studentsTable")->rowCount(), 0);
     }
 
+    // The switch names itself while the new dataset is already current,
+    // then checks that dataset, shows it and only then empties the report.
+    void switchingChecksAndShowsTheNewDatasetBeforeTheReportGoes()
+    {
+        DatabaseFixture database;
+        DatasetBuilder first{1, "Q1"};
+        DatasetBuilder second{2, "Q2"};
+        addRepeatedElection(second);
+        second.election({"Lang", "Eva", "2009-01-02", "Bio", 2, "", "gone"});
+        SettingsRecords settings;
+        MainWindow window;
+        output(window)->setPlainText("report of dataset 1");
+        const auto electionsOfSecond = [] {
+            return SqlRows::column("SELECT id FROM table_2_elections").size();
+        };
+        QList<int> currentWhenShown;
+        QList<qsizetype> electionsWhenShown;
+        QStringList reportWhenShown;
+        const auto record = [&](QDialog& dialog) {
+            currentWhenShown << window.currentDataset;
+            electionsWhenShown << electionsOfSecond();
+            reportWhenShown << output(window)->toPlainText();
+            dialog.accept();
+        };
+        ScriptedDialogs dialogs;
+        dialogs.then(record).then(record).then(record);
+        datasetsTable(window)->selectRow(rowOf(window, 2));
+        QCOMPARE(dialogs.prompts().size(), 3);
+        QCOMPARE(dialogs.prompts().at(0).text, QString("Dataset changed."));
+        QCOMPARE(dialogs.prompts().at(1).title, QString("Norvak")); // the check's findings
+        QVERIFY2(dialogs.prompts().at(2).text.startsWith("Desire gone doesn't exist"),
+                 qPrintable(dialogs.prompts().at(2).text)); // the refresh log
+        QCOMPARE(currentWhenShown, QList<int>({2, 2, 2}));
+        QCOMPARE(electionsWhenShown, QList<qsizetype>({3, 2, 2}));
+        QCOMPARE(reportWhenShown, QStringList(3, "report of dataset 1"));
+        QVERIFY(output(window)->toPlainText().isEmpty());
+        QCOMPARE(window.findChild<QTableWidget*>("electionsTable")->rowCount(), 2);
+    }
+
     void selectingTheCurrentDatasetDoesNothing()
     {
         TwoDatasets fixture;
@@ -329,9 +368,14 @@ private slots:
         TwoDatasets fixture;
         MainWindow& window = fixture.window;
         window.hiddenSubjects = {"Art"};
+        window.refreshTables();
+        DatasetBuilder::reopen(1).student({"Lang", "Eva", "2009-01-02", "f"});
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::clickButton(QMessageBox::No));
         window.editDataset(rowOf(window, 2), 0);
+        // All tables are rebuilt: the new student shows, the reminders go.
+        QCOMPARE(window.findChild<QTableWidget*>("studentsTable")->rowCount(), 1);
+        QVERIFY(!remindersShown(window));
         QCOMPARE(dialogs.lastPrompt().title, QString("Delete Dataset"));
         QVERIFY(dialogs.lastPrompt().text.contains("ID=2"));
         QVERIFY(window.hiddenSubjects.isEmpty());
@@ -394,10 +438,33 @@ private slots:
                  QString("Q2 'Tom's' group"));
         QCOMPARE(window.currentDataset, 1);
 
-        // Cancel stores nothing.
+        // Cancel stores nothing, but the tables are rebuilt all the same.
+        DatasetBuilder::reopen(1).student({"Lang", "Eva", "2009-01-02", "f"});
         dialogs.then(ScriptedDialogs::cancel());
         window.editDataset(rowOf(window, 2), column);
         QCOMPARE(SqlRows::column(stored), QStringList({"Q2 'Tom's' group"}));
+        QCOMPARE(window.findChild<QTableWidget*>("studentsTable")->rowCount(), 1);
+    }
+
+    // An emptied year name is stored as typed; the refresh that follows asks
+    // for one at once.
+    void emptiedYearNameIsAskedForAgain()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        ScriptedDialogs dialogs;
+        QString offered;
+        dialogs.then(ScriptedDialogs::enterText("")).then([&](QDialog& dialog) {
+            offered = static_cast<QInputDialog&>(dialog).textValue();
+            dialog.reject();
+        });
+        window.editDataset(rowOf(window, 2), 3);
+        QCOMPARE(dialogs.prompts().size(), 2);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Year Name"));
+        QCOMPARE(offered, QString("unkown"));
+        QCOMPARE(SqlRows::column("SELECT yearName FROM indexTableOfContent WHERE id = 2"),
+                 QStringList({"unknown"}));
+        QCOMPARE(datasetsTable(window)->item(rowOf(window, 2), 3)->text(), QString("unknown"));
     }
 
     void failedYearNameUpdateIsReportedAfterTheRefresh()
@@ -428,6 +495,53 @@ private slots:
             window.editDataset(rowOf(window, 2), column);
         QVERIFY(dialogs.prompts().isEmpty());
         QCOMPARE(window.currentDataset, 1);
+    }
+
+    // Both progress dialogs of a duplication keep the window from taking a
+    // second action; the copy is listed, the current dataset stays.
+    void duplicationRunsOverTheWindowAndListsTheCopy()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("2 - Q2"));
+        // The creation's dialog and the copy's (one step per table).
+        QSet<int> maximums;
+        QSet<QString> titles;
+        QSet<QWidget*> parents;
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+            maximums << dialog.maximum();
+            titles << dialog.windowTitle();
+            parents << dialog.parentWidget();
+        });
+        window.findChild<QPushButton*>("duplicateButton")->click();
+        Progress::setObserver({});
+        QCOMPARE(maximums.size(), 2);
+        QVERIFY(maximums.contains(8));
+        QCOMPARE(titles, QSet<QString>({"Creating Timetable..."}));
+        QCOMPARE(parents, QSet<QWidget*>({&window}));
+        QCOMPARE(datasetsTable(window)->item(rowOf(window, 3), 3)->text(), QString("Q2"));
+        QCOMPARE(datasetsTable(window)->item(rowOf(window, 3), 4)->text(), QString("Duplicate"));
+        QCOMPARE(window.currentDataset, 1);
+    }
+
+    void abortedDuplicationRebuildsNothing()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("2 - Q2"));
+        Progress::setObserver([](QProgressDialog& dialog) {
+            if (dialog.maximum() == 8 && dialog.value() == 3)
+                dialog.cancel();
+        });
+        window.findChild<QPushButton*>("duplicateButton")->click();
+        Progress::setObserver({});
+        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent ORDER BY id"),
+                 QStringList({"1", "2", "3"}));
+        QCOMPARE(datasetsTable(window)->rowCount(), 2);
+        QCOMPARE(dialogs.prompts().size(), 1);
     }
 
     void exportDirectoryChosen()

@@ -2,6 +2,7 @@
 #include "app/Progress.h"
 #include "generation/GenerationRun.h"
 #include "mainwindow/DatasetDuplication.h"
+#include "support/ContextTranslator.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/RunLog.h"
@@ -64,6 +65,19 @@ private slots:
         QCOMPARE(rows(4).size(), 10);
         QCOMPARE(SqlRows::query("SELECT yearName, comment FROM indexTableOfContent WHERE id = 4"),
                  (QList<QStringList>{{yearName, "Duplicate"}}));
+    }
+
+    void commentIsTheTranslationOfDuplicate()
+    {
+        DatabaseFixture db;
+        DatasetBuilder(1, "Q1");
+        const ContextTranslator translator({"Duplicate"});
+        QWidget window;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("1 - Q1"));
+        QVERIFY(DatasetDuplication::duplicate(&window));
+        QCOMPARE(SqlRows::column("SELECT comment FROM indexTableOfContent WHERE id = 2"),
+                 QStringList({ContextTranslator::marked("Duplicate", "QMainWindow")}));
     }
 
     // The copy is the same problem: the same seed places the same courses in

@@ -102,6 +102,61 @@ private slots:
         QCOMPARE(view.tags.rowCount(), 0);
     }
 
+    // Between runs the window sorts its tables; a run fills and reads them
+    // unsorted, so every derived cell lands in the row of its own id, and
+    // afterwards they are sorted by their headers again.
+    void sortedTablesAreFilledUnsorted()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4})
+            .subject({.subject = "Bio", .hours = 4})
+            .subject({.subject = "Art", .hours = 4, .allocateTwoLines = true});
+        completeHours(dataset, 4);
+        dataset.studentWithElections(ann, {{"Math", 4}});
+        dataset.studentWithElections(bob, {{"Math", 4}, {"Bio", 4}});
+        dataset.studentWithElections(cem, {{"Math", 4}, {"Bio", 4}, {"Art", 4}});
+        dataset.notTogether(ann, cem);
+        dataset.course({.subject = "Math", .course = "M1", .hours = 4})
+            .course({.subject = "Bio", .course = "B1", .hours = 4});
+        ViewFixture view;
+        for (QTableWidget* table : {&view.students, &view.courses, &view.electives, &view.subjects,
+                                    &view.planning, &view.tags, &view.elections}) {
+            table->setSortingEnabled(true);
+            table->sortByColumn(1, Qt::AscendingOrder);
+        }
+        for (int run = 0; run < 2; ++run) {
+            view.refresh();
+            struct Cell {
+                const QTableWidget& table;
+                int id;
+                int column;
+                const char* text;
+            };
+            // Effective maxima from 3 and 2 electives in one course each.
+            const Cell cells[] = {{view.electives, 1, 5, "1"},
+                                  {view.electives, 1, 6, "1"},
+                                  {view.electives, 2, 5, "2"},
+                                  {view.electives, 2, 6, "2"},
+                                  {view.electives, 3, 5, "3"},
+                                  {view.electives, 3, 6, "4"},
+                                  {view.students, 1, 6, "Celik, Cem, 2008-03-03"},
+                                  {view.students, 3, 6, "Smith, Ann, 2008-01-01"},
+                                  {view.students, 2, 6, "<none>"},
+                                  {view.planning, 1, 3, "3"},
+                                  {view.planning, 2, 3, "2"},
+                                  {view.planning, 3, 3, "1"},
+                                  {view.planning, 3, 8, "0"},
+                                  {view.courses, 1, 8, "8"},
+                                  {view.courses, 2, 8, "7"}};
+            for (const Cell& cell : cells)
+                QCOMPARE(ViewFixture::text(cell.table, cell.id, cell.column), QString(cell.text));
+            QVERIFY(view.planning.isSortingEnabled());
+        }
+        QCOMPARE(column(view.students, 1), QStringList({"Brown", "Celik", "Smith"}));
+        QCOMPARE(column(view.planning, 1), QStringList({"Art", "Bio", "Math"}));
+    }
+
     void firstDatasetBecomesCurrent()
     {
         DatabaseFixture db;
@@ -263,6 +318,32 @@ private slots:
             1);
     }
 
+    // A pair that cannot be deleted is named with the driver's text alone;
+    // it stays and is reported again by the next run.
+    void failedPairDeletionIsLoggedWithoutItsStatement()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.student(ann).notTogether(ann, {"Ghost", "Gus", "1999", ""});
+        DatabaseFixture::exec("CREATE TRIGGER keepPairs BEFORE DELETE ON "
+                              "table_1_students_not_together BEGIN SELECT RAISE(ABORT, 'kept'); "
+                              "END");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK")).then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        view.refresh();
+        QCOMPARE(dialogs.prompts().size(), 2);
+        for (const Prompt& prompt : dialogs.prompts())
+            QCOMPARE(prompt.text,
+                     QString("Unknown student Ghost Gus 1999 in table 'Students Not Together' is "
+                             "deleted now.\nSQL-Error: kept Unable to fetch row\n"));
+        QCOMPARE(
+            DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_students_not_together").toInt(),
+            1);
+        QCOMPARE(ViewFixture::text(view.students, 1, 6), QString("<none>"));
+    }
+
     void maxPerLineColours_data()
     {
         QTest::addColumn<int>("global");
@@ -326,7 +407,10 @@ private slots:
         view.refresh();
         QCOMPARE(view.subjects.item(0, 8)->foreground().color(), QColor(Qt::white));
         QVERIFY(view.electives.isColumnHidden(7) && view.electives.isColumnHidden(8));
-        QCOMPARE(view.electives.item(0, 5)->text(), QString("2")); // hidden ones still count
+        // Hidden ones still count.
+        QCOMPARE(view.electives.item(0, 5)->text(), QString("2"));
+        QCOMPARE(view.electives.item(0, 6)->text(), QString("2"));
+        QCOMPARE(column(view.planning, 3), QStringList({"1", "1"}));
     }
 
     void electivesMatrix()
@@ -550,6 +634,7 @@ private slots:
         QCOMPARE(view.planning.item(math, 12)->text(), QString("25"));
         const int art = ViewFixture::rowOf(view.planning, 3);
         QCOMPARE(view.planning.item(art, 9)->text(), QString("inf"));
+        QCOMPARE(view.planning.item(art, 9)->background().color(), QColor("#FF0000"));
         QCOMPARE(view.planning.item(art, 11)->foreground().color(), QColor("#808080"));
     }
 
@@ -718,6 +803,24 @@ private slots:
         QCOMPARE(cell->text(), shown);
         QCOMPARE(colourName(cell->background()), background);
         QCOMPARE(colourName(cell->foreground()), foreground);
+    }
+
+    // Without an hours row a subject inherits 0 for each of its limits.
+    void limitsWithoutAnHoursRowAreZero()
+    {
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = 4});
+        DatabaseFixture::exec("CREATE TRIGGER noHours BEFORE INSERT ON table_1_hours "
+                              "BEGIN SELECT RAISE(ABORT, 'no'); END");
+        ViewFixture view;
+        view.refresh();
+        for (int column = 11; column <= 14; ++column) {
+            const QTableWidgetItem* cell = view.planning.item(0, column);
+            QCOMPARE(cell->text(), QString("0"));
+            QCOMPARE(colourName(cell->foreground()), QString("#808080"));
+            QCOMPARE(colourName(cell->background()), QString());
+        }
     }
 
     void courseFeasibility_data()
@@ -1093,29 +1196,63 @@ private slots:
         QCOMPARE(RefreshRun::hoursSplit(5), QString("2+2+1"));
     }
 
-    void hugeHoursAreNamedAndNotSplit()
+    // Lessons are split out for 1 to 99 hours only; a larger value keeps the
+    // number as its Orvo text and is named in the log.
+    void largeHoursAreNamedAndNotSplit_data()
     {
-        DatabaseFixture db;
-        DatasetBuilder dataset(1);
-        dataset.subject({.subject = "Math", .hours = 2000000000});
-        ScriptedDialogs dialogs;
-        dialogs.then(ScriptedDialogs::click("OK"));
-        ViewFixture view;
-        view.refresh();
-        QVERIFY(dialogs.prompts().first().text.contains("2000000000"));
-        QCOMPARE(DatabaseFixture::scalar("SELECT export FROM table_1_hours").toString(),
-                 QString("2000000000"));
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<QString>("exportText");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("99") << 99 << QStringList(49, "2").join('+') + "+1" << false;
+        QTest::newRow("100") << 100 << "100" << true;
+        QTest::newRow("2000000000") << 2000000000 << "2000000000" << true;
     }
 
+    void largeHoursAreNamedAndNotSplit()
+    {
+        QFETCH(int, hours);
+        QFETCH(QString, exportText);
+        QFETCH(bool, named);
+        DatabaseFixture db;
+        DatasetBuilder dataset(1);
+        dataset.subject({.subject = "Math", .hours = hours});
+        ScriptedDialogs dialogs;
+        if (named)
+            dialogs.then(ScriptedDialogs::click("OK"));
+        ViewFixture view;
+        view.refresh();
+        if (named)
+            QCOMPARE(dialogs.prompts().first().text,
+                     QString("Hours value %1 is too large to be split into lessons; its Orvo "
+                             "export text is the number itself.\n")
+                         .arg(hours));
+        QCOMPARE(
+            SqlRows::query("SELECT hours, export, export2 FROM table_1_hours"),
+            (QList<QStringList>{{QString::number(hours), exportText, QString::number(hours)}}));
+        QCOMPARE(SqlRows::column("SELECT hours FROM table_1_hours_max_courses_per_line"),
+                 QStringList{QString::number(hours)});
+    }
+
+    // A run whose insertions keep failing repeats three times, no more: each
+    // of the four runs shows its own log of the repair it cannot store.
     void failingInsertionsEndAfterFourRuns()
     {
         DatabaseFixture db;
         DatasetBuilder dataset(1);
-        dataset.subject({.subject = "Math", .hours = 3});
+        dataset.subject({.subject = "Math", .hours = 3}).student(ann);
+        dataset.election({ann.lastName, ann.firstName, ann.birthday, "Math", 3, "", "gone"});
         DatabaseFixture::exec("CREATE TRIGGER no_hours BEFORE INSERT ON table_1_hours "
                               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::exec("CREATE TRIGGER keepDesires BEFORE UPDATE ON table_1_elections "
+                              "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+        ScriptedDialogs dialogs;
+        for (int run = 0; run < 4; ++run)
+            dialogs.then(ScriptedDialogs::click("OK"));
         ViewFixture view;
-        view.refresh(); // returns: the depth bounds the repetition
+        view.refresh();
+        QCOMPARE(dialogs.prompts().size(), 4);
+        for (const Prompt& prompt : dialogs.prompts())
+            QVERIFY(prompt.text.startsWith("Desire gone doesn't exist"));
         QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_hours").toInt(), 0);
         QVERIFY(view.subjects.isSortingEnabled());
     }
