@@ -4,8 +4,7 @@
 #include "support/GroupBuilder.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 // Restricts an activity to the slots given and sizes the tables anew (the
 // placement starts empty again).
@@ -46,8 +45,7 @@ void topLevelSwap(int a)
 // The displacement search: free slots, displacement attempts with undo, the
 // bounds of depth and calls, the retries and the choice for a forced
 // placement.
-class GeneratorSearchTest : public QObject
-{
+class GeneratorSearchTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -341,6 +339,29 @@ private slots:
             generatorState.locked[student] = 0;
         }
         QCOMPARE(chosen, (QSet<int>{c1, c2}));
+    }
+
+    void slotIdsReachTheConflictCourseAtTheLimits()
+    {
+        // 128 courses, 21 lines and the extra line: the extra line's slot is
+        // 128 * 22 + 21, the largest slot id a group can have.
+        GroupBuilder group(21, 1);
+        for (int c = 0; c < GeneratorLimits::courses; ++c)
+            group.course({.maxStudents = 0});
+        const int student = group.election(group.student("A_a_1"), {127});
+        group.install();
+        resetRunState();
+        const int extraSlot = 2837;
+        QCOMPARE(generatorState.model.activities.at(student).candidateSlots.last(), extraSlot);
+        QCOMPARE(searchState.slotCount, extraSlot + 1);
+        // The full course leaves the extra line as the one free slot.
+        topLevelSwap(student);
+        QVERIFY(searchState.swapPlaced);
+        QCOMPARE(searchState.countAt(0, extraSlot), 0);
+        QCOMPARE(generatorState.activityCourse[student], generatorState.conflictCourse);
+        QCOMPARE(generatorState.activityLine[student], generatorState.conflictLine);
+        recordDisplacement(student);
+        QCOMPARE(generatorState.currentWeight(student), 1);
     }
 
     void displacementSucceedsThroughADeeperLevel()
