@@ -6,7 +6,7 @@
 namespace {
 Progress::Observer observer;
 QPointer<QWidget> defaultParent;
-}
+} // namespace
 
 Progress::Progress(const QString& title, const QString& label, const QString& cancelText,
                    int maximum, QWidget* parent)
@@ -17,7 +17,10 @@ Progress::Progress(const QString& title, const QString& label, const QString& ca
     m_dialog.setMinimumDuration(0);
     m_dialog.setAutoClose(false);
     m_dialog.setAutoReset(false);
-    m_dialog.show();
+    // Shown this way the dialog counts as shown for its own bookkeeping, so
+    // that already its first value lets the event loop run; after a plain
+    // show() Qt processes no events for the first value or two.
+    QMetaObject::invokeMethod(&m_dialog, "forceShow");
     QCoreApplication::processEvents();
 }
 

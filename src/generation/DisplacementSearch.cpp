@@ -10,8 +10,7 @@
 
 SearchState searchState;
 
-namespace
-{
+namespace {
 
 constexpr int retryPasses = 1000;
 // Deepest depth that tries the next slot after a failed attempt.
@@ -191,8 +190,10 @@ bool attemptSlot(int a, int slot, int depth)
     ExtraLineSnapshot extraLine;
     if (g.conflictLine >= 0)
         extraLine.take();
+    GENERATOR_CHECK(int(list.size()) == s.countAt(depth, slot));
     GENERATOR_CHECK(s.undoCount + int(list.size()) + 1 <= int(s.undoLog.size()));
     for (const int x : list) {
+        GENERATOR_CHECK(!g.isBlocker(x) && g.activityLine[x] >= 0 && g.activityCourse[x] >= 0);
         s.undoLog[s.undoCount++] = {x, g.activityLine[x], g.activityCourse[x]};
         moveActivity(x, g.activityLine[x], -1, g.activityCourse[x], -1);
     }

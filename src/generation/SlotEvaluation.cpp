@@ -7,12 +7,10 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // The list being built; adding keeps the first position of every activity.
-class ConflictList
-{
+class ConflictList {
 public:
     explicit ConflictList(std::vector<int>& list) : m_list(list) { m_list.clear(); }
     void add(int a)
@@ -192,8 +190,7 @@ bool courseSizeRules(int a, const activity& act, int c, int l, int depth, Confli
             !pickStudentToDisplace(depth, a, c, l, list.list()))
             return impossible;
     }
-    // A negative maximum is no upper limit.
-    if (course.maxStudents >= 0 && g.studentsInCourse[c] >= course.maxStudents &&
+    if (g.studentsInCourse[c] >= course.maxStudents &&
         !pickStudentToDisplace(depth, a, c, l, list.list()))
         return impossible;
     return goOn;

@@ -98,6 +98,19 @@ private slots:
                })
             << true << "Rooms check FAILED.\nR1\nR1\n\n\nTeachers check FAILED.\nT1\n\n\n"
             << QStringList();
+        QTest::newRow("courses in the extra line")
+            << Breakage([](Fixture& f, RunContext&) {
+                   // Set directly: no move puts a course there.
+                   place(f.a0, -1, -1);
+                   place(f.b0, -1, -1);
+                   generatorState.activityLine[f.c0] = generatorState.conflictLine;
+                   generatorState.activityLine[f.c1] = generatorState.conflictLine;
+               })
+            << true
+            << "There are rooms with more than 1 conflict.\n"
+               "BUG?! This should be impossible!\nBUG?! This should be impossible!\nR1\n\n\n"
+               "BUG?! This should be impossible!\nBUG?! This should be impossible!\n\n\n"
+            << QStringList();
         QTest::newRow("student twice in a line")
             << Breakage([](Fixture& f, RunContext&) { place(f.a1, 0, f.c2); }) << true
             << "Students check FAILED.\nLee Ann 2008\n\n\n"

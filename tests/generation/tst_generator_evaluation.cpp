@@ -7,8 +7,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 // What a scenario asks: evaluate this slot for this activity at this depth.
 struct Evaluation {
@@ -89,8 +88,7 @@ Q_DECLARE_METATYPE(Scenario)
 
 // The rules that judge a slot: which activities would have to move, when a
 // slot is impossible, and how many random draws each rule makes.
-class GeneratorEvaluationTest : public QObject
-{
+class GeneratorEvaluationTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -197,6 +195,14 @@ private slots:
             return Evaluation{b.a0, b.m1, 1};
         }) << 0 << QList<int>{} << 0;
 
+        QTest::newRow("a student listed by two rules is listed once") << Scenario([] {
+            Basic& b = fresh({{.maxStudents = 1}},
+                             [](Basic& built) { built.group.notTogether(built.s0, built.s1); });
+            placeCourse(b.m1, 1);
+            place(b.a1, 1, b.m1);
+            return Evaluation{b.a0, b.m1, 1};
+        }) << 1 << QList<int>{4} << 1;
+
         QTest::newRow("full course at depth 0: least displaced student") << Scenario([] {
             Basic& b = fresh({{.maxStudents = 2}});
             placeCourse(b.m1, 1);
@@ -270,6 +276,17 @@ private slots:
             return Evaluation{b.m1, b.m1, 2};
         }) << 1 << QList<int>{2} << 1;
 
+        QTest::newRow("courses per line counts fixed courses, draws among the others")
+            << Scenario([] {
+                   Basic& b = fresh({}, [](Basic& built) { built.group.maxCoursesInLine(2, 2); });
+                   placeCourse(b.e1, 2);
+                   generatorState.isFixed[b.e1] = 1;
+                   placeCourse(b.m2, 2);
+                   place(b.a1, 2, b.m2);
+                   return Evaluation{b.m1, b.m1, 2};
+               })
+            << 2 << QList<int>{1, 4} << 1;
+
         QTest::newRow("courses per line without limit") << Scenario([] {
             Basic& b = fresh({}, [](Basic& built) { built.group.maxCoursesInLine(2, 0); });
             placeCourse(b.e1, 2);
@@ -334,6 +351,18 @@ private slots:
             place(7, 0, b.m1);
             return Evaluation{8, b.m2, 1};
         }) << 0 << QList<int>{} << 0;
+
+        QTest::newRow("a desire missed in the extra line counts as a course conflict")
+            << Scenario([] {
+                   Basic& b = fresh({{}, {}, 1, 1}, [](Basic& built) {
+                       built.group.election(built.s1, {0, 1}, 1);
+                       built.group.election(built.s2, {0, 1}, 1);
+                   });
+                   placeCourse(b.m1, 0);
+                   place(7, generatorState.conflictLine, generatorState.conflictCourse);
+                   return Evaluation{8, b.m1, 0};
+               })
+            << 1 << QList<int>{7} << 1;
 
         QTest::newRow("extra line with room at depth 0") << Scenario([] {
             Basic& b = fresh({{}, {}, 1});

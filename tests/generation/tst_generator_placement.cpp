@@ -9,8 +9,7 @@
 
 #include <QWidget>
 
-namespace
-{
+namespace {
 
 bool everythingPlaced()
 {
@@ -47,8 +46,7 @@ GroupBuilder feasibleGroup()
 
 // The placement runs of one group: steps, forced placements, restarts after
 // the time limit, counted impossibilities, Abort and the final log lines.
-class GeneratorPlacementTest : public QObject
-{
+class GeneratorPlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -82,11 +80,15 @@ private slots:
             QCOMPARE(generatorState.activityLine[displaced], -1);
             QCOMPARE(generatorState.activityCourse[displaced], -1);
         }
-        // Counted in the slots they were taken out of.
-        generatorState.activityLine[order[1]] = 1;
-        generatorState.activityCourse[order[1]] = order[1];
-        QCOMPARE(generatorState.currentWeight(order[1]), 1);
+        // Counted in the slots they were taken out of, in position order.
+        for (const int p : {1, 4}) {
+            generatorState.activityLine[order[p]] = p;
+            generatorState.activityCourse[order[p]] = order[p];
+            QCOMPARE(generatorState.currentWeight(order[p]), 1);
+        }
         QCOMPARE(generatorState.displacementRingPos, 2);
+        QCOMPARE(generatorState.displacementRing[0], generatorState.currentWeightIndex(order[1]));
+        QCOMPARE(generatorState.displacementRing[1], generatorState.currentWeightIndex(order[4]));
     }
 
     void impossibilitiesAreCounted_data()

@@ -1,11 +1,15 @@
 #include "generation/DisplacementSearch.h"
 #include "generation/GeneratorState.h"
+#include "generation/PlacementRun.h"
 #include "support/Capture.h"
+#include "support/DatabaseFixture.h"
+#include "support/DatasetBuilder.h"
 #include "support/GroupBuilder.h"
+#include "support/PreparedGroup.h"
+#include "support/RandomDataset.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 // Restricts an activity to the slots given and sizes the tables anew (the
 // placement starts empty again).
@@ -41,13 +45,41 @@ void topLevelSwap(int a)
     randomSwap(a, 0);
 }
 
+// The tables a successful placement leaves must be those the placed lines
+// and courses give. The extra line may list its members in another order,
+// and a student's extra-line cell may be free while another of the
+// student's elections stays there.
+QString derivedTablesDiffer(int placed)
+{
+    GeneratorState& g = generatorState;
+    const Snapshot found = Snapshot::take();
+    rebuildOccupancy(placed);
+    const Snapshot rebuilt = Snapshot::take();
+    if (found.teachers != rebuilt.teachers || found.rooms != rebuilt.rooms)
+        return QStringLiteral("teacher or room cells");
+    if (found.sizes != rebuilt.sizes)
+        return QStringLiteral("course sizes");
+    for (int cell = 0; cell < int(found.students.size()); ++cell) {
+        const bool extraLine = cell % g.lineCount == g.conflictLine;
+        if (found.students[cell] != rebuilt.students[cell] &&
+            !(extraLine && found.students[cell] == -1))
+            return QStringLiteral("student cell %1").arg(cell);
+    }
+    QList<int> members = found.extraLine;
+    QList<int> rebuiltMembers = rebuilt.extraLine;
+    std::sort(members.begin(), members.end());
+    std::sort(rebuiltMembers.begin(), rebuiltMembers.end());
+    return members == rebuiltMembers ? QString() : QStringLiteral("extra line");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RandomDatasetOptions)
 
 // The displacement search: free slots, displacement attempts with undo, the
 // bounds of depth and calls, the retries and the choice for a forced
 // placement.
-class GeneratorSearchTest : public QObject
-{
+class GeneratorSearchTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -341,6 +373,103 @@ private slots:
             generatorState.locked[student] = 0;
         }
         QCOMPARE(chosen, (QSet<int>{c1, c2}));
+    }
+
+    void slotIdsReachTheConflictCourseAtTheLimits()
+    {
+        // 128 courses, 21 lines and the extra line: the extra line's slot is
+        // 128 * 22 + 21, the largest slot id a group can have.
+        GroupBuilder group(21, 1);
+        for (int c = 0; c < GeneratorLimits::courses; ++c)
+            group.course({.maxStudents = 0});
+        const int student = group.election(group.student("A_a_1"), {127});
+        group.install();
+        resetRunState();
+        const int extraSlot = 2837;
+        QCOMPARE(generatorState.model.activities.at(student).candidateSlots.last(), extraSlot);
+        QCOMPARE(searchState.slotCount, extraSlot + 1);
+        // The full course leaves the extra line as the one free slot.
+        topLevelSwap(student);
+        QVERIFY(searchState.swapPlaced);
+        QCOMPARE(searchState.countAt(0, extraSlot), 0);
+        QCOMPARE(generatorState.activityCourse[student], generatorState.conflictCourse);
+        QCOMPARE(generatorState.activityLine[student], generatorState.conflictLine);
+        recordDisplacement(student);
+        QCOMPARE(generatorState.currentWeight(student), 1);
+    }
+
+    void generatedGroupsKeepTheTablesThroughEveryPlacement_data()
+    {
+        QTest::addColumn<RandomDatasetOptions>("options");
+        // As many elections per student as lines: the search has to displace.
+        QTest::newRow("teachers, rooms, same-line groups, not together")
+            << RandomDatasetOptions{.seed = 31,
+                                    .lines = 5,
+                                    .students = 40,
+                                    .electionsPerStudent = 5,
+                                    .sameLineGroups = 1,
+                                    .notTogetherPairs = 6};
+        QTest::newRow("extra line, course conflicts, two-line subject")
+            << RandomDatasetOptions{.seed = 32,
+                                    .lines = 6,
+                                    .students = 40,
+                                    .electionsPerStudent = 5,
+                                    .twoLineSubject = true,
+                                    .sameLineGroups = 1,
+                                    .notTogetherPairs = 6,
+                                    .desires = 30,
+                                    .maxSubjectConflicts = 3,
+                                    .maxCourseConflicts = 2};
+        QTest::newRow("line limits and minimum sizes")
+            << RandomDatasetOptions{.seed = 33,
+                                    .lines = 5,
+                                    .students = 40,
+                                    .electionsPerStudent = 5,
+                                    .sameLineGroups = 1,
+                                    .notTogetherPairs = 6,
+                                    .limitCoursesPerLine = true,
+                                    .oneCoursePerLineSubject = true,
+                                    .minimumSizes = true};
+    }
+    void generatedGroupsKeepTheTablesThroughEveryPlacement()
+    {
+        // Runs placements as the run loop does; every failed one must leave
+        // the tables as they were, every successful one as its lines give.
+        QFETCH(RandomDatasetOptions, options);
+        DatabaseFixture db;
+        DatasetBuilder builder;
+        addRandomGroup(builder, options);
+        const PreparedGroup prepared(builder.id(), QString::number(options.hours));
+        QVERIFY2(prepared.log().isEmpty(), qPrintable(prepared.log()));
+        GeneratorState& g = generatorState;
+        const int n = g.model.size();
+        int failed = 0;
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            randomState = seed * 104729;
+            resetRunState();
+            int k = 0;
+            for (int step = 0; k < n && step < 4 * n; ++step) {
+                rebuildOccupancy(k);
+                const Snapshot before = Snapshot::take();
+                const int a = g.activityOrder[k];
+                topLevelSwap(a);
+                if (searchState.swapPlaced) {
+                    ++k;
+                    const QString differs = derivedTablesDiffer(k);
+                    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+                    continue;
+                }
+                Snapshot after = Snapshot::take();
+                QVERIFY(after.locked[a]);
+                after.locked[a] = 0;
+                QVERIFY(after == before);
+                ++failed;
+                if (searchState.impossibleFlag)
+                    break;
+                k = forcePlacement(k);
+            }
+        }
+        QVERIFY2(failed > 0, "no placement failed, so no rollback was compared");
     }
 
     void displacementSucceedsThroughADeeperLevel()

@@ -6,6 +6,7 @@
 #include "support/BlockingVerifier.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
+#include "support/PreparedGroup.h"
 #include "support/RandomDataset.h"
 #include "support/TestMain.h"
 
@@ -13,8 +14,7 @@
 
 Q_DECLARE_METATYPE(RandomDatasetOptions)
 
-namespace
-{
+namespace {
 
 constexpr int seedsPerDataset = 12;
 
@@ -83,8 +83,7 @@ QStringList generateAndVerify(int datasetId, quint32 seed, const VerifierOptions
 
 // Every complete result of many seeds on varied generated datasets keeps the
 // rules of a blocking, checked by a verifier that reads the dataset's rows.
-class GeneratorVerifierTest : public QObject
-{
+class GeneratorVerifierTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -180,16 +179,9 @@ private slots:
 
         // Load the group again and place it, then move one election into
         // another line of its student's course.
-        GenerationData model;
-        currentGenerationData = &model;
-        QString log;
-        RunContext run;
-        run.datasetId = builder.id();
-        run.log = &log;
-        run.careTeachers = run.careRooms = run.careDesiredCourses = true;
         randomState = 5;
-        prepareHoursGroup(run, QStringLiteral("3"));
-        placeHoursGroup(run);
+        PreparedGroup prepared(builder.id(), QStringLiteral("3"));
+        placeHoursGroup(prepared.run());
         GeneratorState& g = generatorState;
         const int a = g.nCourses;
         const int otherLine = (g.activityLine[a] + 1) % g.lineCount;
@@ -197,7 +189,6 @@ private slots:
         verifier.datasetId = builder.id();
         verifier.group = QStringLiteral("3");
         const QStringList problems = verifyBlocking(verifier);
-        currentGenerationData = nullptr;
         QVERIFY(!problems.isEmpty());
         QVERIFY2(problems.join(QLatin1Char('\n')).contains("is not in its course's line"),
                  qPrintable(problems.join(QLatin1Char('\n'))));
