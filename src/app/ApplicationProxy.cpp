@@ -16,8 +16,7 @@ static_assert(QNetworkProxy::DefaultProxy == 0 && QNetworkProxy::Socks5Proxy == 
               QNetworkProxy::NoProxy == 2 && QNetworkProxy::HttpProxy == 3 &&
               QNetworkProxy::HttpCachingProxy == 4 && QNetworkProxy::FtpCachingProxy == 5);
 
-namespace
-{
+namespace {
 
 QString title()
 {

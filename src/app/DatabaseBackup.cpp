@@ -10,8 +10,7 @@
 #include <QObject>
 #include <QSettings>
 
-namespace
-{
+namespace {
 
 const qint64 maxBackupBytes = 1048576000;
 const qint64 maxBackupFiles = 300;

@@ -14,8 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace
-{
+namespace {
 
 const int schemaVersion = 7;
 

@@ -11,8 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 const char* const videoChannel = "https://www.youtube.com/@Tovrane";
 

@@ -9,8 +9,7 @@ class QSpinBox;
 
 // Sets the highlight colours of the main window's tables in the settings
 // record; the tables use them from their next rebuild on.
-class GuiColorsDialog : public SettingsDialog
-{
+class GuiColorsDialog : public SettingsDialog {
     Q_OBJECT
 public:
     explicit GuiColorsDialog(QWidget* parent);

@@ -10,8 +10,7 @@
 
 QTranslator appTranslator;
 
-namespace
-{
+namespace {
 
 struct LanguageEntry {
     const char* shownCode;

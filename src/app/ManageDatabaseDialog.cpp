@@ -12,8 +12,7 @@
 #include <QSettings>
 #include <QSpinBox>
 
-namespace
-{
+namespace {
 
 const QString memoryType = QStringLiteral("Memory");
 const QString sqliteFileType = QStringLiteral("SQLite File");

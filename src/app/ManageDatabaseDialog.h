@@ -11,8 +11,7 @@ class QSpinBox;
 // Chooses where the database lives (memory, an SQLite file with its backup,
 // or a MySQL server). The settings are written straight into the settings
 // store and take effect at the next start.
-class ManageDatabaseDialog : public SettingsDialog
-{
+class ManageDatabaseDialog : public SettingsDialog {
     Q_OBJECT
 public:
     explicit ManageDatabaseDialog(QWidget* parent);

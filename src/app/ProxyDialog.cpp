@@ -15,8 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 constexpr int noProxy = 2;
 constexpr int maxProxyType = 5;

@@ -10,8 +10,7 @@ class QSpinBox;
 // Edits the stored proxy settings, which the program installs at its next
 // start; the password goes into the credential store, never into the
 // settings store.
-class ProxyDialog : public SettingsDialog
-{
+class ProxyDialog : public SettingsDialog {
     Q_OBJECT
 public:
     explicit ProxyDialog(QWidget* parent);

@@ -8,8 +8,7 @@
 // (the button, Escape, the window's close control) stores its values.
 // QDialog routes the close control through reject(), and Escape and
 // reject() never reach closeEvent, so every path is caught in done().
-class SettingsDialog : public QDialog
-{
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     explicit SettingsDialog(QWidget* parent);

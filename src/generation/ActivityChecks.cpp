@@ -7,8 +7,7 @@
 
 using namespace GenerationSql;
 
-namespace
-{
+namespace {
 
 // Course capacity: when desired courses are not cared about, every election
 // may take every course of its subject, so the courses together must hold

@@ -2,8 +2,7 @@
 
 #include "store/DatabaseTools.h"
 
-namespace ExportFields
-{
+namespace ExportFields {
 
 QString quoted(const QString& text)
 {

@@ -4,8 +4,7 @@
 #include <QStringList>
 
 // The field and line forms the export files share.
-namespace ExportFields
-{
+namespace ExportFields {
 
 // A text field in double quotes, inner double quotes doubled.
 QString quoted(const QString& text);

@@ -10,8 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace
-{
+namespace {
 
 const QString separator = QStringLiteral(";");
 

@@ -8,8 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace
-{
+namespace {
 
 struct CsvColumn {
     QString name;

@@ -6,8 +6,7 @@
 #include "generation/ResultReport.h"
 #include "store/DatabaseTools.h"
 
-namespace
-{
+namespace {
 
 // Visits every activity except the second half of a two-line course or
 // election, which directly follows its first half.

@@ -14,14 +14,12 @@
 
 using namespace GenerationSql;
 
-namespace
-{
+namespace {
 
 // Course activity indices stored under a text. A lookup yields the most
 // recently stored index first, so the lists it gives are in descending index
 // order; the order is kept explicitly and never taken from a hash.
-class IndexMultiMap
-{
+class IndexMultiMap {
 public:
     void insert(const QString& key, int index) { m_lists[key].append(index); }
     QList<int> values(const QString& key) const
@@ -48,8 +46,7 @@ QList<int> without(QList<int> list, int index)
 constexpr int unlimitedStudents = 1000000;
 
 // One call of the activity loader with its working state.
-class ActivityLoader
-{
+class ActivityLoader {
 public:
     ActivityLoader(int datasetId, const QStringList& hoursList, const QStringList& students,
                    const QStringList& subjects, const QStringList& teachers,

@@ -14,8 +14,7 @@
 
 using namespace GenerationSql;
 
-namespace
-{
+namespace {
 
 bool lessThanInt(int first, int second)
 {
@@ -148,8 +147,7 @@ QList<QList<int>> DatabaseTools::loadCourseElectives(const int& datasetId,
     return electives;
 }
 
-namespace
-{
+namespace {
 
 // The course activities of every same-line group, in the order read, by
 // ascending group value so that the messages come in a stable order.

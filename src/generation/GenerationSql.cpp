@@ -7,8 +7,7 @@
 #include <QSqlError>
 #include <QVariant>
 
-namespace GenerationSql
-{
+namespace GenerationSql {
 
 QString text(const char* source)
 {
@@ -74,8 +73,7 @@ QHash<QString, int> indexOf(const QStringList& names)
     return indices;
 }
 
-namespace
-{
+namespace {
 
 void reportTwiceFixed(const QList<activity>& activities, const QStringList& names,
                       int activity::*member, const char* message, QString* log, bool* error)

@@ -10,8 +10,7 @@
 // Shared pieces of the generation model's loaders: translated texts, queries
 // that report their failure into the load log, and the keys by which rows of
 // different tables are matched.
-namespace GenerationSql
-{
+namespace GenerationSql {
 
 // A text of the model, translated where the dataset store's texts are.
 QString text(const char* source);

@@ -37,8 +37,7 @@
 
 class GenerationData;
 
-namespace GeneratorLimits
-{
+namespace GeneratorLimits {
 constexpr int lines = 22; // the extra line included
 constexpr int courses = 128;
 constexpr int teachers = 128;

@@ -6,8 +6,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-namespace
-{
+namespace {
 
 QString statement(const char* columns, int datasetId, const char* suffix)
 {

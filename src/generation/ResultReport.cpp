@@ -25,12 +25,10 @@ void sortTextList(QStringList& list)
     std::stable_sort(list.begin(), list.end(), lessThanString);
 }
 
-namespace
-{
+namespace {
 
 // Reads the placement a group ended with and the names of its activities.
-class GroupReport
-{
+class GroupReport {
 public:
     explicit GroupReport(const RunContext& run)
         : g(generatorState), m(run.maps), lineOffset(run.lineOffset)
@@ -276,8 +274,7 @@ void reportGroupResult(RunContext& run)
     reportStudents(r, report);
 }
 
-namespace
-{
+namespace {
 
 void appendSection(QString& log, const QString& heading, const QStringList& entries,
                    const QString& closing = QStringLiteral("\n\n\n"))

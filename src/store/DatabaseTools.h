@@ -16,8 +16,7 @@ struct SqlStatement {
 };
 
 // The dataset store's operations: static functions only.
-class DatabaseTools : public QObject
-{
+class DatabaseTools : public QObject {
     Q_OBJECT
 
 public:

@@ -8,8 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace
-{
+namespace {
 
 // Rows whose listed fields (indices into the pass's columns) are all empty
 // are reported with the message.

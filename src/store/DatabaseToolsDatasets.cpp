@@ -10,8 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace
-{
+namespace {
 
 QString quoted(const QString& text)
 {

@@ -2,8 +2,7 @@
 
 #include "store/RecordEdit.h"
 
-namespace
-{
+namespace {
 
 // The three columns that name a student everywhere, in label order.
 const QStringList nameColumns{QStringLiteral("lastName"), QStringLiteral("firstName"),

@@ -2,8 +2,7 @@
 
 #include "store/RecordEdit.h"
 
-namespace
-{
+namespace {
 
 const QString subjectColumns = QStringLiteral("subject, hours");
 const QString tagColumn = QStringLiteral("tag");

@@ -10,8 +10,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace
-{
+namespace {
 
 // Every row of a query as its values joined by blanks; false when it fails.
 bool readRows(const QString& select, QStringList& rows, QString& log)

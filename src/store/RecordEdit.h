@@ -9,8 +9,7 @@
 // The steps every record edit of a dataset shares: reading the row, asking
 // the user, refusing an answer, running the statements all or nothing, and
 // showing what went wrong. Each edit owns one for the length of its call.
-class RecordEdit
-{
+class RecordEdit {
 public:
     // The record is the row of the given id in the dataset's table of the
     // given suffix.

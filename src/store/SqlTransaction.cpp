@@ -5,8 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace
-{
+namespace {
 int nextSavepoint = 0;
 }
 

@@ -6,8 +6,7 @@
 // it also nests inside a transaction the caller already holds. A failure to
 // open, commit or roll back is logged in the labelled form and sets the
 // error flag when one is given. Left open, it rolls back when destroyed.
-class SqlTransaction
-{
+class SqlTransaction {
 public:
     SqlTransaction(QString& log, bool* error);
     ~SqlTransaction();

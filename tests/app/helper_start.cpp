@@ -17,11 +17,9 @@
 #include <QStringList>
 #include <cstdio>
 
-namespace
-{
+namespace {
 
-class ArgumentAnswers : public DialogRunner
-{
+class ArgumentAnswers : public DialogRunner {
 public:
     explicit ArgumentAnswers(const QStringList& answers) : m_answers(answers) {}
 

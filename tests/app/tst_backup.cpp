@@ -11,8 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-namespace
-{
+namespace {
 
 const QString todaysName = QStringLiteral("Norvak_database_backup_Sun Dec 27 2026.dat");
 
@@ -38,8 +37,7 @@ void fillDirectory(const QString& directory, int files)
 
 } // namespace
 
-class BackupTest : public QObject
-{
+class BackupTest : public QObject {
     Q_OBJECT
 
 private:

@@ -16,8 +16,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
-namespace
-{
+namespace {
 
 const QString memoryWarning =
     QStringLiteral("The database is stored in the memory only. This is very fast, but it "
@@ -47,8 +46,7 @@ void exec(const QString& statement)
 }
 
 // Changes into a fresh working directory while it lives.
-class WorkingDirectory
-{
+class WorkingDirectory {
 public:
     WorkingDirectory() : m_saved(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
     ~WorkingDirectory() { QDir::setCurrent(m_saved); }
@@ -61,8 +59,7 @@ private:
 
 } // namespace
 
-class DatabaseTest : public QObject
-{
+class DatabaseTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -11,8 +11,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
-namespace
-{
+namespace {
 
 // The text colour of a sample label, as "rgb(r, g, b)".
 QString textColor(QLabel* sample)
@@ -40,8 +39,7 @@ void runDialog(GuiColorsDialog& dialog, const ScriptedDialogs::Action& change, c
 
 } // namespace
 
-class GuiColorsDialogTest : public QObject
-{
+class GuiColorsDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { StartupHarness::reset(); }

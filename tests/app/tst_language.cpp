@@ -6,8 +6,7 @@
 
 #include <QInputDialog>
 
-namespace
-{
+namespace {
 
 // Picks an entry of the language list, after noting what the list offered.
 ScriptedDialogs::Action choose(const QString& item, QStringList* offered = nullptr,
@@ -37,8 +36,7 @@ QString germanTitle()
 
 } // namespace
 
-class LanguageTest : public QObject
-{
+class LanguageTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -13,8 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-namespace
-{
+namespace {
 
 const QString restartWarning =
     QStringLiteral("You must restart Norvak if you changed the settings!");
@@ -55,8 +54,7 @@ void clickSelectFile(QDialog& dialog)
 
 } // namespace
 
-class ManageDatabaseDialogTest : public QObject
-{
+class ManageDatabaseDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { StartupHarness::reset(); }

@@ -7,8 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-namespace
-{
+namespace {
 
 // A program run in a home of its own, with nothing stored but what the
 // test puts into its settings file.
@@ -18,8 +17,7 @@ struct Run {
     QStringList stderrLines;
 };
 
-class ProcessHome
-{
+class ProcessHome {
 public:
     QString path() const { return m_home.path(); }
     QString settingsFile() const { return m_home.path() + "/.config/Tovrane/Norvak.conf"; }
@@ -81,8 +79,7 @@ QStringList dialogs(const Run& run)
 
 } // namespace
 
-class ProcessTest : public QObject
-{
+class ProcessTest : public QObject {
     Q_OBJECT
 
 private slots:

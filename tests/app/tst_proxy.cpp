@@ -11,8 +11,7 @@
 #include <QNetworkProxy>
 #include <QSettings>
 
-namespace
-{
+namespace {
 
 // Answers an input dialog: "cancel", or the text to enter. Records the
 // label and whether the characters were hidden.
@@ -43,8 +42,7 @@ const QString credentialKey = QString::fromLatin1(proxyPasswordCredential);
 
 } // namespace
 
-class ProxyTest : public QObject
-{
+class ProxyTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -11,8 +11,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-namespace
-{
+namespace {
 
 const QString passwordCredential = QString::fromLatin1(proxyPasswordCredential);
 
@@ -42,8 +41,7 @@ void closeDialog(ProxyDialog& dialog, ScriptedDialogs& dialogs,
 
 } // namespace
 
-class ProxyDialogTest : public QObject
-{
+class ProxyDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { StartupHarness::reset(); }

@@ -11,8 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-namespace
-{
+namespace {
 
 // One expected dialog of a start: its title and how the user answers it.
 struct Step {
@@ -47,8 +46,7 @@ const QString databaseNotFound = "Database not found.";
 
 Q_DECLARE_METATYPE(Steps)
 
-class StartupTest : public QObject
-{
+class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:

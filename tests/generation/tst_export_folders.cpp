@@ -11,8 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace
-{
+namespace {
 
 QStringList filesUnder(const QString& root)
 {
@@ -30,8 +29,7 @@ const QString cannotCreate = QStringLiteral(
 
 } // namespace
 
-class ExportFoldersTest : public QObject
-{
+class ExportFoldersTest : public QObject {
     Q_OBJECT
 
     AppSettings settings;

@@ -10,8 +10,7 @@
 
 using namespace GroupFixture;
 
-class Kurs42ExportTest : public QObject
-{
+class Kurs42ExportTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir exportDir;

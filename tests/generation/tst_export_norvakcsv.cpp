@@ -9,8 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-class NorvakCsvExportTest : public QObject
-{
+class NorvakCsvExportTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir exportDir;

@@ -7,8 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-class NorvakTextExportTest : public QObject
-{
+class NorvakTextExportTest : public QObject {
     Q_OBJECT
 
     AppSettings settings;

@@ -8,8 +8,7 @@
 
 using namespace GroupFixture;
 
-class OrvoExportTest : public QObject
-{
+class OrvoExportTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir exportDir;

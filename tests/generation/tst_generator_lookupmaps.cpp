@@ -4,8 +4,7 @@
 #include "support/DatasetBuilder.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 struct Built {
     QString log;
@@ -38,8 +37,7 @@ ElectionRow election(const QString& last, const QString& first, const QString& b
 } // namespace
 
 // The texts the reports and exports look up, with the rows they skip.
-class GeneratorLookupMapsTest : public QObject
-{
+class GeneratorLookupMapsTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -6,8 +6,7 @@
 
 // The random source, the one move operation and the run loop's state
 // operations of the generator.
-class GeneratorStateTest : public QObject
-{
+class GeneratorStateTest : public QObject {
     Q_OBJECT
 
 private:

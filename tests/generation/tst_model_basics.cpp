@@ -5,8 +5,7 @@
 #include "support/TestMain.h"
 
 // The model as a value holder: empty, loaded, cleared.
-class ModelBasicsTest : public QObject
-{
+class ModelBasicsTest : public QObject {
     Q_OBJECT
 
 private:

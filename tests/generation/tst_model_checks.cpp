@@ -8,8 +8,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 struct CheckInput {
     QList<activity> activities;
@@ -130,24 +129,62 @@ const QMap<QString, std::function<CheckInput()>>& fixtures()
              return input;
          }},
         {"capacity of two halves", capacityOfTwoHalves},
-        {"fixed beyond its lines", [] { return fixedIn(4, 4); }},
-        {"fixed beyond the group's lines", [] { return fixedIn(4, 6); }},
-        {"fixed in the last line", [] { return fixedIn(3, 6); }},
-        {"teacher fixed three times", [] { return CheckInput{courses(3, 0, -1, 1)}; }},
-        {"room fixed twice", [] { return CheckInput{courses(2, -1, 0, 0)}; }},
-        {"student fixed twice", [] { return studentActivities(2, 2); }},
-        {"fixed twice, names not loaded", [] { return withoutNames({courses(2, 0, 0, 0)}); }},
-        {"teacher and room five times", [] { return CheckInput{courses(5, 0, 0)}; }},
-        {"student five times", [] { return studentActivities(5, -1); }},
-        {"five times, names not loaded", [] { return withoutNames({courses(5, 0, 0)}); }},
-        {"code 1", [] { return broken([](QList<activity>& list) { list[0].student = 0; }); }},
+        {"fixed beyond its lines",
+         [] {
+             return fixedIn(4, 4);
+         }},
+        {"fixed beyond the group's lines",
+         [] {
+             return fixedIn(4, 6);
+         }},
+        {"fixed in the last line",
+         [] {
+             return fixedIn(3, 6);
+         }},
+        {"teacher fixed three times",
+         [] {
+             return CheckInput{courses(3, 0, -1, 1)};
+         }},
+        {"room fixed twice",
+         [] {
+             return CheckInput{courses(2, -1, 0, 0)};
+         }},
+        {"student fixed twice",
+         [] {
+             return studentActivities(2, 2);
+         }},
+        {"fixed twice, names not loaded",
+         [] {
+             return withoutNames({courses(2, 0, 0, 0)});
+         }},
+        {"teacher and room five times",
+         [] {
+             return CheckInput{courses(5, 0, 0)};
+         }},
+        {"student five times",
+         [] {
+             return studentActivities(5, -1);
+         }},
+        {"five times, names not loaded",
+         [] {
+             return withoutNames({courses(5, 0, 0)});
+         }},
+        {"code 1",
+         [] {
+             return broken([](QList<activity>& list) { list[0].student = 0; });
+         }},
         {"code 2",
-         [] { return broken([](QList<activity>& list) {
-                  list[1].allowedCourses = {0, 1};
-              }); }},
+         [] {
+             return broken([](QList<activity>& list) { list[1].allowedCourses = {0, 1}; });
+         }},
         {"code 3",
-         [] { return broken([](QList<activity>& list) { list[0].allowedCourses = {1}; }); }},
-        {"code 4", [] { return broken([](QList<activity>& list) { list[2].teacher = 0; }); }},
+         [] {
+             return broken([](QList<activity>& list) { list[0].allowedCourses = {1}; });
+         }},
+        {"code 4",
+         [] {
+             return broken([](QList<activity>& list) { list[2].teacher = 0; });
+         }},
         {"codes 5 and 6",
          [] {
              return broken([](QList<activity>& list) {
@@ -170,8 +207,7 @@ const QMap<QString, std::function<CheckInput()>>& fixtures()
 } // namespace
 
 // The closing checks of a loaded activity list.
-class ModelChecksTest : public QObject
-{
+class ModelChecksTest : public QObject {
     Q_OBJECT
 
 private slots:

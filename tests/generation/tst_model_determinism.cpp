@@ -6,8 +6,7 @@
 
 #include <QProcess>
 
-namespace
-{
+namespace {
 
 // A dataset with many names of every kind, same-line groups, desires,
 // students not together and a few faults, so that any order taken from a
@@ -64,8 +63,7 @@ QByteArray runHelper(const QString& databaseFile)
 
 // The same dataset gives the same model in every process, so that a seed
 // reproduces a generation.
-class ModelDeterminismTest : public QObject
-{
+class ModelDeterminismTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -5,8 +5,7 @@
 #include "support/ModelLoad.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 ElectionRow election(const QString& last, const QString& first, const QString& birthday,
                      const QString& subject)
@@ -19,8 +18,7 @@ const ModelOptions allNames{.careTeachers = true, .careRooms = true};
 } // namespace
 
 // The teacher, subject, student and room lists of a loaded hours group.
-class ModelNamesTest : public QObject
-{
+class ModelNamesTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -5,8 +5,7 @@
 #include "support/ModelLoad.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 CourseRow grouped(const QString& subject, const QString& name, int group,
                   const QString& teacher = {}, const QString& room = {})
@@ -21,8 +20,7 @@ using Lists = QList<QList<int>>;
 } // namespace
 
 // Course electives, same-line mates and students not together.
-class ModelRelationsTest : public QObject
-{
+class ModelRelationsTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -5,8 +5,7 @@
 
 using namespace GroupFixture;
 
-class ReportGroupTest : public QObject
-{
+class ReportGroupTest : public QObject {
     Q_OBJECT
 
     static RunContext newRun()

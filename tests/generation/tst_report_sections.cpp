@@ -4,8 +4,7 @@
 #include "support/SampleRun.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 QString golden(const QString& file)
 {
@@ -18,8 +17,7 @@ QString golden(const QString& file)
 
 } // namespace
 
-class ReportSectionsTest : public QObject
-{
+class ReportSectionsTest : public QObject {
     Q_OBJECT
 
     AppSettings settings;

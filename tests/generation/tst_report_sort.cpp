@@ -1,8 +1,7 @@
 #include "generation/ResultReport.h"
 #include "support/TestMain.h"
 
-class ReportSortTest : public QObject
-{
+class ReportSortTest : public QObject {
     Q_OBJECT
 
 private slots:

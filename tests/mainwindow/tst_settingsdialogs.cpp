@@ -24,8 +24,7 @@
 
 // The colour, database and proxy dialogs as the user reaches them: through
 // the main window's actions, and then at the next start.
-class SettingsDialogsTest : public QObject
-{
+class SettingsDialogsTest : public QObject {
     Q_OBJECT
 
 private:

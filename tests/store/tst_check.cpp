@@ -11,8 +11,7 @@
 using Setup = std::function<void(DatasetBuilder&)>;
 Q_DECLARE_METATYPE(Setup)
 
-namespace
-{
+namespace {
 
 // "suffix id" for every row of the dataset's tables.
 QStringList rowsOf(int datasetId)
@@ -84,8 +83,7 @@ QString runCheck(bool expectDialog)
 
 } // namespace
 
-class CheckTest : public QObject
-{
+class CheckTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { m_db = new DatabaseFixture; }

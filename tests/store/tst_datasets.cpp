@@ -10,8 +10,7 @@
 
 #include <QSqlQuery>
 
-namespace
-{
+namespace {
 
 void addIndexRow(int id)
 {
@@ -92,8 +91,7 @@ const QList<QPair<QString, QString>> expectedSchema{
 
 } // namespace
 
-class DatasetsTest : public QObject
-{
+class DatasetsTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { m_db = new DatabaseFixture; }

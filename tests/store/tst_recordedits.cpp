@@ -9,8 +9,7 @@
 using Edit = void (*)(int, int);
 Q_DECLARE_METATYPE(Edit)
 
-namespace
-{
+namespace {
 
 // Dataset 2 whose every row refers to the student O'Neil, the subject
 // Children's Choir with 3 hours and the tag Kids' Band; each is row 1.
@@ -51,8 +50,7 @@ QStringList failedStatements(const QString& log)
 
 } // namespace
 
-class RecordEditsTest : public QObject
-{
+class RecordEditsTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { m_db = new DatabaseFixture; }

@@ -4,8 +4,7 @@
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
 
-namespace
-{
+namespace {
 
 // Statements that each insert their number into table t.
 QList<SqlStatement> numberedInserts(int count)
@@ -25,8 +24,7 @@ const QString failing = QStringLiteral("INSERT INTO missing_table (n) VALUES (0)
 
 } // namespace
 
-class StatementsTest : public QObject
-{
+class StatementsTest : public QObject {
     Q_OBJECT
 private slots:
     void init()

@@ -12,8 +12,7 @@ using Edit = void (*)(int, int);
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(StudentRow)
 
-namespace
-{
+namespace {
 
 const StudentRow anna{"Lee", "Anna", "2001-01-01", "f"};
 const StudentRow bo{"Kim", "Bo", "2002-02-02", "m"};
@@ -62,8 +61,7 @@ const QString empty = "Impossible. Empty names are not allowed.\n";
 
 } // namespace
 
-class StudentsTest : public QObject
-{
+class StudentsTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { m_db = new DatabaseFixture; }

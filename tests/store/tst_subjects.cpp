@@ -11,8 +11,7 @@
 using Edit = void (*)(int, int);
 Q_DECLARE_METATYPE(Edit)
 
-namespace
-{
+namespace {
 
 CourseRow course(const QString& subject, const QString& name, int hours, const QString& tag = {})
 {
@@ -98,8 +97,7 @@ const QString emptyName = "Impossible. Empty names are not allowed.\n";
 
 } // namespace
 
-class SubjectsTest : public QObject
-{
+class SubjectsTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { m_db = new DatabaseFixture; }

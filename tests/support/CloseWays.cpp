@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-namespace CloseWays
-{
+namespace CloseWays {
 
 QStringList names()
 {

@@ -6,8 +6,7 @@
 
 // The ways a user closes a dialog (its Close button, Escape, the window's
 // close control), as scripted answers for data-driven tests.
-namespace CloseWays
-{
+namespace CloseWays {
 
 QStringList names();
 // Adds the column "way" and one row per way to the running _data function.

@@ -22,8 +22,7 @@ struct GroupCourse {
 // derives what the model would (candidate slots, course electives, mates,
 // same-subject lists, elective counts), puts the group into generatorState
 // with its limits and runs the preparation's checks and ordering on it.
-class GroupBuilder
-{
+class GroupBuilder {
 public:
     // lines: the regular lines; with subject conflicts the extra line follows.
     explicit GroupBuilder(int lines, int maxSubjectConflicts = 0, int maxCourseConflicts = 0);

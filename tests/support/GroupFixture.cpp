@@ -4,8 +4,7 @@
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
 
-namespace GroupFixture
-{
+namespace GroupFixture {
 
 activity course(int id, int minStudents, int maxStudents, int twin)
 {

@@ -10,8 +10,7 @@ struct RunContext;
 // Puts a hand-built hours group into the generator's state as if its
 // placement had just ended, so that the reports and export rows can be
 // gathered from it without running the search.
-namespace GroupFixture
-{
+namespace GroupFixture {
 
 activity course(int id, int minStudents, int maxStudents, int twin = -1);
 activity election(int id, int student, const QList<int>& allowedCourses, int desiredCourse = -1,

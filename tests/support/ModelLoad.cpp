@@ -1,7 +1,6 @@
 #include "support/ModelLoad.h"
 
-namespace
-{
+namespace {
 
 QString numbers(const QList<int>& list)
 {

@@ -5,8 +5,7 @@
 
 // Watches every progress dialog while it lives: records each dialog's title,
 // range and values, and presses Abort when a dialog reaches a chosen value.
-class ProgressWatch
-{
+class ProgressWatch {
 public:
     // abortAtValue -1: never press Abort.
     explicit ProgressWatch(int abortAtValue = -1);

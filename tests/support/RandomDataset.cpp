@@ -8,8 +8,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 struct PlannedCourse {
     QString subject;
@@ -28,8 +27,7 @@ StudentRow studentRow(int i)
             QStringLiteral("2008-01-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("m")};
 }
 
-class Planner
-{
+class Planner {
 public:
     Planner(const RandomDatasetOptions& options, const QString& prefix)
         : o(options), prefix(prefix), random(options.seed)

@@ -9,11 +9,9 @@
 #include <QFile>
 #include <QTest>
 
-namespace SampleRun
-{
+namespace SampleRun {
 
-namespace
-{
+namespace {
 
 const StudentRow anna{QStringLiteral("Ölz"), QStringLiteral("Anna"), QStringLiteral("2008-01-01"),
                       QStringLiteral("w")};

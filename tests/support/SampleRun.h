@@ -11,8 +11,7 @@ struct RunContext;
 // teacher, room and tag; one student sits in the extra line, one election
 // stays unplaced. The expected export files of the tests were derived by hand
 // from this placement.
-namespace SampleRun
-{
+namespace SampleRun {
 
 constexpr int datasetId = 3;
 QString yearName(); // 2024/25 "Süd"

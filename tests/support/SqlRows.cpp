@@ -7,8 +7,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
-namespace SqlRows
-{
+namespace SqlRows {
 
 QList<QStringList> query(const QString& select)
 {

@@ -5,8 +5,7 @@
 #include <QStringList>
 
 // Reading the database back in tests, every value as text.
-namespace SqlRows
-{
+namespace SqlRows {
 
 // Every row of a query; fails the running test when the query fails.
 QList<QStringList> query(const QString& select);

@@ -15,8 +15,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 QSettings openStore()
 {
@@ -41,8 +40,7 @@ SettingsRecords::~SettingsRecords()
     loadedSettings = nullptr;
 }
 
-namespace StartupHarness
-{
+namespace StartupHarness {
 
 StartResult start(const std::function<void(MainWindow&)>& onShown)
 {

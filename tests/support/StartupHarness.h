@@ -8,8 +8,7 @@ class MainWindow;
 
 // Both settings records for one test, filled from the settings store as
 // start-up fills them, and deleted again when the test is done.
-class SettingsRecords
-{
+class SettingsRecords {
 public:
     SettingsRecords();
     ~SettingsRecords();
@@ -17,8 +16,7 @@ public:
     SettingsRecords& operator=(const SettingsRecords&) = delete;
 };
 
-namespace StartupHarness
-{
+namespace StartupHarness {
 
 // What one in-process start did.
 struct StartResult {
