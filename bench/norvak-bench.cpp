@@ -8,10 +8,12 @@
 //    the final placement (equal checksums in two processes mean equal output)
 //    and the process's peak memory;
 //  - rebuilds the main window's tables from it, offscreen, and prints the
-//    time of the first full refresh and of a second one.
+//    time of the first full refresh and of a second one;
+//  - imports the dataset's directory of Norvak csv files through the import
+//    dialog into a further dataset and prints the time it took.
 //
 // Usage: norvak-bench [--dir DIRECTORY] [--seed SEED] [--cap SECONDS] [--log] [--no-refresh]
-//                     [DATASET ...]
+//                     [--no-import] [DATASET ...]
 //   --seed generates only with that seed, --cap sets another cap, --log
 //   prints each generation's log.
 
@@ -22,6 +24,7 @@
 #include "app/Progress.h"
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "import/ImportNorvakDialog.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlTransaction.h"
 #include "support/Capture.h"
@@ -34,6 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -56,6 +60,7 @@ struct Options {
     double capSeconds = 120;
     bool printLog = false;
     bool refresh = true;
+    bool import = true;
     QStringList datasets = defaultDatasets;
 };
 
@@ -86,6 +91,8 @@ Options parseOptions(const QStringList& arguments)
             options.printLog = true;
         else if (argument == QLatin1String("--no-refresh"))
             options.refresh = false;
+        else if (argument == QLatin1String("--no-import"))
+            options.import = false;
         else
             named.append(argument);
     }
@@ -259,6 +266,40 @@ void refresh(const QString& name, int id)
     std::fflush(stdout);
 }
 
+int rowCount(int id, const char* table)
+{
+    QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM table_%1_%2").arg(id).arg(table));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+int newestDataset()
+{
+    QSqlQuery query(QStringLiteral("SELECT MAX(id) FROM indexTableOfContent"));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+// The import as the user runs it: the dialog's directory, then its import.
+void import(const QString& name, const QString& directory)
+{
+    if (!QDir(directory).exists())
+        return;
+    CountingDialogs dialogs;
+    ImportNorvakDialog dialog;
+    dialog.pathEdit->setText(directory);
+    QElapsedTimer timer;
+    timer.start();
+    dialog.importData();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const int id = newestDataset();
+    // A dataset without a year name would make the next refresh ask for one.
+    setYearName(id, name + QStringLiteral(" imported"));
+    std::printf("%-9s import  %6.3f s  (%d students, %d courses, %d elections, %d dialogs)  "
+                "peak %ld MB\n",
+                qPrintable(name), seconds, rowCount(id, "students"), rowCount(id, "courses"),
+                rowCount(id, "elections"), dialogs.shown, peakMemoryMb());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -288,6 +329,8 @@ int main(int argc, char* argv[])
             generate(name, id, seed, options);
         if (options.refresh)
             refresh(name, id);
+        if (options.import)
+            import(name, options.directory + QLatin1Char('/') + name);
     }
     return 0;
 }
