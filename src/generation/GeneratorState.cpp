@@ -66,7 +66,9 @@ void allocateGroupTables()
         g.weightOffset[a + 1] =
             g.weightOffset[a] + int(g.model.activities.at(a).candidateSlots.size());
     g.displacementWeights.assign(g.weightOffset[n], 0);
-    g.displacementRing = {};
+    // Swapped out rather than cleared: a clear keeps the capacity an earlier
+    // group's runs grew the ring to, up to the whole ring.
+    std::vector<int>().swap(g.displacementRing);
     g.displacementRingPos = 0;
     allocateSearchTables(n, std::max(g.slotCount(), 0));
 }

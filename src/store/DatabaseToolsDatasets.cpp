@@ -80,11 +80,16 @@ int DatabaseTools::createDataset(QString& log, bool* error)
         return -1;
     const QList<SqlStatement> statements = creationStatements(datasetId);
     // An index row must never stand without its tables: the list is one
-    // transaction, undone when the user aborts.
+    // transaction, undone when the user aborts or a statement fails (a full
+    // disk, say), which the log then shows.
     SqlTransaction transaction(log, flag);
     if (!transaction.isOpen())
         return -1;
-    if (!runStatements(statements, tr("Creating Timetable..."), log, flag, true)) {
+    bool failed = false;
+    const bool completed =
+        runStatements(statements, tr("Creating Timetable..."), log, &failed, true);
+    if (!completed || failed) {
+        *flag = *flag || failed;
         transaction.rollback();
         return -1;
     }

@@ -307,6 +307,25 @@ private slots:
         QVERIFY(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_courses").toInt() > 0);
     }
 
+    void groupWithoutLimitsRowEndsTheRunAtItsCheckPoint()
+    {
+        // Group 7 has the members of hours 5 but no hours row of its own;
+        // group 3 before it is generated, nothing is placed for group 7.
+        DatabaseFixture db;
+        DatasetBuilder builder;
+        twoGroups(builder);
+        DatabaseFixture::exec(
+            QStringLiteral("UPDATE table_1_hours SET placeInto = 7 WHERE hours = 5"));
+        ProgressWatch watch;
+        const Result result = generate(builder.id(), "1");
+        QVERIFY2(result.log.contains("Something wrong with the max number of allowed lines or the "
+                                     "max number of allowed conflicts. Please report this "
+                                     "error.\n\n"),
+                 qPrintable(result.log));
+        QCOMPARE(watch.dialogs().size(), 1);
+        QVERIFY(!lastRunSummary().finished);
+    }
+
     void sqlErrorOfTheMapsEndsTheRun()
     {
         DatabaseFixture db;

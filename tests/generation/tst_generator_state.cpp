@@ -226,6 +226,10 @@ private slots:
         QCOMPARE(g.displacementRingPos, 1);
         QCOMPARE(g.displacementRing.size(), size_t(GeneratorLimits::displacementRecords));
         resetRunState();
+
+        // The next group starts without the memory this run's ring took.
+        allocateGroupTables();
+        QCOMPARE(g.displacementRing.capacity(), size_t(0));
     }
 
     void debugPrintOfNothingIsTwoLineBreaks()

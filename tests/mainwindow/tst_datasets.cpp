@@ -101,18 +101,18 @@ private slots:
         SettingsRecords settings;
         MainWindow window;
         ScriptedDialogs dialogs;
-        // The half-made dataset is listed afterwards: the refresh asks for
-        // its year name and reports the table it cannot read.
-        dialogs.then(ScriptedDialogs::click("OK"))
-            .then(ScriptedDialogs::enterText("Q1"))
-            .then(ScriptedDialogs::click("OK"));
+        // The failure is shown and the creation undone: no half-made dataset
+        // is listed, so the refresh asks nothing.
+        dialogs.then(ScriptedDialogs::click("OK"));
         window.findChild<QPushButton*>("newDatasetButton")->click();
+        QCOMPARE(dialogs.prompts().size(), 1);
         const Prompt failure = dialogs.prompts().first();
         QCOMPARE(failure.kind, QString("QMessageBox"));
         QCOMPARE(failure.title, QString("Norvak"));
         QVERIFY(failure.text.contains("SQL-Error: "));
         QVERIFY(failure.text.contains("table_1_subjects"));
-        QVERIFY(dialogs.lastPrompt().text.contains("FROM table_1_subjects"));
+        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt(), 0);
+        QCOMPARE(datasetsTable(window)->rowCount(), 0);
     }
 
     void importShowsAllSubjectsAndChecksTheCurrentDataset()

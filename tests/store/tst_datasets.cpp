@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(SqlRows::datasetTables(), QStringList());
     }
 
-    void failingCreateIsLoggedAndTheRestStays()
+    void failingCreateIsLoggedAndUndoesTheCreation()
     {
         // An index of the table's name makes both its DROP and its CREATE fail.
         addIndexRow(1);
@@ -210,16 +210,14 @@ private slots:
         DatabaseFixture::exec("CREATE INDEX table_2_hours ON other (x)");
         QString log;
         bool error = false;
-        QCOMPARE(DatabaseTools::createDataset(log, &error), 2);
+        QCOMPARE(DatabaseTools::createDataset(log, &error), -1);
         QVERIFY(error);
         QCOMPARE(log.count("SQL-Error: "), 1);
         QVERIFY2(
             log.endsWith("\nSQL-Query: " + DatasetTables::createStatement(2, "hours") + "\n\n"),
             qPrintable(log));
-        QCOMPARE(indexIds(), QStringList({"1", "2"}));
-        QStringList expected = tablesOf(2);
-        expected.removeAll("table_2_hours");
-        QCOMPARE(SqlRows::datasetTables(), expected);
+        QCOMPARE(indexIds(), QStringList({"1"}));
+        QCOMPARE(SqlRows::datasetTables(), QStringList());
     }
 
     void deletionRefused_data()
