@@ -82,9 +82,8 @@ QString AboutBox::informativeText()
 
 void AboutBox::showAbout()
 {
-    // No parent, as the toolkit's own about boxes; the title names the program.
+    // No parent and no title of its own, as the toolkit's own about boxes.
     QMessageBox box;
-    box.setWindowTitle(QStringLiteral("Norvak"));
     box.setText(QStringLiteral("<h1>Norvak ") + appVersion + QStringLiteral("</h1>"));
     box.setInformativeText(informativeText());
     Dialogs::exec(box);

@@ -80,13 +80,13 @@ private slots:
         bool withoutParentOrIcon = false;
         dialogs.then([&](QDialog& dialog) {
             withoutParentOrIcon = !dialog.parentWidget() &&
-                                  static_cast<QMessageBox&>(dialog).icon() == QMessageBox::NoIcon;
+                                  static_cast<QMessageBox&>(dialog).icon() == QMessageBox::NoIcon &&
+                                  dialog.windowTitle().isEmpty();
             ScriptedDialogs::click("OK")(dialog);
         });
         AboutBox::showAbout();
         const Prompt prompt = dialogs.lastPrompt();
         QVERIFY(withoutParentOrIcon);
-        QCOMPARE(prompt.title, QString("Norvak"));
         QCOMPARE(prompt.text, QString("<h1>Norvak 2.4.9</h1>"));
         QVERIFY(prompt.informativeText.contains("SQLite: " + version + "<br />"));
         QVERIFY(prompt.informativeText.contains("<p>Shared libraries by"));
