@@ -1,8 +1,8 @@
 #include "app/AppSettings.h"
 #include "app/ColorContrast.h"
-#include "app/GuiColorsDialog.h"
 #include "support/CloseWays.h"
 #include "support/FindChild.h"
+#include "support/SettingsDialogRun.h"
 #include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
@@ -14,7 +14,7 @@
 namespace {
 
 // The text colour of a sample label, as "rgb(r, g, b)".
-QString textColor(QLabel* sample)
+QString sampleTextColor(QLabel* sample)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^<span style=\"color: (rgb\\([^)]*\\));"));
@@ -29,12 +29,14 @@ QPalette paletteOf(const QColor& window, const QColor& text)
     return palette;
 }
 
-void runDialog(GuiColorsDialog& dialog, const ScriptedDialogs::Action& change, const QString& way)
+// Opens the dialog through the main window's action, runs change on it and
+// closes it the given way; the dialog shows no message of its own.
+void openColours(SettingsWindow& settings, const ScriptedDialogs::Action& change,
+                 const QString& way = QStringLiteral("Close button"))
 {
-    ScriptedDialogs dialogs;
-    dialogs.then(CloseWays::changeAndClose(change, way));
-    Dialogs::exec(dialog);
-    QCOMPARE(dialogs.prompts().size(), 1); // the dialog itself, no message
+    const QList<Prompt> prompts = settings.open("guiColorsAction", {.change = change, .way = way});
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.first().kind, QString("GuiColorsDialog"));
 }
 
 } // namespace
@@ -46,13 +48,15 @@ private slots:
 
     void defaultColorsShowFullIntensity()
     {
-        SettingsRecords records;
-        GuiColorsDialog dialog(nullptr);
-        QCOMPARE(child<QSpinBox>(dialog, "redSpinBox")->value(), 255);
-        QCOMPARE(child<QSpinBox>(dialog, "yellowSpinBox")->value(), 255);
-        QCOMPARE(child<QSpinBox>(dialog, "greenSpinBox")->value(), 255);
-        QCOMPARE(child<QSpinBox>(dialog, "redSpinBox")->prefix(), QString("Red: "));
-        QVERIFY(!child<QCheckBox>(dialog, "blackAndWhiteCheckBox")->isChecked());
+        SettingsWindow settings;
+        openColours(settings, [](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QString("GUI Colors"));
+            QCOMPARE(child<QSpinBox>(dialog, "redSpinBox")->value(), 255);
+            QCOMPARE(child<QSpinBox>(dialog, "yellowSpinBox")->value(), 255);
+            QCOMPARE(child<QSpinBox>(dialog, "greenSpinBox")->value(), 255);
+            QCOMPARE(child<QSpinBox>(dialog, "redSpinBox")->prefix(), QString("Red: "));
+            QVERIFY(!child<QCheckBox>(dialog, "blackAndWhiteCheckBox")->isChecked());
+        });
     }
 
     void storedColorsSetTheSpinBoxes_data()
@@ -81,24 +85,27 @@ private slots:
         QFETCH(QString, red);
         QFETCH(QString, yellow);
         QFETCH(QString, green);
-        SettingsRecords records;
+        QFETCH(int, redValue);
+        QFETCH(int, yellowValue);
+        QFETCH(int, greenValue);
+        SettingsWindow settings;
         currentSettings->colorRed = red;
         currentSettings->colorYellow = yellow;
         currentSettings->colorGreen = green;
-        GuiColorsDialog dialog(nullptr);
-        QTEST(child<QSpinBox>(dialog, "redSpinBox")->value(), "redValue");
-        QTEST(child<QSpinBox>(dialog, "yellowSpinBox")->value(), "yellowValue");
-        QTEST(child<QSpinBox>(dialog, "greenSpinBox")->value(), "greenValue");
+        openColours(settings, [&](QDialog& dialog) {
+            QCOMPARE(child<QSpinBox>(dialog, "redSpinBox")->value(), redValue);
+            QCOMPARE(child<QSpinBox>(dialog, "yellowSpinBox")->value(), yellowValue);
+            QCOMPARE(child<QSpinBox>(dialog, "greenSpinBox")->value(), greenValue);
+        });
     }
 
     void everyWayOfClosingWritesTheRecord_data() { CloseWays::addRows(); }
     void everyWayOfClosingWritesTheRecord()
     {
         QFETCH(QString, way);
-        SettingsRecords records;
-        GuiColorsDialog dialog(nullptr);
-        runDialog(
-            dialog,
+        SettingsWindow settings;
+        openColours(
+            settings,
             [](QDialog& shown) {
                 child<QSpinBox>(shown, "redSpinBox")->setValue(200);
                 child<QSpinBox>(shown, "yellowSpinBox")->setValue(200);
@@ -121,11 +128,10 @@ private slots:
 
     void unchangedCloseRewritesEveryColour()
     {
-        SettingsRecords records;
-        GuiColorsDialog dialog(nullptr);
-        dialog.setPalette(paletteOf(QColor("#f0f0f0"), QColor("#101010")));
-        runDialog(
-            dialog, [](QDialog&) {}, QStringLiteral("Close button"));
+        SettingsWindow settings;
+        openColours(settings, [](QDialog& shown) {
+            shown.setPalette(paletteOf(QColor("#f0f0f0"), QColor("#101010")));
+        });
         const AppSettings& written = *currentSettings;
         QCOMPARE(written.colorYellow, QString("#ffff00"));
         QCOMPARE(written.colorRed, QString("#ff0000"));
@@ -158,11 +164,10 @@ private slots:
     {
         QFETCH(QColor, window);
         QFETCH(QColor, text);
-        SettingsRecords records;
-        GuiColorsDialog dialog(nullptr);
-        dialog.setPalette(paletteOf(window, text));
-        runDialog(
-            dialog, [](QDialog&) {}, QStringLiteral("Escape"));
+        SettingsWindow settings;
+        openColours(
+            settings, [&](QDialog& shown) { shown.setPalette(paletteOf(window, text)); },
+            QStringLiteral("Escape"));
         QTEST(currentSettings->colorBlack, "black");
         QTEST(currentSettings->colorWhite, "white");
     }
@@ -214,54 +219,53 @@ private slots:
         QFETCH(QByteArray, spinBoxName);
         QFETCH(QByteArray, labelName);
         QFETCH(int, value);
-        SettingsRecords records;
-        GuiColorsDialog dialog(nullptr);
-        child<QSpinBox>(dialog, spinBoxName.constData())->setValue(value);
-        QTEST(textColor(child<QLabel>(dialog, labelName.constData())), "textColor");
+        QFETCH(QString, textColor);
+        SettingsWindow settings;
+        openColours(settings, [&](QDialog& dialog) {
+            child<QSpinBox>(dialog, spinBoxName.constData())->setValue(value);
+            QCOMPARE(sampleTextColor(child<QLabel>(dialog, labelName.constData())), textColor);
+        });
     }
 
     void textSamplesUseTheIntensityOnTheWindowColour()
     {
-        SettingsRecords records;
-        GuiColorsDialog dialog(nullptr);
-        dialog.setPalette(paletteOf(QColor(10, 20, 30), QColor(250, 250, 250)));
-        child<QSpinBox>(dialog, "yellowSpinBox")->setValue(160);
-        QCOMPARE(child<QLabel>(dialog, "yellowTextSampleLabel")->text(),
-                 QString("<span style=\"color: rgb(160, 160, 0); background-color: rgb(10, 20, "
-                         "30);\">Example 3: This is NOT used</span>"));
-        QCOMPARE(child<QLabel>(dialog, "yellowFillSampleLabel")->text(),
-                 QString("<span style=\"color: rgb(0, 0, 0); background-color: rgb(160, 160, "
-                         "0);\">Example 4: Important information</span>"));
+        SettingsWindow settings;
+        openColours(settings, [](QDialog& dialog) {
+            dialog.setPalette(paletteOf(QColor(10, 20, 30), QColor(250, 250, 250)));
+            child<QSpinBox>(dialog, "yellowSpinBox")->setValue(160);
+            QCOMPARE(child<QLabel>(dialog, "yellowTextSampleLabel")->text(),
+                     QString("<span style=\"color: rgb(160, 160, 0); background-color: rgb(10, "
+                             "20, 30);\">Example 3: This is NOT used</span>"));
+            QCOMPARE(child<QLabel>(dialog, "yellowFillSampleLabel")->text(),
+                     QString("<span style=\"color: rgb(0, 0, 0); background-color: rgb(160, 160, "
+                             "0);\">Example 4: Important information</span>"));
+        });
     }
 
     void blackAndWhiteSwitchChangesNoSample()
     {
-        SettingsRecords records;
-        GuiColorsDialog dialog(nullptr);
-        const QList<QLabel*> labels =
-            dialog.findChildren<QLabel*>(QRegularExpression(QStringLiteral("SampleLabel$")));
-        QCOMPARE(labels.size(), 6);
-        QStringList before;
-        for (QLabel* sample : labels)
-            before << sample->text();
-        child<QCheckBox>(dialog, "blackAndWhiteCheckBox")->setChecked(true);
-        QStringList after;
-        for (QLabel* sample : labels)
-            after << sample->text();
-        QCOMPARE(after, before);
+        SettingsWindow settings;
+        openColours(settings, [](QDialog& dialog) {
+            const QList<QLabel*> labels =
+                dialog.findChildren<QLabel*>(QRegularExpression(QStringLiteral("SampleLabel$")));
+            QCOMPARE(labels.size(), 6);
+            QStringList before;
+            for (QLabel* sample : labels)
+                before << sample->text();
+            child<QCheckBox>(dialog, "blackAndWhiteCheckBox")->setChecked(true);
+            QStringList after;
+            for (QLabel* sample : labels)
+                after << sample->text();
+            QCOMPARE(after, before);
+        });
     }
 
     void geometryComesBack()
     {
-        SettingsRecords records;
-        {
-            GuiColorsDialog dialog(nullptr);
-            runDialog(
-                dialog, [](QDialog& shown) { shown.setGeometry(40, 50, 610, 420); },
-                QStringLiteral("Close button"));
-        }
-        GuiColorsDialog again(nullptr);
-        QCOMPARE(again.geometry().size(), QSize(610, 420));
+        SettingsWindow settings;
+        openColours(settings, [](QDialog& shown) { shown.setGeometry(40, 50, 610, 420); });
+        openColours(settings,
+                    [](QDialog& again) { QCOMPARE(again.geometry().size(), QSize(610, 420)); });
     }
 };
 

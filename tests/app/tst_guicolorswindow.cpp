@@ -5,11 +5,10 @@
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/FindChild.h"
-#include "support/ScriptedDialogs.h"
+#include "support/SettingsDialogRun.h"
 #include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
-#include <QAction>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -38,11 +37,12 @@ private slots:
         QCOMPARE(subjects->item(0, 4)->background().color().name(), QString("#ffff00"));
         QCOMPARE(subjects->item(0, 4)->foreground().color().name(), QString("#000000"));
 
-        ScriptedDialogs dialogs;
-        dialogs.then(CloseWays::changeAndClose(
-            [](QDialog& dialog) { child<QSpinBox>(dialog, "yellowSpinBox")->setValue(140); }, way));
-        child<QAction>(window, "guiColorsAction")->trigger();
-        QCOMPARE(dialogs.prompts().size(), 1);
+        const QList<Prompt> prompts = openThroughAction(
+            window, "guiColorsAction",
+            {.change =
+                 [](QDialog& dialog) { child<QSpinBox>(dialog, "yellowSpinBox")->setValue(140); },
+             .way = way});
+        QCOMPARE(prompts.size(), 1);
 
         // Below the contrast threshold the text turns white, as in the
         // dialog's sample.

@@ -2,6 +2,7 @@
 #include "app/ManageDatabaseDialog.h"
 #include "support/CloseWays.h"
 #include "support/FindChild.h"
+#include "support/SettingsDialogRun.h"
 #include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
@@ -20,12 +21,9 @@ const QString restartWarning =
 const QString unknownTypeWarning =
     QStringLiteral("Unknown database type. Norvak will use memory now.");
 
-int countPrompts(const ScriptedDialogs& dialogs, const QString& text)
+int countPrompts(const QList<Prompt>& prompts, const QString& text)
 {
-    int count = 0;
-    for (const Prompt& prompt : dialogs.prompts())
-        count += prompt.text == text ? 1 : 0;
-    return count;
+    return int(promptTexts(prompts).count(text));
 }
 
 QString homeFile(const char* relative)
@@ -33,23 +31,22 @@ QString homeFile(const char* relative)
     return QDir::homePath() + QString::fromLatin1(relative);
 }
 
-// Opens the dialog (answering a warning when the stored type asks for one),
-// runs change on it, closes it the given way and answers the restart warning.
-void runDialog(ScriptedDialogs& dialogs, const ScriptedDialogs::Action& change,
-               const QString& way = QStringLiteral("Close button"),
-               const QList<ScriptedDialogs::Action>& nested = {})
+// Opens the dialog through the main window's action and answers it from the
+// script, then the restart warning that closing it always shows.
+QList<Prompt> openDatabase(SettingsWindow& settings, DialogScript script)
 {
-    ManageDatabaseDialog dialog(nullptr);
-    dialogs.then(CloseWays::changeAndClose(change, way));
-    for (const ScriptedDialogs::Action& answer : nested)
-        dialogs.then(answer);
-    dialogs.then(ScriptedDialogs::click(QStringLiteral("OK")));
-    Dialogs::exec(dialog);
+    script.afterwards << ScriptedDialogs::click(QStringLiteral("OK"));
+    return settings.open("databaseAction", script);
 }
 
 void clickSelectFile(QDialog& dialog)
 {
     child<QPushButton>(dialog, "selectFileButton")->click();
+}
+
+void clickSelectBackupDirectory(QDialog& dialog)
+{
+    child<QPushButton>(dialog, "selectBackupDirectoryButton")->click();
 }
 
 } // namespace
@@ -61,34 +58,36 @@ private slots:
 
     void firstStartShowsTheDefaults()
     {
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
-        ManageDatabaseDialog dialog(nullptr);
-        QVERIFY(child<QRadioButton>(dialog, "sqliteFileRadioButton")->isChecked());
-        QCOMPARE(child<QLineEdit>(dialog, "databaseFileEdit")->text(),
-                 homeFile("/Norvak/database.dat"));
-        QCOMPARE(child<QSpinBox>(dialog, "backupIntervalSpinBox")->value(), 0);
-        QCOMPARE(child<QSpinBox>(dialog, "backupIntervalSpinBox")->text(), QString("disabled"));
-        QCOMPARE(child<QLineEdit>(dialog, "backupPathEdit")->text(), homeFile("/Norvak/Backup/"));
-        QVERIFY(dialogs.prompts().isEmpty());
+        SettingsWindow settings;
+        const QList<Prompt> prompts = openDatabase(
+            settings, {.change = [](QDialog& dialog) {
+                QVERIFY(child<QRadioButton>(dialog, "sqliteFileRadioButton")->isChecked());
+                QCOMPARE(child<QLineEdit>(dialog, "databaseFileEdit")->text(),
+                         homeFile("/Norvak/database.dat"));
+                QCOMPARE(child<QSpinBox>(dialog, "backupIntervalSpinBox")->value(), 0);
+                QCOMPARE(child<QSpinBox>(dialog, "backupIntervalSpinBox")->text(),
+                         QString("disabled"));
+                QCOMPARE(child<QLineEdit>(dialog, "backupPathEdit")->text(),
+                         homeFile("/Norvak/Backup/"));
+            }});
+        // No message before the dialog opens.
+        QCOMPARE(prompts.first().kind, QString("ManageDatabaseDialog"));
     }
 
     void everyWayOfClosingWritesAndWarnsOnce_data() { CloseWays::addRows(); }
     void everyWayOfClosingWritesAndWarnsOnce()
     {
         QFETCH(QString, way);
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
-        runDialog(
-            dialogs, [](QDialog&) {}, way);
+        SettingsWindow settings;
+        const QList<Prompt> prompts = openDatabase(settings, {.way = way});
         QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("SQLite File"));
         QCOMPARE(StartupHarness::stored("SQLite File").toString(),
                  homeFile("/Norvak/database.dat"));
         QCOMPARE(StartupHarness::stored("BackupPath").toString(), homeFile("/Norvak/Backup/"));
         QCOMPARE(StartupHarness::stored("BackupIntervall").toString(), QString("0"));
         QVERIFY(!StartupHarness::stored("MySQL Host").isValid());
-        QCOMPARE(countPrompts(dialogs, restartWarning), 1);
-        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+        QCOMPARE(promptTexts(prompts), QStringList({QString(), restartWarning}));
+        QCOMPARE(prompts.last().title, QString("Norvak"));
         QVERIFY(!currentSettings->manageDatabaseGeometry.isEmpty());
     }
 
@@ -102,25 +101,25 @@ private slots:
         StartupHarness::store("MySQL User", "admin");
         StartupHarness::store("SQLite File", "/data/old.dat");
         StartupHarness::store("BackupIntervall", 5);
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
-        runDialog(
-            dialogs,
-            [](QDialog& dialog) {
-                QVERIFY(child<QRadioButton>(dialog, "mysqlRadioButton")->isChecked());
-                QCOMPARE(child<QLineEdit>(dialog, "mysqlHostEdit")->text(),
-                         QString("db.school.example"));
-                QCOMPARE(child<QLineEdit>(dialog, "mysqlDatabaseEdit")->text(),
-                         QString("blocking"));
-                QCOMPARE(child<QLineEdit>(dialog, "mysqlUserEdit")->text(), QString("admin"));
-                child<QLineEdit>(dialog, "mysqlHostEdit")->setText("10.0.0.7");
-                child<QLineEdit>(dialog, "mysqlDatabaseEdit")->setText("lines 2027");
-                child<QLineEdit>(dialog, "mysqlUserEdit")->setText("o'connor");
-                child<QSpinBox>(dialog, "backupIntervalSpinBox")->setValue(9);
-            },
-            way);
-        QCOMPARE(countPrompts(dialogs, unknownTypeWarning), 0);
-        QCOMPARE(countPrompts(dialogs, restartWarning), 1);
+        SettingsWindow settings;
+        const QList<Prompt> prompts = openDatabase(
+            settings,
+            {.change =
+                 [](QDialog& dialog) {
+                     QVERIFY(child<QRadioButton>(dialog, "mysqlRadioButton")->isChecked());
+                     QCOMPARE(child<QLineEdit>(dialog, "mysqlHostEdit")->text(),
+                              QString("db.school.example"));
+                     QCOMPARE(child<QLineEdit>(dialog, "mysqlDatabaseEdit")->text(),
+                              QString("blocking"));
+                     QCOMPARE(child<QLineEdit>(dialog, "mysqlUserEdit")->text(), QString("admin"));
+                     child<QLineEdit>(dialog, "mysqlHostEdit")->setText("10.0.0.7");
+                     child<QLineEdit>(dialog, "mysqlDatabaseEdit")->setText("lines 2027");
+                     child<QLineEdit>(dialog, "mysqlUserEdit")->setText("o'connor");
+                     child<QSpinBox>(dialog, "backupIntervalSpinBox")->setValue(9);
+                 },
+             .way = way});
+        QCOMPARE(countPrompts(prompts, unknownTypeWarning), 0);
+        QCOMPARE(countPrompts(prompts, restartWarning), 1);
         QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("MySQL Database"));
         QCOMPARE(StartupHarness::stored("MySQL Host").toString(), QString("10.0.0.7"));
         QCOMPARE(StartupHarness::stored("MySQL Database").toString(), QString("lines 2027"));
@@ -151,21 +150,22 @@ private slots:
         QFETCH(QByteArray, checked);
         QFETCH(bool, warned);
         StartupHarness::store("Database Type", type);
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
+        SettingsWindow settings;
+        DialogScript script{
+            .change =
+                [&](QDialog& dialog) {
+                    QVERIFY(child<QRadioButton>(dialog, checked.constData())->isChecked());
+                    // The store keeps its value until the dialog closes.
+                    QCOMPARE(StartupHarness::stored("Database Type").toString(), type);
+                },
+            .way = QStringLiteral("Escape")};
         if (warned)
-            dialogs.then(ScriptedDialogs::click(QStringLiteral("OK")));
-        {
-            ManageDatabaseDialog dialog(nullptr);
-            QVERIFY(child<QRadioButton>(dialog, checked.constData())->isChecked());
-            // The store keeps its value until the dialog closes.
-            QCOMPARE(StartupHarness::stored("Database Type").toString(), type);
-            dialogs.then(ScriptedDialogs::pressEscape())
-                .then(ScriptedDialogs::click(QStringLiteral("OK")));
-            Dialogs::exec(dialog);
-        }
-        QCOMPARE(countPrompts(dialogs, unknownTypeWarning), warned ? 1 : 0);
-        QCOMPARE(countPrompts(dialogs, restartWarning), 1);
+            script.beforeOpening << ScriptedDialogs::click(QStringLiteral("OK"));
+        const QList<Prompt> prompts = openDatabase(settings, script);
+        // The warning comes before the dialog opens.
+        QCOMPARE(prompts.at(warned ? 1 : 0).kind, QString("ManageDatabaseDialog"));
+        QCOMPARE(countPrompts(prompts, unknownTypeWarning), warned ? 1 : 0);
+        QCOMPARE(countPrompts(prompts, restartWarning), 1);
         QTEST(StartupHarness::stored("Database Type").toString(), "written");
     }
 
@@ -184,11 +184,10 @@ private slots:
         QFETCH(QVariant, interval);
         QFETCH(int, shown);
         StartupHarness::store("BackupIntervall", interval);
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
-        runDialog(dialogs, [shown](QDialog& dialog) {
-            QCOMPARE(child<QSpinBox>(dialog, "backupIntervalSpinBox")->value(), shown);
-        });
+        SettingsWindow settings;
+        openDatabase(settings, {.change = [shown](QDialog& dialog) {
+                         QCOMPARE(child<QSpinBox>(dialog, "backupIntervalSpinBox")->value(), shown);
+                     }});
         QCOMPARE(StartupHarness::stored("BackupIntervall").toInt(), shown);
     }
 
@@ -213,9 +212,8 @@ private slots:
         QFile existing(folder.filePath("existing.dat"));
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
-        SettingsRecords records;
         StartupHarness::store("Database Type", "Memory");
-        ScriptedDialogs dialogs;
+        SettingsWindow settings;
         const auto choose = [&](QDialog& dialog) {
             auto& files = static_cast<QFileDialog&>(dialog);
             QCOMPARE(files.acceptMode(), QFileDialog::AcceptSave);
@@ -223,10 +221,11 @@ private slots:
             QCOMPARE(files.nameFilters(), QStringList{"SQLite File (*.dat)"});
             ScriptedDialogs::chooseFile(folder.filePath(name))(dialog);
         };
-        runDialog(dialogs, clickSelectFile, QStringLiteral("Close button"), {choose});
+        const QList<Prompt> prompts =
+            openDatabase(settings, {.change = clickSelectFile, .afterwards = {choose}});
         QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("SQLite File"));
         QCOMPARE(StartupHarness::stored("SQLite File").toString(), folder.filePath(path));
-        QCOMPARE(dialogs.prompts().at(1).title, QString("Select File"));
+        QCOMPARE(prompts.at(1).title, QString("Select File"));
         QVERIFY(!QFile::exists(folder.filePath(path)) || name == "existing.dat");
     }
 
@@ -234,16 +233,18 @@ private slots:
     {
         StartupHarness::store("Database Type", "Memory");
         StartupHarness::store("SQLite File", "/data/old.dat");
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
-        runDialog(dialogs,
-                  [](QDialog& dialog) {
-                      clickSelectFile(dialog);
-                      QVERIFY(child<QRadioButton>(dialog, "sqliteFileRadioButton")->isChecked());
-                      QCOMPARE(child<QLineEdit>(dialog, "databaseFileEdit")->text(),
-                               homeFile("/Norvak/database.dat"));
-                  },
-                  QStringLiteral("Escape"), {ScriptedDialogs::cancel()});
+        SettingsWindow settings;
+        openDatabase(
+            settings,
+            {.change =
+                 [](QDialog& dialog) {
+                     clickSelectFile(dialog);
+                     QVERIFY(child<QRadioButton>(dialog, "sqliteFileRadioButton")->isChecked());
+                     QCOMPARE(child<QLineEdit>(dialog, "databaseFileEdit")->text(),
+                              homeFile("/Norvak/database.dat"));
+                 },
+             .way = QStringLiteral("Escape"),
+             .afterwards = {ScriptedDialogs::cancel()}});
         QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("SQLite File"));
         QCOMPARE(StartupHarness::stored("SQLite File").toString(),
                  homeFile("/Norvak/database.dat"));
@@ -274,8 +275,7 @@ private slots:
         QTemporaryDir start;
         QTemporaryDir folder;
         StartupHarness::store("BackupPath", start.path());
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
+        SettingsWindow settings;
         const auto choose = [&](QDialog& dialog) {
             auto& files = static_cast<QFileDialog&>(dialog);
             QCOMPARE(files.fileMode(), QFileDialog::Directory);
@@ -284,25 +284,19 @@ private slots:
             QCOMPARE(QDir(files.directory()), QDir(start.path()));
             ScriptedDialogs::chooseFile(folder.path())(dialog);
         };
-        runDialog(dialogs,
-                  [](QDialog& dialog) {
-                      child<QPushButton>(dialog, "selectBackupDirectoryButton")->click();
-                  },
-                  QStringLiteral("close box"), {choose});
-        QCOMPARE(dialogs.prompts().at(1).title, QString("Open Directory"));
+        const QList<Prompt> prompts = openDatabase(settings, {.change = clickSelectBackupDirectory,
+                                                              .way = QStringLiteral("close box"),
+                                                              .afterwards = {choose}});
+        QCOMPARE(prompts.at(1).title, QString("Open Directory"));
         QCOMPARE(StartupHarness::stored("BackupPath").toString(), folder.path());
     }
 
     void cancelledBackupDirectoryGivesTheDefault()
     {
         StartupHarness::store("BackupPath", "/mnt/backups");
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
-        runDialog(dialogs,
-                  [](QDialog& dialog) {
-                      child<QPushButton>(dialog, "selectBackupDirectoryButton")->click();
-                  },
-                  QStringLiteral("Close button"), {ScriptedDialogs::cancel()});
+        SettingsWindow settings;
+        openDatabase(settings, {.change = clickSelectBackupDirectory,
+                                .afterwards = {ScriptedDialogs::cancel()}});
         QCOMPARE(StartupHarness::stored("BackupPath").toString(), homeFile("/Norvak/Backup/"));
     }
 
@@ -311,16 +305,18 @@ private slots:
         QTemporaryDir folder;
         StartupHarness::store("BackupIntervall", 3);
         StartupHarness::store("BackupPath", "/mnt/backups");
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
-        runDialog(dialogs,
-                  [](QDialog& dialog) {
-                      child<QRadioButton>(dialog, "memoryRadioButton")->click();
-                      child<QSpinBox>(dialog, "backupIntervalSpinBox")->setValue(12);
-                      child<QPushButton>(dialog, "selectBackupDirectoryButton")->click();
-                      QVERIFY(child<QRadioButton>(dialog, "memoryRadioButton")->isChecked());
-                  },
-                  QStringLiteral("Escape"), {ScriptedDialogs::chooseFile(folder.path())});
+        SettingsWindow settings;
+        openDatabase(settings,
+                     {.change =
+                          [](QDialog& dialog) {
+                              child<QRadioButton>(dialog, "memoryRadioButton")->click();
+                              child<QSpinBox>(dialog, "backupIntervalSpinBox")->setValue(12);
+                              clickSelectBackupDirectory(dialog);
+                              QVERIFY(
+                                  child<QRadioButton>(dialog, "memoryRadioButton")->isChecked());
+                          },
+                      .way = QStringLiteral("Escape"),
+                      .afterwards = {ScriptedDialogs::chooseFile(folder.path())}});
         QCOMPARE(StartupHarness::stored("Database Type").toString(), QString("Memory"));
         QCOMPARE(StartupHarness::stored("BackupIntervall").toInt(), 3);
         QCOMPARE(StartupHarness::stored("BackupPath").toString(), QString("/mnt/backups"));
@@ -329,11 +325,13 @@ private slots:
 
     void geometryComesBack()
     {
-        SettingsRecords records;
-        ScriptedDialogs dialogs;
-        runDialog(dialogs, [](QDialog& dialog) { dialog.setGeometry(30, 40, 640, 360); });
-        ManageDatabaseDialog again(nullptr);
-        QCOMPARE(again.geometry().size(), QSize(640, 360));
+        SettingsWindow settings;
+        openDatabase(settings, {.change = [](QDialog& dialog) {
+                         dialog.setGeometry(30, 40, 640, 360);
+                     }});
+        openDatabase(settings, {.change = [](QDialog& again) {
+                         QCOMPARE(again.geometry().size(), QSize(640, 360));
+                     }});
     }
 };
 

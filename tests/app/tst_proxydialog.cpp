@@ -1,9 +1,9 @@
 #include "app/AppSettings.h"
 #include "app/ApplicationProxy.h"
-#include "app/ProxyDialog.h"
 #include "support/CloseWays.h"
 #include "support/FindChild.h"
 #include "support/MemoryCredentialStore.h"
+#include "support/SettingsDialogRun.h"
 #include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
@@ -18,25 +18,12 @@ const QString passwordCredential = QString::fromLatin1(proxyPasswordCredential);
 const QString restartWarning =
     QStringLiteral("You must restart Norvak if you changed the settings!");
 
-QStringList promptTexts(const ScriptedDialogs& dialogs)
+// Opens the dialog through the main window's action and answers it from the
+// script, then the restart warning that closing it always shows.
+QList<Prompt> openProxy(SettingsWindow& settings, DialogScript script)
 {
-    QStringList texts;
-    for (const Prompt& prompt : dialogs.prompts())
-        texts << prompt.text;
-    return texts;
-}
-
-// Runs change on the open dialog, closes it the given way and answers the
-// restart warning (and any warning before it).
-void closeDialog(ProxyDialog& dialog, ScriptedDialogs& dialogs,
-                 const ScriptedDialogs::Action& change,
-                 const QString& way = QStringLiteral("Close button"), int warningsBefore = 0)
-{
-    dialogs.then(CloseWays::changeAndClose(change, way));
-    for (int i = 0; i < warningsBefore; ++i)
-        dialogs.then(ScriptedDialogs::click(QStringLiteral("OK")));
-    dialogs.then(ScriptedDialogs::click(QStringLiteral("OK")));
-    Dialogs::exec(dialog);
+    script.afterwards << ScriptedDialogs::click(QStringLiteral("OK"));
+    return settings.open("proxyAction", script);
 }
 
 } // namespace
@@ -48,25 +35,27 @@ private slots:
 
     void nothingStored()
     {
-        SettingsRecords records;
         MemoryCredentialStore credentials;
-        ScriptedDialogs dialogs;
-        ProxyDialog dialog(nullptr);
-        QVERIFY(dialogs.prompts().isEmpty());
-        QCOMPARE(child<QComboBox>(dialog, "proxyTypeComboBox")->currentText(), QString("NoProxy"));
-        QCOMPARE(child<QLineEdit>(dialog, "proxyHostEdit")->text(), QString());
-        QCOMPARE(child<QSpinBox>(dialog, "proxyPortSpinBox")->value(), 1080);
-        QCOMPARE(child<QLineEdit>(dialog, "proxyUserEdit")->text(), QString());
-        QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(), QString());
-        QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->echoMode(), QLineEdit::Password);
-
-        closeDialog(dialog, dialogs, [](QDialog&) {});
+        SettingsWindow settings;
+        const QList<Prompt> prompts = openProxy(
+            settings, {.change = [](QDialog& dialog) {
+                QCOMPARE(child<QComboBox>(dialog, "proxyTypeComboBox")->currentText(),
+                         QString("NoProxy"));
+                QCOMPARE(child<QLineEdit>(dialog, "proxyHostEdit")->text(), QString());
+                QCOMPARE(child<QSpinBox>(dialog, "proxyPortSpinBox")->value(), 1080);
+                QCOMPARE(child<QLineEdit>(dialog, "proxyUserEdit")->text(), QString());
+                QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(), QString());
+                QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->echoMode(),
+                         QLineEdit::Password);
+            }});
+        // No warning before the dialog, only the restart warning after it.
+        QCOMPARE(prompts.first().kind, QString("ProxyDialog"));
+        QCOMPARE(promptTexts(prompts), QStringList({QString(), restartWarning}));
         QCOMPARE(StartupHarness::stored("Proxy").toInt(), 2);
         QCOMPARE(StartupHarness::stored("Proxy Host").toString(), QString());
         QCOMPARE(StartupHarness::stored("Proxy Port").toInt(), 1080);
         QCOMPARE(StartupHarness::stored("Proxy User").toString(), QString());
         QVERIFY(credentials.entries().isEmpty());
-        QCOMPARE(promptTexts(dialogs).count(restartWarning), 1);
         QVERIFY(!currentSettings->proxyGeometry.isEmpty());
     }
 
@@ -83,20 +72,19 @@ private slots:
     {
         QFETCH(QString, way);
         QFETCH(int, type);
-        SettingsRecords records;
         MemoryCredentialStore credentials;
-        ScriptedDialogs dialogs;
-        ProxyDialog dialog(nullptr);
-        closeDialog(
-            dialog, dialogs,
-            [type](QDialog& shown) {
-                child<QComboBox>(shown, "proxyTypeComboBox")->setCurrentIndex(type);
-                child<QLineEdit>(shown, "proxyHostEdit")->setText("proxy.school.example");
-                child<QSpinBox>(shown, "proxyPortSpinBox")->setValue(3128);
-                child<QLineEdit>(shown, "proxyUserEdit")->setText("teacher");
-                QTest::keyClicks(child<QLineEdit>(shown, "proxyPasswordEdit"), "s3cret'pw");
-            },
-            way);
+        SettingsWindow settings;
+        const QList<Prompt> prompts = openProxy(
+            settings,
+            {.change =
+                 [type](QDialog& shown) {
+                     child<QComboBox>(shown, "proxyTypeComboBox")->setCurrentIndex(type);
+                     child<QLineEdit>(shown, "proxyHostEdit")->setText("proxy.school.example");
+                     child<QSpinBox>(shown, "proxyPortSpinBox")->setValue(3128);
+                     child<QLineEdit>(shown, "proxyUserEdit")->setText("teacher");
+                     QTest::keyClicks(child<QLineEdit>(shown, "proxyPasswordEdit"), "s3cret'pw");
+                 },
+             .way = way});
         QCOMPARE(StartupHarness::stored("Proxy").toInt(), type);
         QCOMPARE(StartupHarness::stored("Proxy Host").toString(), QString("proxy.school.example"));
         QCOMPARE(StartupHarness::stored("Proxy Port").toInt(), 3128);
@@ -104,26 +92,22 @@ private slots:
         QCOMPARE(credentials.entries().value(passwordCredential), QString("s3cret'pw"));
         QVERIFY(!StartupHarness::stored("Proxy Password").isValid());
         QVERIFY(!StartupHarness::settingsFileContents().contains("s3cret"));
-        QCOMPARE(promptTexts(dialogs), QStringList({QString(), restartWarning}));
+        QCOMPARE(promptTexts(prompts), QStringList({QString(), restartWarning}));
     }
 
     // Escape typed into a field reaches the dialog as well.
     void escapeInAFieldStoresTheSettings()
     {
-        SettingsRecords records;
         MemoryCredentialStore credentials;
-        ScriptedDialogs dialogs;
-        ProxyDialog dialog(nullptr);
-        dialogs
-            .then([](QDialog& shown) {
-                auto* port = child<QSpinBox>(shown, "proxyPortSpinBox");
-                port->setValue(8080);
-                auto* host = child<QLineEdit>(shown, "proxyHostEdit");
-                QTest::keyClicks(host, "cache.example");
-                QTest::keyClick(host, Qt::Key_Escape);
-            })
-            .then(ScriptedDialogs::click(QStringLiteral("OK")));
-        Dialogs::exec(dialog);
+        SettingsWindow settings;
+        openProxy(settings, {.change =
+                                 [](QDialog& shown) {
+                                     child<QSpinBox>(shown, "proxyPortSpinBox")->setValue(8080);
+                                     auto* host = child<QLineEdit>(shown, "proxyHostEdit");
+                                     QTest::keyClicks(host, "cache.example");
+                                     QTest::keyClick(host, Qt::Key_Escape);
+                                 },
+                             .way = QString()});
         QCOMPARE(StartupHarness::stored("Proxy Host").toString(), QString("cache.example"));
         QCOMPARE(StartupHarness::stored("Proxy Port").toInt(), 8080);
     }
@@ -134,18 +118,21 @@ private slots:
         StartupHarness::store("Proxy Host", "socks.example");
         StartupHarness::store("Proxy Port", 1081);
         StartupHarness::store("Proxy User", "student");
-        SettingsRecords records;
         MemoryCredentialStore credentials;
         credentials.writePassword(passwordCredential, "from the store");
-        ScriptedDialogs dialogs;
-        ProxyDialog dialog(nullptr);
-        QVERIFY(dialogs.prompts().isEmpty());
-        QCOMPARE(child<QComboBox>(dialog, "proxyTypeComboBox")->currentText(),
-                 QString("Socks5Proxy"));
-        QCOMPARE(child<QLineEdit>(dialog, "proxyHostEdit")->text(), QString("socks.example"));
-        QCOMPARE(child<QSpinBox>(dialog, "proxyPortSpinBox")->value(), 1081);
-        QCOMPARE(child<QLineEdit>(dialog, "proxyUserEdit")->text(), QString("student"));
-        QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(), QString("from the store"));
+        SettingsWindow settings;
+        const QList<Prompt> prompts = openProxy(
+            settings, {.change = [](QDialog& dialog) {
+                QCOMPARE(child<QComboBox>(dialog, "proxyTypeComboBox")->currentText(),
+                         QString("Socks5Proxy"));
+                QCOMPARE(child<QLineEdit>(dialog, "proxyHostEdit")->text(),
+                         QString("socks.example"));
+                QCOMPARE(child<QSpinBox>(dialog, "proxyPortSpinBox")->value(), 1081);
+                QCOMPARE(child<QLineEdit>(dialog, "proxyUserEdit")->text(), QString("student"));
+                QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(),
+                         QString("from the store"));
+            }});
+        QCOMPARE(prompts.first().kind, QString("ProxyDialog"));
     }
 
     void badStoredValuesWarnOnOpening_data()
@@ -178,20 +165,26 @@ private slots:
         QFETCH(int, shownType);
         StartupHarness::store("Proxy Port", port);
         StartupHarness::store("Proxy", type);
-        SettingsRecords records;
         MemoryCredentialStore credentials;
-        ScriptedDialogs dialogs;
+        SettingsWindow settings;
+        DialogScript script{
+            .change =
+                [=](QDialog& dialog) {
+                    QCOMPARE(child<QSpinBox>(dialog, "proxyPortSpinBox")->value(), shownPort);
+                    QCOMPARE(child<QComboBox>(dialog, "proxyTypeComboBox")->currentIndex(),
+                             shownType);
+                },
+            .way = QStringLiteral("Escape")};
+        QStringList texts{QString(), restartWarning};
+        if (!warning.isEmpty()) {
+            script.beforeOpening << ScriptedDialogs::click(QStringLiteral("OK"));
+            texts.prepend(warning);
+        }
+        const QList<Prompt> prompts = openProxy(settings, script);
+        // The warning comes while the dialog is built, before it shows.
+        QCOMPARE(promptTexts(prompts), texts);
         if (!warning.isEmpty())
-            dialogs.then(ScriptedDialogs::click(QStringLiteral("OK")));
-        ProxyDialog dialog(nullptr);
-        QCOMPARE(promptTexts(dialogs), warning.isEmpty() ? QStringList() : QStringList{warning});
-        if (!warning.isEmpty())
-            QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QCOMPARE(child<QSpinBox>(dialog, "proxyPortSpinBox")->value(), shownPort);
-        QCOMPARE(child<QComboBox>(dialog, "proxyTypeComboBox")->currentIndex(), shownType);
-
-        closeDialog(
-            dialog, dialogs, [](QDialog&) {}, QStringLiteral("Escape"));
+            QCOMPARE(prompts.first().title, QString("Norvak"));
         QCOMPARE(StartupHarness::stored("Proxy Port").toInt(), shownPort);
         QCOMPARE(StartupHarness::stored("Proxy").toInt(), shownType);
     }
@@ -200,13 +193,14 @@ private slots:
     {
         StartupHarness::store("Proxy", 3);
         StartupHarness::store("Proxy Password", "old plain");
-        SettingsRecords records;
         MemoryCredentialStore credentials;
-        ScriptedDialogs dialogs;
-        ProxyDialog dialog(nullptr);
-        QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(), QString("old plain"));
-        closeDialog(
-            dialog, dialogs, [](QDialog&) {}, QStringLiteral("close box"));
+        SettingsWindow settings;
+        openProxy(settings, {.change =
+                                 [](QDialog& dialog) {
+                                     QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(),
+                                              QString("old plain"));
+                                 },
+                             .way = QStringLiteral("close box")});
         QCOMPARE(credentials.entries().value(passwordCredential), QString("old plain"));
         QVERIFY(!StartupHarness::stored("Proxy Password").isValid());
         QVERIFY(!StartupHarness::settingsFileContents().contains("old plain"));
@@ -215,25 +209,28 @@ private slots:
     void credentialStoreWinsOverThePlainTextKey()
     {
         StartupHarness::store("Proxy Password", "old plain");
-        SettingsRecords records;
         MemoryCredentialStore credentials;
         credentials.writePassword(passwordCredential, "kept safe");
-        ScriptedDialogs dialogs;
-        ProxyDialog dialog(nullptr);
-        QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(), QString("kept safe"));
+        SettingsWindow settings;
+        openProxy(settings, {.change = [](QDialog& dialog) {
+                      QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(),
+                               QString("kept safe"));
+                  }});
+        QCOMPARE(credentials.entries().value(passwordCredential), QString("kept safe"));
+        QVERIFY(!StartupHarness::settingsFileContents().contains("old plain"));
     }
 
     void emptiedPasswordLeavesNone()
     {
-        SettingsRecords records;
         MemoryCredentialStore credentials;
         credentials.writePassword(passwordCredential, "forget me");
-        ScriptedDialogs dialogs;
-        ProxyDialog dialog(nullptr);
-        closeDialog(dialog, dialogs,
-                    [](QDialog& shown) { child<QLineEdit>(shown, "proxyPasswordEdit")->clear(); });
+        SettingsWindow settings;
+        const QList<Prompt> prompts =
+            openProxy(settings, {.change = [](QDialog& shown) {
+                          child<QLineEdit>(shown, "proxyPasswordEdit")->clear();
+                      }});
         QVERIFY(!credentials.entries().contains(passwordCredential));
-        QCOMPARE(promptTexts(dialogs).count(restartWarning), 1);
+        QCOMPARE(promptTexts(prompts).count(restartWarning), 1);
     }
 
     // Without a reachable credential store the password is not kept at all,
@@ -241,18 +238,18 @@ private slots:
     void unreachableCredentialStore()
     {
         StartupHarness::store("Proxy Password", "old plain");
-        SettingsRecords records;
         MemoryCredentialStore credentials(false);
-        ScriptedDialogs dialogs;
-        ProxyDialog dialog(nullptr);
-        QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(), QString("old plain"));
-        closeDialog(
-            dialog, dialogs,
-            [](QDialog& shown) {
-                child<QLineEdit>(shown, "proxyPasswordEdit")->setText("new secret");
-            },
-            QStringLiteral("Close button"), 1);
-        const QStringList texts = promptTexts(dialogs);
+        SettingsWindow settings;
+        const QList<Prompt> prompts =
+            openProxy(settings, {.change =
+                                     [](QDialog& shown) {
+                                         auto* password =
+                                             child<QLineEdit>(shown, "proxyPasswordEdit");
+                                         QCOMPARE(password->text(), QString("old plain"));
+                                         password->setText("new secret");
+                                     },
+                                 .afterwards = {ScriptedDialogs::click(QStringLiteral("OK"))}});
+        const QStringList texts = promptTexts(prompts);
         QCOMPARE(texts.size(), 3);
         QVERIFY(texts.at(1).contains("will ask for it at the next start"));
         QCOMPARE(texts.at(2), restartWarning);
@@ -263,16 +260,14 @@ private slots:
 
     void geometryComesBack()
     {
-        SettingsRecords records;
         MemoryCredentialStore credentials;
-        ScriptedDialogs dialogs;
-        {
-            ProxyDialog dialog(nullptr);
-            closeDialog(dialog, dialogs,
-                        [](QDialog& shown) { shown.setGeometry(20, 30, 520, 300); });
-        }
-        ProxyDialog again(nullptr);
-        QCOMPARE(again.geometry().size(), QSize(520, 300));
+        SettingsWindow settings;
+        openProxy(settings, {.change = [](QDialog& shown) {
+                      shown.setGeometry(20, 30, 520, 300);
+                  }});
+        openProxy(settings, {.change = [](QDialog& again) {
+                      QCOMPARE(again.geometry().size(), QSize(520, 300));
+                  }});
     }
 };
 

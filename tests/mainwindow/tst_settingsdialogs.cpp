@@ -8,11 +8,11 @@
 #include "support/FindChild.h"
 #include "support/MemoryCredentialStore.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SettingsDialogRun.h"
 #include "support/SqlRows.h"
 #include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -51,22 +51,6 @@ private:
         }
     };
 
-    // Opens the dialog through its action, changes and closes it, and gives
-    // the answers to what follows (the dialog's own messages, the file
-    // dialogs it opens, the dataset check's report).
-    static void trigger(MainWindow& window, const char* action, ScriptedDialogs& dialogs,
-                        const ScriptedDialogs::Action& change, const QString& way,
-                        const QList<ScriptedDialogs::Action>& answers)
-    {
-        dialogs.then([&window, change, way](QDialog& dialog) {
-            QCOMPARE(dialog.parentWidget(), &window);
-            CloseWays::changeAndClose(change, way)(dialog);
-        });
-        for (const ScriptedDialogs::Action& answer : answers)
-            dialogs.then(answer);
-        child<QAction>(window, action)->trigger();
-    }
-
 private slots:
     void init() { StartupHarness::reset(); }
     void cleanup() { StartupHarness::reset(); }
@@ -77,17 +61,19 @@ private slots:
         QFETCH(QString, way);
         CheckableWindow checkable;
         MainWindow& window = checkable.window;
-        ScriptedDialogs dialogs;
-        trigger(window, "guiColorsAction", dialogs,
-                [](QDialog& dialog) {
-                    child<QSpinBox>(dialog, "redSpinBox")->setValue(200);
-                    child<QSpinBox>(dialog, "yellowSpinBox")->setValue(140);
-                },
-                way, {ScriptedDialogs::click("OK")}); // the dataset check's report
+        const QList<Prompt> prompts = openThroughAction(
+            window, "guiColorsAction",
+            {.change =
+                 [](QDialog& dialog) {
+                     child<QSpinBox>(dialog, "redSpinBox")->setValue(200);
+                     child<QSpinBox>(dialog, "yellowSpinBox")->setValue(140);
+                 },
+             .way = way,
+             .afterwards = {ScriptedDialogs::click("OK")}}); // the dataset check's report
         // The dialog, then the check's report: the colour dialog shows no message.
-        QCOMPARE(dialogs.prompts().size(), 2);
-        QCOMPARE(dialogs.prompts().first().kind, QString("GuiColorsDialog"));
-        QCOMPARE(dialogs.prompts().first().title, QString("GUI Colors"));
+        QCOMPARE(prompts.size(), 2);
+        QCOMPARE(prompts.first().kind, QString("GuiColorsDialog"));
+        QCOMPARE(prompts.first().title, QString("GUI Colors"));
         QCOMPARE(CheckableWindow::elections(), 1);
         QCOMPARE(currentSettings->colorRed, QString("#c80000"));
         QCOMPARE(currentSettings->colorYellow, QString("#8c8c00"));
@@ -108,18 +94,20 @@ private slots:
         {
             CheckableWindow checkable;
             MainWindow& window = checkable.window;
-            ScriptedDialogs dialogs;
-            trigger(window, "databaseAction", dialogs,
-                    [](QDialog& dialog) {
-                        child<QRadioButton>(dialog, "mysqlRadioButton")->click();
-                        child<QLineEdit>(dialog, "mysqlHostEdit")->setText("127.0.0.1");
-                        child<QLineEdit>(dialog, "mysqlDatabaseEdit")->setText("norvak_lines");
-                        child<QLineEdit>(dialog, "mysqlUserEdit")->setText("planner");
-                    },
-                    way, {ScriptedDialogs::click("OK")});
-            QCOMPARE(dialogs.prompts().size(), 2);
-            QCOMPARE(dialogs.prompts().first().kind, QString("ManageDatabaseDialog"));
-            QCOMPARE(dialogs.lastPrompt().text, restartWarning);
+            const QList<Prompt> prompts = openThroughAction(
+                window, "databaseAction",
+                {.change =
+                     [](QDialog& dialog) {
+                         child<QRadioButton>(dialog, "mysqlRadioButton")->click();
+                         child<QLineEdit>(dialog, "mysqlHostEdit")->setText("127.0.0.1");
+                         child<QLineEdit>(dialog, "mysqlDatabaseEdit")->setText("norvak_lines");
+                         child<QLineEdit>(dialog, "mysqlUserEdit")->setText("planner");
+                     },
+                 .way = way,
+                 .afterwards = {ScriptedDialogs::click("OK")}});
+            QCOMPARE(prompts.size(), 2);
+            QCOMPARE(prompts.first().kind, QString("ManageDatabaseDialog"));
+            QCOMPARE(prompts.last().text, restartWarning);
             // No dataset check after this dialog; the running database stays.
             QCOMPARE(CheckableWindow::elections(), 2);
             QCOMPARE(QSqlDatabase::database().databaseName(), QString(":memory:"));
@@ -149,16 +137,17 @@ private slots:
             DatabaseFixture database;
             SettingsRecords settings;
             MainWindow window;
-            ScriptedDialogs dialogs;
-            trigger(window, "databaseAction", dialogs,
-                    [](QDialog& dialog) {
-                        child<QPushButton>(dialog, "selectFileButton")->click();
-                        child<QSpinBox>(dialog, "backupIntervalSpinBox")->setValue(7);
-                    },
-                    QStringLiteral("Escape"),
-                    {ScriptedDialogs::chooseFile(folder.filePath("school")),
-                     ScriptedDialogs::click("OK")});
-            QCOMPARE(dialogs.lastPrompt().text, restartWarning);
+            const QList<Prompt> prompts = openThroughAction(
+                window, "databaseAction",
+                {.change =
+                     [](QDialog& dialog) {
+                         child<QPushButton>(dialog, "selectFileButton")->click();
+                         child<QSpinBox>(dialog, "backupIntervalSpinBox")->setValue(7);
+                     },
+                 .way = QStringLiteral("Escape"),
+                 .afterwards = {ScriptedDialogs::chooseFile(folder.filePath("school")),
+                                ScriptedDialogs::click("OK")}});
+            QCOMPARE(prompts.last().text, restartWarning);
         }
         const QString path = folder.filePath("school.dat");
         QCOMPARE(StartupHarness::stored("SQLite File").toString(), path);
@@ -180,19 +169,21 @@ private slots:
         {
             CheckableWindow checkable;
             MainWindow& window = checkable.window;
-            ScriptedDialogs dialogs;
-            trigger(window, "proxyAction", dialogs,
-                    [](QDialog& dialog) {
-                        child<QComboBox>(dialog, "proxyTypeComboBox")->setCurrentText("HttpProxy");
-                        child<QLineEdit>(dialog, "proxyHostEdit")->setText("proxy.school.example");
-                        child<QSpinBox>(dialog, "proxyPortSpinBox")->setValue(3128);
-                        child<QLineEdit>(dialog, "proxyUserEdit")->setText("teacher");
-                        child<QLineEdit>(dialog, "proxyPasswordEdit")->setText("s3cret");
-                    },
-                    way, {ScriptedDialogs::click("OK")});
-            QCOMPARE(dialogs.prompts().size(), 2);
-            QCOMPARE(dialogs.prompts().first().kind, QString("ProxyDialog"));
-            QCOMPARE(dialogs.lastPrompt().text, restartWarning);
+            const QList<Prompt> prompts = openThroughAction(
+                window, "proxyAction",
+                {.change =
+                     [](QDialog& dialog) {
+                         child<QComboBox>(dialog, "proxyTypeComboBox")->setCurrentText("HttpProxy");
+                         child<QLineEdit>(dialog, "proxyHostEdit")->setText("proxy.school.example");
+                         child<QSpinBox>(dialog, "proxyPortSpinBox")->setValue(3128);
+                         child<QLineEdit>(dialog, "proxyUserEdit")->setText("teacher");
+                         child<QLineEdit>(dialog, "proxyPasswordEdit")->setText("s3cret");
+                     },
+                 .way = way,
+                 .afterwards = {ScriptedDialogs::click("OK")}});
+            QCOMPARE(prompts.size(), 2);
+            QCOMPARE(prompts.first().kind, QString("ProxyDialog"));
+            QCOMPARE(prompts.last().text, restartWarning);
             QCOMPARE(CheckableWindow::elections(), 2);
             // Nothing changes for the running program.
             QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
