@@ -80,13 +80,21 @@ int CsvDataLine::hours(int index, const QString& fileName)
         return number(index, 1, 1);
     if (parsed >= 1 && parsed <= maxHours)
         return parsed;
-    const char* const refusal =
-        parsed < 1
-            ? QT_TRANSLATE_NOOP("ImportNorvakDialog",
-                                "Hours %1 in line %2 of file '%3' are less than 1. Line skipped.")
-            : QT_TRANSLATE_NOOP("ImportNorvakDialog",
-                                "Hours %1 in line %2 of file '%3' are more than %4. Line skipped.");
-    message(importTr(refusal).arg(parsed).arg(m_lineNumber).arg(fileName).arg(maxHours));
+    if (parsed < 1)
+        message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                           "Hours %1 in line %2 of file '%3' are less than 1. "
+                                           "Line skipped."))
+                    .arg(parsed)
+                    .arg(m_lineNumber)
+                    .arg(fileName));
+    else
+        message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                           "Hours %1 in line %2 of file '%3' are more than %4. "
+                                           "Line skipped."))
+                    .arg(parsed)
+                    .arg(m_lineNumber)
+                    .arg(fileName)
+                    .arg(maxHours));
     return 0;
 }
 

@@ -43,7 +43,11 @@ ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStri
         progress.setValue(done + 1);
     }
     if (!m_transaction.commit()) {
-        Dialogs::warning(boxParent, QStringLiteral("Norvak"), m_failure);
+        Dialogs::warning(boxParent, QStringLiteral("Norvak"),
+                         QCoreApplication::translate(
+                             context, "The new dataset could not be saved. The database is left "
+                                      "as it was.") +
+                             QStringLiteral("\n\n") + m_failure);
         return Result::Failed;
     }
     progress.setValue(count);

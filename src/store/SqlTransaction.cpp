@@ -37,10 +37,17 @@ void SqlTransaction::rollback()
 {
     if (!m_open)
         return;
+    m_open = false;
     // ROLLBACK TO keeps the savepoint on the stack; RELEASE then removes it.
     exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name + QStringLiteral("; "));
-    exec(QStringLiteral("RELEASE SAVEPOINT ") + m_name + QStringLiteral("; "));
-    m_open = false;
+    // When the savepoint began the transaction, that RELEASE is a commit and
+    // fails again where a commit failed for the lock (another connection
+    // still reading the file); the transaction would stay open and keep the
+    // file locked. ROLLBACK ends it without a lock, and loses nothing more,
+    // as the savepoint was all of it.
+    QSqlQuery release;
+    if (!release.exec(QStringLiteral("RELEASE SAVEPOINT ") + m_name + QStringLiteral("; ")))
+        exec(QStringLiteral("ROLLBACK; "));
 }
 
 bool SqlTransaction::exec(const QString& statement)

@@ -487,6 +487,12 @@ void FilesTest::addCoursesCases()
                "1 courses added.\n1 subjects (by hours) added.\n\n"
         << QStringList{newSubject("Bio", 1),
                        course("1", "'Bio', 'C1', '', 1, '', '', -1, -1, -1, -1, -1, 0, 0")};
+    QTest::newRow("course hours above 99 refused, 99 kept")
+        << QStringList() << file << QStringList{"1,C1,Bio,100,,,,,,,,", "2,C2,Bio,99,,,,,,,,"}
+        << r + "Hours 100 in line 1 of file 'Courses.csv' are more than 99. Line skipped.\n"
+               "1 courses added.\n1 subjects (by hours) added.\n\n"
+        << QStringList{newSubject("Bio", 99),
+                       course("2", "'Bio', 'C2', '', 99, '', '', -1, -1, -1, -1, -1, 0, 0")};
     QTest::newRow("course limits")
         << bio3 << file << QStringList{"1,C1,Bio,3,,,,0,0,-2,-1,-1"}
         << r + tooSmall("0", 1, 9) + tooSmall("-2", 1, 10) + tooSmall("-1", 1, 11) +

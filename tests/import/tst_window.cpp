@@ -1,5 +1,6 @@
 // The own csv import as a user reaches it: the main window's "Import Norvak"
 // button, the dialog, and the main window's tabs afterwards.
+#include "app/Progress.h"
 #include "import/ImportNorvakDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "support/CsvFiles.h"
@@ -14,6 +15,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QWindow>
+
+namespace {
+
+// A left click as the window system delivers it: to the widget's window at
+// the widget's place, so that a window blocked by a modal one ignores it.
+void clickThroughWindow(QWidget* widget)
+{
+    QWindow* window = widget->window()->windowHandle();
+    QVERIFY(window);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+} // namespace
 
 class ImportWindowTest : public QObject {
     Q_OBJECT
@@ -77,6 +93,59 @@ private slots:
         auto* students = child<QTableWidget>(window, "studentsTable");
         QCOMPARE(students->rowCount(), 1);
         QCOMPARE(students->item(0, 1)->text(), QString("Lang"));
+    }
+
+    // Every progress dialog of the run is window-modal over the main window,
+    // so that neither the main window nor the import dialog takes a click
+    // until the run is over.
+    void progressBlocksTheWindowWhileTheImportRuns()
+    {
+        DatabaseFixture database;
+        QTemporaryDir dir;
+        CsvFiles::write(dir.path(), "Tags.csv", {"1,Abi,1", "2,Bili,0", "3,Exam,0"});
+        SettingsRecords settings;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* importButton = child<QPushButton>(window, "importNorvakButton");
+
+        ImportNorvakDialog* import = nullptr;
+        QSet<QString> titles;
+        QSet<QWidget*> parents;
+        QSet<Qt::WindowModality> modalities;
+        Progress::setObserver([&](QProgressDialog& progress) {
+            titles << progress.windowTitle();
+            parents << progress.parentWidget();
+            modalities << progress.windowModality();
+            clickThroughWindow(importButton);
+            clickThroughWindow(import->chooseButton);
+        });
+        ScriptedDialogs dialogs;
+        dialogs
+            .then([&](QDialog& shown) {
+                import = static_cast<ImportNorvakDialog*>(&shown);
+                import->chooseButton->click();
+                Progress::setObserver({});
+                // Once the run is over the same click reaches the dialog.
+                clickThroughWindow(import->chooseButton);
+                import->closeButton->click();
+            })
+            .then(ScriptedDialogs::chooseFile(dir.path()))
+            .then(ScriptedDialogs::cancel())
+            .then(ScriptedDialogs::enterText("Q1"));
+        clickThroughWindow(importButton);
+        Progress::setObserver({});
+
+        QStringList prompts;
+        for (const Prompt& prompt : dialogs.prompts())
+            prompts << prompt.title;
+        QCOMPARE(prompts, QStringList({"Import from Norvak", "Open Directory", "Open Directory",
+                                       "Year Name"}));
+        QVERIFY(titles.contains("Creating Dataset..."));
+        QCOMPARE(parents, QSet<QWidget*>({&window}));
+        QCOMPARE(modalities, QSet<Qt::WindowModality>({Qt::WindowModal}));
+        QCOMPARE(SqlRows::column("SELECT tag FROM table_1_tags ORDER BY id"),
+                 QStringList({"Abi", "Bili", "Exam"}));
     }
 };
 
