@@ -11,6 +11,18 @@ GroupBuilder::GroupBuilder(int lines, int maxSubjectConflicts, int maxCourseConf
 {
 }
 
+namespace {
+
+// The index of a teacher or room name, added at the end when it is new.
+int nameIndex(QStringList& names, const QString& name)
+{
+    if (!names.contains(name))
+        names.append(name);
+    return int(names.indexOf(name));
+}
+
+} // namespace
+
 int GroupBuilder::course(const GroupCourse& course)
 {
     Q_ASSERT(m_elections.isEmpty());
@@ -49,49 +61,43 @@ RunContext& GroupBuilder::install(bool careDesiredCourses)
     const int lineCount = this->lineCount();
     const int conflictLine = m_maxSubjectConflicts > 0 ? m_lines : -1;
     for (int c = 0; c < nCourses; ++c) {
-        const GroupCourse& spec = m_courses.at(c);
+        const GroupCourse& wanted = m_courses.at(c);
         activity act;
         act.isCourse = true;
         act.id = 101 + c;
         act.allowedCourses = {c};
         act.availableLines = m_lines;
-        act.fixedLine = spec.fixedLine;
-        act.minStudents = spec.minStudents;
-        act.maxStudents = spec.maxStudents;
-        act.maxPerLine = spec.maxPerLine;
-        if (!spec.teacher.isEmpty()) {
-            if (!m.teachers.contains(spec.teacher))
-                m.teachers.append(spec.teacher);
-            act.teacher = int(m.teachers.indexOf(spec.teacher));
-        }
-        if (!spec.room.isEmpty()) {
-            if (!m.rooms.contains(spec.room))
-                m.rooms.append(spec.room);
-            act.room = int(m.rooms.indexOf(spec.room));
-        }
+        act.fixedLine = wanted.fixedLine;
+        act.minStudents = wanted.minStudents;
+        act.maxStudents = wanted.maxStudents;
+        act.maxPerLine = wanted.maxPerLine;
+        if (!wanted.teacher.isEmpty())
+            act.teacher = nameIndex(m.teachers, wanted.teacher);
+        if (!wanted.room.isEmpty())
+            act.room = nameIndex(m.rooms, wanted.room);
         act.electiveCount = 0;
         for (int other = 0; other < nCourses; ++other) {
-            if (other != c && m_courses.at(other).subject == spec.subject)
+            if (other != c && m_courses.at(other).subject == wanted.subject)
                 act.sameSubjectCourses.append(other);
         }
         for (int line = 0; line < m_lines; ++line) {
-            if (spec.fixedLine < 0 || spec.fixedLine == line)
+            if (wanted.fixedLine < 0 || wanted.fixedLine == line)
                 act.candidateSlots.append(c * lineCount + line);
         }
         m.activities.append(act);
     }
     for (int e = 0; e < m_elections.size(); ++e) {
-        const Election& spec = m_elections.at(e);
+        const Election& wanted = m_elections.at(e);
         activity act;
         act.id = 1 + e;
-        act.allowedCourses = spec.allowed;
+        act.allowedCourses = wanted.allowed;
         act.availableLines = m_lines;
-        act.fixedLine = spec.fixedLine;
-        act.student = spec.student;
-        act.desiredCourse = spec.desired;
-        for (const int c : spec.allowed) {
+        act.fixedLine = wanted.fixedLine;
+        act.student = wanted.student;
+        act.desiredCourse = wanted.desired;
+        for (const int c : wanted.allowed) {
             for (int line = 0; line < m_lines; ++line) {
-                if (spec.fixedLine < 0 || spec.fixedLine == line)
+                if (wanted.fixedLine < 0 || wanted.fixedLine == line)
                     act.candidateSlots.append(c * lineCount + line);
             }
         }
@@ -108,9 +114,9 @@ RunContext& GroupBuilder::install(bool careDesiredCourses)
     }
     for (int c = 0; c < nCourses; ++c) {
         // Elections of the subject, as the model counts them.
-        for (const Election& spec : m_elections) {
-            if (!spec.allowed.isEmpty() &&
-                m_courses.at(spec.allowed.first()).subject == m_courses.at(c).subject)
+        for (const Election& wanted : m_elections) {
+            if (!wanted.allowed.isEmpty() &&
+                m_courses.at(wanted.allowed.first()).subject == m_courses.at(c).subject)
                 ++m.activities[c].electiveCount;
         }
     }
