@@ -39,6 +39,15 @@ QString chooseFile(QWidget* parent, const QString& caption, const QString& dir,
     return dialog.selectedFiles().constFirst();
 }
 
+// Runs an input dialog; ok (where given) tells whether it was accepted.
+bool runInput(QInputDialog& dialog, bool* ok)
+{
+    const bool accepted = Dialogs::exec(dialog) == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted;
+}
+
 } // namespace
 
 DialogRunner& DialogRunner::instance()
@@ -100,10 +109,7 @@ QString getText(QWidget* parent, const QString& title, const QString& label, con
     dialog.setLabelText(label);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(text);
-    const bool accepted = exec(dialog) == QDialog::Accepted;
-    if (ok)
-        *ok = accepted;
-    return accepted ? dialog.textValue() : QString();
+    return runInput(dialog, ok) ? dialog.textValue() : QString();
 }
 
 QString getItem(QWidget* parent, const QString& title, const QString& label,
@@ -116,10 +122,7 @@ QString getItem(QWidget* parent, const QString& title, const QString& label,
     dialog.setComboBoxEditable(editable);
     if (current >= 0 && current < items.size())
         dialog.setTextValue(items.at(current));
-    const bool accepted = exec(dialog) == QDialog::Accepted;
-    if (ok)
-        *ok = accepted;
-    return accepted ? dialog.textValue() : QString();
+    return runInput(dialog, ok) ? dialog.textValue() : QString();
 }
 
 int getInt(QWidget* parent, const QString& title, const QString& label, int value, int minValue,
@@ -132,10 +135,7 @@ int getInt(QWidget* parent, const QString& title, const QString& label, int valu
     dialog.setIntRange(minValue, maxValue);
     dialog.setIntStep(step);
     dialog.setIntValue(value);
-    const bool accepted = exec(dialog) == QDialog::Accepted;
-    if (ok)
-        *ok = accepted;
-    return accepted ? dialog.intValue() : value;
+    return runInput(dialog, ok) ? dialog.intValue() : value;
 }
 
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <QStringList>
 #include <QTableWidgetItem>
 #include <QVariant>
 
-// Cells and colours shared by the steps of a refresh run.
+// Cells, colours and lookup keys shared by the steps of a refresh run.
 namespace RefreshCells {
 
 // An item that shows the value with its own type (numbers sort as numbers).
@@ -30,6 +32,28 @@ inline void paint(QTableWidgetItem* cell, const QString& background, double back
 {
     cell->setBackground(QColor(background));
     cell->setForeground(backgroundLuma < 0.5 ? QColor(Qt::white) : QColor(Qt::black));
+}
+
+// The key of a student in the lookups of a run.
+inline QString studentKey(const QString& lastName, const QString& firstName,
+                          const QString& birthday)
+{
+    return lastName + QLatin1Char('_') + firstName + QLatin1Char('_') + birthday;
+}
+
+// The key of a subject with its hours ("Math_4").
+inline QString subjectKey(const QString& subject, const QString& hours)
+{
+    return subject + QLatin1Char('_') + hours;
+}
+
+// The 25 line columns of a max courses per line table: "line1, ..., line25".
+inline QString lineColumns()
+{
+    QStringList lines;
+    for (int line = 1; line <= 25; ++line)
+        lines << QStringLiteral("line%1").arg(line);
+    return lines.join(QStringLiteral(", "));
 }
 
 // A whole number from a cell's text; 0 for a missing cell or no number.

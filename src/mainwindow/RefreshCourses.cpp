@@ -45,11 +45,11 @@ void RefreshRun::fillCourses()
             const QString hours = query.value(2).toString();
             const QString course = query.value(3).toString();
             seenHours.insert(hours);
-            courseKeys.insert(subject + QLatin1Char('_') + hours + QLatin1Char('_') + course);
+            courseKeys.insert(RefreshCells::subjectKey(subject, hours) + QLatin1Char('_') + course);
             courses->setRowCount(row + 1);
             courses->setItem(row, 0, item(id));
             courses->setItem(row, 1, item(subject));
-            ++courseCountByKey[hours + QLatin1Char('_') + subject];
+            ++courseCountByKey[RefreshCells::subjectKey(subject, hours)];
             courses->setItem(row, 2, item(query.value(2).toInt()));
             courses->setItem(row, 3, item(course));
             courses->setItem(row, 4, item(query.value(4).toString()));

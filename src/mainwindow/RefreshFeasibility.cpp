@@ -37,7 +37,7 @@ void RefreshRun::checkCourseSizes()
     QTableWidget* courses = w.coursesTable;
     for (int row = 0; currentDataset != -1 && row < courses->rowCount(); ++row) {
         const QString key =
-            courses->item(row, 1)->text() + QLatin1Char('_') + courses->item(row, 2)->text();
+            RefreshCells::subjectKey(courses->item(row, 1)->text(), courses->item(row, 2)->text());
         const auto found = planningFigures.constFind(key);
         if (found == planningFigures.cend())
             continue;

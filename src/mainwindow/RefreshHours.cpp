@@ -79,13 +79,9 @@ void RefreshRun::fillMaxCoursesPerLine()
     maxCourses->clearContents();
     int row = 0;
     if (currentDataset != -1) {
-        QStringList lines;
-        for (int line = 1; line <= 25; ++line)
-            lines << QStringLiteral("line%1").arg(line);
         QSqlQuery query;
-        select(query,
-               QStringLiteral("SELECT id, hours, %1 FROM %2; ")
-                   .arg(lines.join(QStringLiteral(", ")), table("hours_max_courses_per_line")));
+        select(query, QStringLiteral("SELECT id, hours, %1 FROM %2; ")
+                          .arg(RefreshCells::lineColumns(), table("hours_max_courses_per_line")));
         while (query.next()) {
             maxCoursesRowHours.insert(query.value(1).toString());
             maxCourses->setRowCount(row + 1);

@@ -12,30 +12,30 @@
 using RefreshCells::item;
 using RefreshCells::number;
 using RefreshCells::paint;
+using RefreshCells::subjectKey;
 
 void RefreshRun::fillPlanning()
 {
     if (currentDataset != -1) {
-        const QStringList hoursSubjectKeys = readHoursSubjectKeys();
+        const QStringList subjectKeys = readSubjectKeys();
         computeMinimumLines();
         fillPlanningLimits();
-        fillPlanningTargets(hoursSubjectKeys);
+        fillPlanningTargets(subjectKeys);
     }
     w.planningTable->resizeRowsToContents();
     w.planningTable->resizeColumnsToContents();
 }
 
-// Hours and subject of every subjects row, in row order: the keys of the
+// The subject key of every subjects row, in row order: the keys of the
 // course counts.
-QStringList RefreshRun::readHoursSubjectKeys()
+QStringList RefreshRun::readSubjectKeys()
 {
-    QStringList hoursSubjectKeys;
+    QStringList subjectKeys;
     QSqlQuery query;
     select(query, QStringLiteral("SELECT subject, hours FROM %1; ").arg(table("subjects")));
     while (query.next())
-        hoursSubjectKeys << query.value(1).toString() + QLatin1Char('_') +
-                                query.value(0).toString();
-    return hoursSubjectKeys;
+        subjectKeys << subjectKey(query.value(0).toString(), query.value(1).toString());
+    return subjectKeys;
 }
 
 void RefreshRun::computeMinimumLines()
@@ -47,9 +47,10 @@ void RefreshRun::computeMinimumLines()
                       .arg(table("elections")));
     while (query.next()) {
         const QString group = placeIntoByHours.value(query.value(4).toString());
-        const QString key = group + QLatin1Char('_') + query.value(0).toString() +
-                            QLatin1Char('_') + query.value(1).toString() + QLatin1Char('_') +
-                            query.value(2).toString();
+        const QString key =
+            group + QLatin1Char('_') +
+            RefreshCells::studentKey(query.value(0).toString(), query.value(1).toString(),
+                                     query.value(2).toString());
         linesNeededByStudent[key] += twoLineSubjects.contains(query.value(3).toString()) ? 2 : 1;
     }
     QTableWidget* hoursTable = w.hoursTable;
@@ -117,8 +118,7 @@ void RefreshRun::fillPlanningLimits()
         }
         QString key;
         if (planning->item(row, 1) && planning->item(row, 2))
-            key =
-                planning->item(row, 1)->text() + QLatin1Char('_') + planning->item(row, 2)->text();
+            key = subjectKey(planning->item(row, 1)->text(), planning->item(row, 2)->text());
         else
             qDebug() << "critical bug!!!!!!!!!!!!!!";
         PlanningFigures& figures = planningFigures[key];
@@ -129,7 +129,7 @@ void RefreshRun::fillPlanningLimits()
     }
 }
 
-void RefreshRun::fillPlanningTargets(const QStringList& hoursSubjectKeys)
+void RefreshRun::fillPlanningTargets(const QStringList& subjectKeys)
 {
     QTableWidget* planning = w.planningTable;
     const float target = float(w.targetMaxAverageSpinBox->value());
@@ -143,7 +143,7 @@ void RefreshRun::fillPlanningTargets(const QStringList& hoursSubjectKeys)
         return cell;
     };
     for (int row = 0; row < w.subjectsTable->rowCount(); ++row) {
-        const int courses = courseCountByKey.value(hoursSubjectKeys.value(row), 0);
+        const int courses = courseCountByKey.value(subjectKeys.value(row), 0);
         const int electives = number(planning->item(row, 3));
         int count = 0;
         float targetAverage = 0;
@@ -162,9 +162,8 @@ void RefreshRun::fillPlanningTargets(const QStringList& hoursSubjectKeys)
         const float actualAverage = electives > 0 ? float(electives) / float(courses) : 0.0f;
         planning->setItem(row, 9, averageItem(row, actualAverage));
         if (planning->item(row, 1) && planning->item(row, 2)) {
-            PlanningFigures& figures =
-                planningFigures[planning->item(row, 1)->text() + QLatin1Char('_') +
-                                planning->item(row, 2)->text()];
+            PlanningFigures& figures = planningFigures[subjectKey(planning->item(row, 1)->text(),
+                                                                  planning->item(row, 2)->text())];
             figures.electives = electives;
             figures.courses = courses;
         }

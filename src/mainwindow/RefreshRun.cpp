@@ -220,15 +220,12 @@ bool RefreshRun::insertMissingMaxCourses()
     const QList<int> missing = missingNumbers(seenHours, maxCoursesRowHours, INT_MIN);
     QString lastError;
     for (const int hours : missing) {
-        QStringList lines;
-        for (int line = 1; line <= 25; ++line)
-            lines << QStringLiteral("line%1").arg(line);
         QSqlQuery insert;
-        const bool ok = insert.exec(
-            QStringLiteral("INSERT INTO %1 (hours, %2) VALUES (%3%4); ")
-                .arg(table("hours_max_courses_per_line"), lines.join(QStringLiteral(", ")))
-                .arg(hours)
-                .arg(QStringLiteral(", -1").repeated(25)));
+        const bool ok =
+            insert.exec(QStringLiteral("INSERT INTO %1 (hours, %2) VALUES (%3%4); ")
+                            .arg(table("hours_max_courses_per_line"), RefreshCells::lineColumns())
+                            .arg(hours)
+                            .arg(QStringLiteral(", -1").repeated(25)));
         lastError = ok ? QString() : insert.lastError().text();
     }
     if (!lastError.isEmpty())

@@ -76,10 +76,10 @@ private:
     void repairSecondFixedLine(int row, int courseId, const QString& course, int fixedLine,
                                int fixedLine2, const QString& subject);
     void fillPlanning();
-    QStringList readHoursSubjectKeys();
+    QStringList readSubjectKeys();
     void computeMinimumLines();
     void fillPlanningLimits();
-    void fillPlanningTargets(const QStringList& hoursSubjectKeys);
+    void fillPlanningTargets(const QStringList& subjectKeys);
     void checkCourseSizes();
     void explainInfeasibleCourse(int row, const QString& key, const PlanningFigures& figures,
                                  float average, int effectiveMin, int effectiveMax, int ownMax);

@@ -7,13 +7,9 @@
 #include <QTableWidget>
 
 using RefreshCells::item;
+using RefreshCells::studentKey;
 
 namespace {
-
-QString studentKey(const QString& lastName, const QString& firstName, const QString& birthday)
-{
-    return lastName + QLatin1Char('_') + firstName + QLatin1Char('_') + birthday;
-}
 
 // Adds a partner to a "Not Together With" cell: one partner is shown by
 // name, more by their number, all of them in the tooltip.

@@ -13,6 +13,7 @@
 
 using RefreshCells::item;
 using RefreshCells::paint;
+using RefreshCells::subjectKey;
 
 namespace {
 
@@ -88,7 +89,7 @@ void RefreshRun::fillSubjects()
                 paint(hidden, currentSettings->colorRed, redLuma);
                 subjects->setItem(row, 8, hidden);
             }
-            subjectRowByKey.insert(subject + QLatin1Char('_') + hours, row);
+            subjectRowByKey.insert(subjectKey(subject, hours), row);
             ++row;
         }
     }
@@ -110,6 +111,9 @@ void RefreshRun::fillElectives()
     matrix->setColumnCount(int(headers.size()));
     matrix->setHorizontalHeaderLabels(headers);
     int rows = 0;
+    // The crosses of each student row and of each subject column.
+    QList<int> rowCrosses;
+    QList<int> columnCrosses(w.subjectsTable->rowCount(), 0);
     if (currentDataset != -1) {
         QSqlQuery students;
         select(students, QStringLiteral("SELECT id, lastName, firstName, birthday, sex FROM %1; ")
@@ -121,6 +125,7 @@ void RefreshRun::fillElectives()
             matrix->setItem(rows, 6, item(0));
             ++rows;
         }
+        rowCrosses.fill(0, rows);
         QSqlQuery elections;
         select(elections, QStringLiteral("SELECT lastName, firstName, birthday, subject, hours, "
                                          "tag FROM %1; ")
@@ -132,12 +137,13 @@ void RefreshRun::fillElectives()
             seenHours.insert(hours);
             if (!tag.isEmpty())
                 electionTags.insert(tag);
-            const int row = studentRowByKey.value(
-                elections.value(0).toString() + QLatin1Char('_') + elections.value(1).toString() +
-                    QLatin1Char('_') + elections.value(2).toString(),
-                -1);
+            const int row =
+                studentRowByKey.value(RefreshCells::studentKey(elections.value(0).toString(),
+                                                               elections.value(1).toString(),
+                                                               elections.value(2).toString()),
+                                      -1);
             const int column =
-                subjectRowByKey.value(subject + QLatin1Char('_') + hours, -1) + firstSubjectColumn;
+                subjectRowByKey.value(subjectKey(subject, hours), -1) + firstSubjectColumn;
             // A student read by the students step may be gone from the
             // database by now; his elections then have no row either.
             if (row == -1 || row >= rows) {
@@ -157,25 +163,17 @@ void RefreshRun::fillElectives()
                 cross->setForeground(dark ? QColor(Qt::white) : QColor(Qt::black));
             }
             matrix->setItem(row, column, cross);
+            ++rowCrosses[row];
+            ++columnCrosses[column - firstSubjectColumn];
             const int lines = RefreshCells::number(matrix->item(row, 6)) +
                               (twoLineSubjects.contains(subject) ? 2 : 1);
             matrix->item(row, 6)->setText(QString::number(lines));
         }
     }
-    for (int row = 0; row < rows; ++row) {
-        int count = 0;
-        for (int column = firstSubjectColumn; column < matrix->columnCount(); ++column)
-            if (matrix->item(row, column) &&
-                matrix->item(row, column)->text() == QLatin1String("X"))
-                ++count;
-        matrix->setItem(row, 5, item(count));
-    }
+    for (int row = 0; row < rows; ++row)
+        matrix->setItem(row, 5, item(rowCrosses[row]));
     for (int column = firstSubjectColumn; column < matrix->columnCount(); ++column) {
-        int count = 0;
-        for (int row = 0; row < rows; ++row)
-            if (matrix->item(row, column) &&
-                matrix->item(row, column)->text() == QLatin1String("X"))
-                ++count;
+        const int count = columnCrosses[column - firstSubjectColumn];
         QTableWidgetItem* header = matrix->horizontalHeaderItem(column);
         header->setText(header->text() + QLatin1Char('\n') + QString::number(count));
         const int subjectRow = column - firstSubjectColumn;

@@ -71,7 +71,7 @@ QString RefreshRun::repairDesire(int electionId, const QString& lastName, const 
                                  const QString& subject, const QString& hours,
                                  const QString& desire)
 {
-    if (courseKeys.contains(subject + QLatin1Char('_') + hours + QLatin1Char('_') + desire))
+    if (courseKeys.contains(RefreshCells::subjectKey(subject, hours) + QLatin1Char('_') + desire))
         return desire;
     log += mainWindowText("Desire %1 doesn't exist with subject %2 and hours %3.\nDesire for "
                           "student %4 will be deleted.")

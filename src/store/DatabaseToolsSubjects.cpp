@@ -26,12 +26,12 @@ QString ofSubject(const Subject& subject)
 }
 
 // The subject row first, then its courses, then its elections.
-QList<SqlStatement> subjectStatements(const RecordEdit& edit, const QString& setPart)
+QList<SqlStatement> subjectStatements(const RecordEdit& edit, const QString& setClause)
 {
     const QString condition = ofSubject(oldSubject(edit));
-    return {{edit.updateRecord(setPart)},
-            {updateWhere(edit.table("courses"), setPart, condition)},
-            {updateWhere(edit.table("elections"), setPart, condition)}};
+    return {{edit.updateRecord(setClause)},
+            {updateWhere(edit.table("courses"), setClause, condition)},
+            {updateWhere(edit.table("elections"), setClause, condition)}};
 }
 
 QString electionsTagged(const QString& tag)

@@ -47,9 +47,9 @@ QString setNumber(const QString& column, int number)
     return QStringLiteral(" SET ") + column + QStringLiteral(" = ") + QString::number(number);
 }
 
-QString updateWhere(const QString& table, const QString& setPart, const QString& condition)
+QString updateWhere(const QString& table, const QString& setClause, const QString& condition)
 {
-    return QStringLiteral("UPDATE ") + table + setPart + QStringLiteral(" WHERE ") + condition +
+    return QStringLiteral("UPDATE ") + table + setClause + QStringLiteral(" WHERE ") + condition +
            QStringLiteral("; ");
 }
 
@@ -82,9 +82,9 @@ QString RecordEdit::deleteRecord() const
     return deleteWhere(m_recordTable, QStringLiteral("id = ") + rowId());
 }
 
-QString RecordEdit::updateRecord(const QString& setPart) const
+QString RecordEdit::updateRecord(const QString& setClause) const
 {
-    return updateWhere(m_recordTable, setPart, QStringLiteral("id = ") + rowId());
+    return updateWhere(m_recordTable, setClause, QStringLiteral("id = ") + rowId());
 }
 
 QSet<QString> RecordEdit::readLabels(const QString& select)

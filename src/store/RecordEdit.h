@@ -22,8 +22,8 @@ public:
     // oneRow is set.
     QString select(const QString& columns, bool oneRow) const;
     QString deleteRecord() const;
-    // setPart as made by setText or setNumber.
-    QString updateRecord(const QString& setPart) const;
+    // setClause as made by setText or setNumber.
+    QString updateRecord(const QString& setClause) const;
 
     // The labels (the selected columns joined by blanks) of every row a
     // query yields; a failing query is logged and gives none.
@@ -63,6 +63,6 @@ QString sqlText(const QString& text);
 // " SET <column> ='<text>'" and " SET <column> = <number>".
 QString setText(const QString& column, const QString& text);
 QString setNumber(const QString& column, int number);
-// "UPDATE <table><setPart> WHERE <condition>; " and its DELETE counterpart.
-QString updateWhere(const QString& table, const QString& setPart, const QString& condition);
+// "UPDATE <table><setClause> WHERE <condition>; " and its DELETE counterpart.
+QString updateWhere(const QString& table, const QString& setClause, const QString& condition);
 QString deleteWhere(const QString& table, const QString& condition);

@@ -441,6 +441,10 @@ private slots:
         int red, green, blue;
         DatabaseTools::colorFromText("Choir", &red, &green, &blue);
         QCOMPARE(view.electives.item(bobRow, 8)->background().color(), QColor(red, green, blue));
+        const bool darkTag = 0.299 * red + 0.587 * green + 0.114 * blue < 127.5;
+        QCOMPARE(view.electives.item(bobRow, 8)->foreground().color(),
+                 darkTag ? QColor(Qt::white) : QColor(Qt::black));
+        QCOMPARE(view.electives.item(annRow, 8)->background().style(), Qt::NoBrush);
         QCOMPARE(column(view.planning, 3), QStringList({"1", "2", "1"}));
     }
 
