@@ -1,8 +1,8 @@
 #include "examples/ExampleGenerator.h"
 
 #include "examples/RandomSource.h"
-#include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
+#include "store/RecordEdit.h"
 #include "store/convert.h"
 
 #include <QCoreApplication>
@@ -25,11 +25,6 @@ QString placeholderTr(const char* text)
 {
     const QString translated = exampleTr(text);
     return translated.contains(QLatin1String("%1")) ? translated : QString::fromLatin1(text);
-}
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('\'') + DatabaseTools::escapeSql(text) + QLatin1Char('\'');
 }
 
 void appendLine(QString& log, const QString& text)
@@ -121,7 +116,7 @@ void ExampleGenerator::addSubjects(const Pool& pool)
                                        "allocateTwoLines, forceDesires, minStudents, maxStudents, "
                                        "maxLower, maxHigher) VALUES (%2, %3, 0, 0, 0, -1, -1, -1, "
                                        "-1); ")
-                            .arg(table("subjects"), quoted(name), QString::number(pool.hours));
+                            .arg(table("subjects"), sqlText(name), QString::number(pool.hours));
 }
 
 QStringList ExampleGenerator::pick(const Pool& pool, int wanted)
@@ -145,8 +140,8 @@ void ExampleGenerator::addElections(const QString& lastName, const QString& firs
     for (const QString& subject : subjects)
         m_statements << QStringLiteral("INSERT INTO %1 (lastName, firstName, birthday, subject, "
                                        "hours, tag, desire) VALUES (%2, %3, '', %4, %5, '', ''); ")
-                            .arg(table("elections"), quoted(lastName), quoted(firstName),
-                                 quoted(subject), QString::number(pool.hours));
+                            .arg(table("elections"), sqlText(lastName), sqlText(firstName),
+                                 sqlText(subject), QString::number(pool.hours));
 }
 
 void ExampleGenerator::addStudent()
@@ -160,7 +155,7 @@ void ExampleGenerator::addStudent()
         firstName = firstNames.at(int(m_random.generate() % quint32(firstNames.size())));
     m_statements << QStringLiteral("INSERT INTO %1 (lastName, firstName, birthday, sex) VALUES "
                                    "(%2, %3, '', ''); ")
-                        .arg(table("students"), quoted(lastName), quoted(firstName));
+                        .arg(table("students"), sqlText(lastName), sqlText(firstName));
 
     addElections(lastName, firstName, m_compulsory, m_compulsory.names);
     addElections(lastName, firstName, m_strict, pick(m_strict, m_request.strictSelected));
@@ -185,7 +180,7 @@ void ExampleGenerator::addHoursRow(int hours, int maxLines, const QString& expor
                                    "export2) VALUES (%2, %2, %3, 0, 999, 10, 35, 15, 15, '', '', "
                                    "%4, %5); ")
                         .arg(table("hours"), QString::number(hours), QString::number(maxLines),
-                             quoted(exportText), quoted(QString::number(hours)));
+                             sqlText(exportText), sqlText(QString::number(hours)));
 }
 
 QStringList ExampleGenerator::statements(QString& log)
@@ -215,12 +210,12 @@ QStringList ExampleGenerator::statements(QString& log)
 
     m_statements << QStringLiteral("UPDATE indexTableOfContent SET yearName = %1, comment = %2 "
                                    "WHERE id = %3; ")
-                        .arg(quoted(exampleTr("Example")),
-                             quoted(exampleTr("%1 compulsory, %2 strict, %3 loose, %4 extra")
-                                        .arg(r.compulsory)
-                                        .arg(r.strictSelected)
-                                        .arg(r.looseMaximum)
-                                        .arg(r.extraSelected)),
+                        .arg(sqlText(exampleTr("Example")),
+                             sqlText(exampleTr("%1 compulsory, %2 strict, %3 loose, %4 extra")
+                                         .arg(r.compulsory)
+                                         .arg(r.strictSelected)
+                                         .arg(r.looseMaximum)
+                                         .arg(r.extraSelected)),
                              QString::number(m_datasetId));
     if (r.compulsory > 0)
         addHoursRow(4, r.compulsory, QStringLiteral("2+1+1"));

@@ -2,8 +2,8 @@
 
 #include "import/CsvDataLine.h"
 #include "import/CsvFileReader.h"
-#include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
+#include "store/RecordEdit.h"
 
 #include <QCoreApplication>
 
@@ -12,61 +12,50 @@ namespace {
 const QStringList commaFirst = {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("|")};
 const QStringList semicolonFirst = {QStringLiteral(";"), QStringLiteral(",")};
 
-QString quoted(const QString& text)
-{
-    return QLatin1Char('\'') + DatabaseTools::escapeSql(text) + QLatin1Char('\'');
-}
+const QString studentColumns = QStringLiteral("lastName, firstName, birthday, sex");
+const QString subjectColumns = QStringLiteral("subject, hours, maxPerLine, allocateTwoLines, "
+                                              "forceDesires, minStudents, maxStudents, maxLower, "
+                                              "maxHigher");
+// (minimum, fallback) of maxPerLine, allocateTwoLines, forceDesires,
+// minStudents, maxStudents, maxLower and maxHigher in the subjects file.
+const QList<QPair<int, int>> subjectLimits{{0, 0},   {0, 0},   {0, 0},  {-1, -1},
+                                           {-1, -1}, {-1, -1}, {-1, -1}};
 
 QString number(int value)
 {
     return QString::number(value);
 }
 
+QString insert(const QString& table, const QString& columns, const QStringList& values)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3); ")
+        .arg(table, columns, values.join(QStringLiteral(", ")));
+}
+
 // The INSERT of one accepted line, with the id column when the line has one.
 QString insert(const QString& table, const QString& columns, const QStringList& values,
                const CsvDataLine& line)
 {
-    if (line.hasId())
-        return QStringLiteral("INSERT INTO %1 (id, %2) VALUES (%3, %4); ")
-            .arg(table, columns, number(line.id()), values.join(QStringLiteral(", ")));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3); ")
-        .arg(table, columns, values.join(QStringLiteral(", ")));
+    if (!line.hasId())
+        return insert(table, columns, values);
+    return insert(table, QStringLiteral("id, ") + columns, QStringList{number(line.id())} + values);
+}
+
+// Adds value to seen; false when it was there already.
+template <typename T> bool addNew(QSet<T>& seen, const T& value)
+{
+    const qsizetype before = seen.size();
+    seen.insert(value);
+    return seen.size() != before;
 }
 
 // Records a non-empty id text; a repeated one gives its message and true.
 bool duplicateId(CsvDataLine& line, QSet<QString>& idsSeen)
 {
-    if (!line.hasId())
+    if (!line.hasId() || addNew(idsSeen, line.idText()))
         return false;
-    if (idsSeen.contains(line.idText())) {
-        line.message(importTr("Duplicat ID %1.").arg(line.idText()));
-        return true;
-    }
-    idsSeen.insert(line.idText());
-    return false;
-}
-
-// The hours column of the two hours files: required, and from 1 to maxHours.
-// Returns 0 when the line is skipped.
-int requiredHours(CsvDataLine& line, const QString& fileName)
-{
-    if (line.missing(line.field(1), QT_TRANSLATE_NOOP("ImportNorvakDialog", "hours")))
-        return 0;
-    return line.hours(1, fileName);
-}
-
-// The two tests of the hours files, id first; the id stays taken when the
-// hours then repeat.
-bool duplicateHours(CsvDataLine& line, int hours, QSet<QString>& idsSeen, QSet<int>& hoursSeen)
-{
-    if (duplicateId(line, idsSeen))
-        return true;
-    if (hoursSeen.contains(hours)) {
-        line.message(importTr("Duplicat hours %1.").arg(hours));
-        return true;
-    }
-    hoursSeen.insert(hours);
-    return false;
+    line.message(importTr("Duplicat ID %1.").arg(line.idText()));
+    return true;
 }
 
 // A file's count line, followed by an empty line; none for a missing file.
@@ -124,27 +113,17 @@ void NorvakCsvImport::readTags(const QString& directory)
         if (line.missing(tag, QT_TRANSLATE_NOOP("ImportNorvakDialog", "tag")))
             return;
         const int forceDesires = line.number(2, 0, 0);
-        if (m_knownTags.contains(tag)) {
+        if (!addNew(m_knownTags, tag)) {
             line.message(importTr("Duplicat tag %1.").arg(tag));
             return;
         }
-        m_knownTags.insert(tag);
         if (duplicateId(line, idsSeen))
             return;
         statements << insert(table("tags"), QStringLiteral("tag, forceDesires"),
-                             {quoted(tag), number(forceDesires)}, line);
+                             {sqlText(tag), number(forceDesires)}, line);
     });
     countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 tags added."),
               m_knownTags.size());
-}
-
-QString NorvakCsvImport::studentStatement(const QString& lastName, const QString& firstName,
-                                          const QString& birthday, const QString& sex) const
-{
-    return QStringLiteral("INSERT INTO %1 (lastName, firstName, birthday, sex) VALUES (%2); ")
-        .arg(table("students"),
-             QStringList{quoted(lastName), quoted(firstName), quoted(birthday), quoted(sex)}.join(
-                 QStringLiteral(", ")));
 }
 
 void NorvakCsvImport::readStudents(const QString& directory)
@@ -165,20 +144,44 @@ void NorvakCsvImport::readStudents(const QString& directory)
         if (line.missing(lastName + firstName + birthday,
                          QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
             return;
-        const QStringList key = studentKey(lastName, firstName, birthday);
-        if (m_knownStudents.contains(key)) {
+        if (!addNew(m_knownStudents, studentKey(lastName, firstName, birthday))) {
             line.message(importTr("Duplicat Student %1 %2 %3.").arg(lastName, firstName, birthday));
             return;
         }
-        m_knownStudents.insert(key);
         if (duplicateId(line, idsSeen))
             return;
         statements << insert(
-            table("students"), QStringLiteral("lastName, firstName, birthday, sex"),
-            {quoted(lastName), quoted(firstName), quoted(birthday), quoted(sex)}, line);
+            table("students"), studentColumns,
+            {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(sex)}, line);
     });
     countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 students added."),
               m_knownStudents.size());
+}
+
+void NorvakCsvImport::readHoursKeyed(const QString& directory, const CsvFileRules& rules,
+                                     const char* suffix, const QString& otherColumns,
+                                     const OtherValues& otherValues)
+{
+    QSet<QString> idsSeen;
+    QSet<int> hoursSeen;
+    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+        if (line.missing(line.field(1), QT_TRANSLATE_NOOP("ImportNorvakDialog", "hours")))
+            return;
+        const int hours = line.hours(1, rules.fileName);
+        if (hours == 0)
+            return;
+        const QStringList values = QStringList{number(hours)} + otherValues(line, hours);
+        // The id first; it stays taken when the hours then repeat.
+        if (duplicateId(line, idsSeen))
+            return;
+        if (!addNew(hoursSeen, hours)) {
+            line.message(importTr("Duplicat hours %1.").arg(hours));
+            return;
+        }
+        statements << insert(table(suffix), QStringLiteral("hours, ") + otherColumns, values, line);
+    });
+    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 hours added."),
+              hoursSeen.size());
 }
 
 void NorvakCsvImport::readHours(const QString& directory)
@@ -190,34 +193,24 @@ void NorvakCsvImport::readHours(const QString& directory)
         2,
         14,
         QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 14 fields in line %2.")};
-    QSet<QString> idsSeen;
-    QSet<int> hoursSeen;
-    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
-        const int hours = requiredHours(line, rules.fileName);
-        if (hours == 0)
-            return;
-        QStringList values{number(hours)};
-        values << number(line.number(2, 1, hours)) // placeInto
-               << number(line.number(3, 1, 15))    // maxLines
-               << number(line.number(4, 0, 0))     // maxSubjectConflicts
-               << number(line.number(5, -1, 999))  // maxCourseConflicts
-               << number(line.number(6, 1, 10))    // minStudents
-               << number(line.number(7, 0, 35))    // maxStudents
-               << number(line.number(8, 0, 15))    // maxLower
-               << number(line.number(9, 0, 15));   // maxHigher
-        values << quoted(line.text(10, nameTooLarge)) << quoted(line.text(11, nameTooLarge))
-               << quoted(line.text(12, nameTooLarge));
-        values << quoted(number(line.number(13, 1, hours))); // export2
-        if (duplicateHours(line, hours, idsSeen, hoursSeen))
-            return;
-        statements << insert(table("hours"),
-                             QStringLiteral("hours, placeInto, maxLines, maxSubjectConflicts, "
-                                            "maxCourseConflicts, minStudents, maxStudents, "
-                                            "maxLower, maxHigher, prefix, suffix, export, export2"),
-                             values, line);
-    });
-    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 hours added."),
-              hoursSeen.size());
+    readHoursKeyed(directory, rules, "hours",
+                   QStringLiteral("placeInto, maxLines, maxSubjectConflicts, maxCourseConflicts, "
+                                  "minStudents, maxStudents, maxLower, maxHigher, prefix, suffix, "
+                                  "export, export2"),
+                   [](CsvDataLine& line, int hours) {
+                       return QStringList{number(line.number(2, 1, hours)), // placeInto
+                                          number(line.number(3, 1, 15)),    // maxLines
+                                          number(line.number(4, 0, 0)),     // maxSubjectConflicts
+                                          number(line.number(5, -1, 999)),  // maxCourseConflicts
+                                          number(line.number(6, 1, 10)),    // minStudents
+                                          number(line.number(7, 0, 35)),    // maxStudents
+                                          number(line.number(8, 0, 15)),    // maxLower
+                                          number(line.number(9, 0, 15)),    // maxHigher
+                                          sqlText(line.text(10, nameTooLarge)),        // prefix
+                                          sqlText(line.text(11, nameTooLarge)),        // suffix
+                                          sqlText(line.text(12, nameTooLarge)),        // export
+                                          sqlText(number(line.number(13, 1, hours)))}; // export2
+                   });
 }
 
 void NorvakCsvImport::readMaxCoursesPerLine(const QString& directory)
@@ -229,33 +222,27 @@ void NorvakCsvImport::readMaxCoursesPerLine(const QString& directory)
         2,
         27,
         QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 27 fields in line %2.")};
-    QStringList columns{QStringLiteral("hours")};
+    QStringList columns;
     for (int k = 1; k <= 25; ++k)
         columns << QStringLiteral("line%1").arg(k);
-    QSet<QString> idsSeen;
-    QSet<int> hoursSeen;
-    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
-        const int hours = requiredHours(line, rules.fileName);
-        if (hours == 0)
-            return;
-        QStringList values{number(hours)};
-        for (int k = 1; k <= 25; ++k)
-            values << number(line.number(k + 1, -1, -1));
-        if (duplicateHours(line, hours, idsSeen, hoursSeen))
-            return;
-        statements << insert(table("hours_max_courses_per_line"),
-                             columns.join(QStringLiteral(", ")), values, line);
-    });
-    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 hours added."),
-              hoursSeen.size());
+    readHoursKeyed(directory, rules, "hours_max_courses_per_line",
+                   columns.join(QStringLiteral(", ")), [](CsvDataLine& line, int) {
+                       QStringList values;
+                       for (int k = 1; k <= 25; ++k)
+                           values << number(line.number(k + 1, -1, -1));
+                       return values;
+                   });
 }
 
-QString NorvakCsvImport::subjectStatement(const QString& subject, int hours) const
+bool NorvakCsvImport::addMissingSubject(const QString& subject, int hours)
 {
-    return QStringLiteral("INSERT INTO %1 (subject, hours, maxPerLine, allocateTwoLines, "
-                          "forceDesires, minStudents, maxStudents, maxLower, maxHigher) VALUES "
-                          "(%2, %3, 0, 0, 0, -1, -1, -1, -1); ")
-        .arg(table("subjects"), quoted(subject), number(hours));
+    if (!addNew(m_knownSubjects, subjectKey(subject, hours)))
+        return false;
+    QStringList values{sqlText(subject), number(hours)};
+    for (const auto& limit : subjectLimits)
+        values << number(limit.second);
+    statements << insert(table("subjects"), subjectColumns, values);
+    return true;
 }
 
 void NorvakCsvImport::readSubjects(const QString& directory)
@@ -267,10 +254,6 @@ void NorvakCsvImport::readSubjects(const QString& directory)
         2,
         10,
         QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 10 fields in line %2.")};
-    // (minimum, fallback) of maxPerLine, allocateTwoLines, forceDesires,
-    // minStudents, maxStudents, maxLower and maxHigher.
-    const QList<QPair<int, int>> limits{{0, 0},   {0, 0},   {0, 0},  {-1, -1},
-                                        {-1, -1}, {-1, -1}, {-1, -1}};
     QSet<QString> idsSeen;
     const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
         const QString subject = line.text(1, nameTooLarge);
@@ -279,22 +262,16 @@ void NorvakCsvImport::readSubjects(const QString& directory)
         const int hours = line.hours(2, rules.fileName);
         if (hours == 0)
             return;
-        QStringList values{quoted(subject), number(hours)};
-        for (int k = 0; k < limits.size(); ++k)
-            values << number(line.number(3 + k, limits[k].first, limits[k].second));
+        QStringList values{sqlText(subject), number(hours)};
+        for (int k = 0; k < subjectLimits.size(); ++k)
+            values << number(line.number(3 + k, subjectLimits[k].first, subjectLimits[k].second));
         if (duplicateId(line, idsSeen))
             return;
-        const QString key = subjectKey(subject, hours);
-        if (m_knownSubjects.contains(key)) {
+        if (!addNew(m_knownSubjects, subjectKey(subject, hours))) {
             line.message(importTr("Duplicat subject %1.").arg(subject));
             return;
         }
-        m_knownSubjects.insert(key);
-        statements << insert(table("subjects"),
-                             QStringLiteral("subject, hours, maxPerLine, allocateTwoLines, "
-                                            "forceDesires, minStudents, maxStudents, maxLower, "
-                                            "maxHigher"),
-                             values, line);
+        statements << insert(table("subjects"), subjectColumns, values, line);
     });
     countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects added."),
               m_knownSubjects.size());
@@ -330,11 +307,8 @@ void NorvakCsvImport::readCourses(const QString& directory)
         const int sameStartingTime = line.number(9, -1, -1);
         const int fixedLine = line.number(10, 0, 0);
         const int fixedLine2 = line.number(11, 0, 0);
-        if (!m_knownSubjects.contains(subjectKey(subject, hours))) {
-            m_knownSubjects.insert(subjectKey(subject, hours));
-            statements << subjectStatement(subject, hours);
+        if (addMissingSubject(subject, hours))
             ++newSubjects;
-        }
         ++courses;
         if (duplicateId(line, idsSeen))
             return;
@@ -343,8 +317,8 @@ void NorvakCsvImport::readCourses(const QString& directory)
                                             "minStudents, maxStudents, minStudentsInternal, "
                                             "maxStudentsInternal, sameStartingTime, fixedLine, "
                                             "fixedLine2"),
-                             {quoted(subject), quoted(course), quoted(teacher), number(hours),
-                              quoted(room), quoted(tag), number(minStudents), number(maxStudents),
+                             {sqlText(subject), sqlText(course), sqlText(teacher), number(hours),
+                              sqlText(room), sqlText(tag), number(minStudents), number(maxStudents),
                               number(-1), number(-1), number(sameStartingTime), number(fixedLine),
                               number(fixedLine2)},
                              line);
@@ -376,10 +350,10 @@ void NorvakCsvImport::readElections(const QString& directory)
         if (line.missing(lastName + firstName + birthday,
                          QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
             return;
-        const QStringList student = studentKey(lastName, firstName, birthday);
-        if (!m_knownStudents.contains(student)) {
-            m_knownStudents.insert(student);
-            statements << studentStatement(lastName, firstName, birthday, QString());
+        if (addNew(m_knownStudents, studentKey(lastName, firstName, birthday))) {
+            statements << insert(
+                table("students"), studentColumns,
+                {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(QString())});
             ++newStudents;
         }
         const QString subject = line.text(4, nameTooLarge);
@@ -388,11 +362,8 @@ void NorvakCsvImport::readElections(const QString& directory)
         const int hours = line.hours(5, rules.fileName);
         if (hours == 0)
             return;
-        if (!m_knownSubjects.contains(subjectKey(subject, hours))) {
-            m_knownSubjects.insert(subjectKey(subject, hours));
-            statements << subjectStatement(subject, hours);
+        if (addMissingSubject(subject, hours))
             ++newSubjects;
-        }
         const QString tag = line.text(6, nameTooLarge);
         const QString desire = line.text(7, nameTooLarge);
         ++electives;
@@ -401,8 +372,8 @@ void NorvakCsvImport::readElections(const QString& directory)
         statements << insert(table("elections"),
                              QStringLiteral("lastName, firstName, birthday, subject, hours, tag,  "
                                             "desire"),
-                             {quoted(lastName), quoted(firstName), quoted(birthday),
-                              quoted(subject), number(hours), quoted(tag), quoted(desire)},
+                             {sqlText(lastName), sqlText(firstName), sqlText(birthday),
+                              sqlText(subject), number(hours), sqlText(tag), sqlText(desire)},
                              line);
     });
     if (!opened)

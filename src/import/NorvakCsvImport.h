@@ -3,6 +3,10 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class CsvDataLine;
+struct CsvFileRules;
 
 // Turns a directory of Norvak's own csv files into the statements that fill
 // one new dataset. It touches no database: it only collects the log and the
@@ -26,10 +30,18 @@ public:
     QStringList statements;
 
 private:
+    // The columns after hours, and their values, of one line whose hours passed.
+    using OtherValues = std::function<QStringList(CsvDataLine& line, int hours)>;
+
     QString table(const char* suffix) const;
-    QString studentStatement(const QString& lastName, const QString& firstName,
-                             const QString& birthday, const QString& sex) const;
-    QString subjectStatement(const QString& subject, int hours) const;
+    // The two files keyed by hours: the hours column is required and from 1
+    // to maxHours, and neither an id nor an hours value may repeat.
+    void readHoursKeyed(const QString& directory, const CsvFileRules& rules, const char* suffix,
+                        const QString& otherColumns, const OtherValues& otherValues);
+    // A subject that a course or an election names and no earlier line
+    // made; it takes the fallbacks of an empty subjects line. False when the
+    // subject is known.
+    bool addMissingSubject(const QString& subject, int hours);
 
     int m_datasetId;
     QSet<QString> m_knownTags;

@@ -173,7 +173,7 @@ private slots:
                                    hoursRow(2, 1, "2")};
         QCOMPARE(statements.size(), expected.size());
         // Within one pool the elections follow the set's order, which is
-        // not part of the result.
+        // not kept in the result.
         const QList<QPair<int, int>> sets{{10, 2}, {16, 2}};
         for (int k = 0; k < statements.size(); ++k) {
             const auto set = std::find_if(sets.begin(), sets.end(), [k](const auto& s) {

@@ -135,6 +135,7 @@ private slots:
     void failingStatementIsShownAndTheOthersCommitted()
     {
         DatabaseFixture db;
+        TestClock clock;
         CsvFiles::write(dir.path(), "Tags.csv", {"7,Abi,1", "07,Bili,0", "8,Exam,0"});
         ImportNorvakDialog dialog;
         ScriptedDialogs dialogs;
@@ -150,7 +151,12 @@ private slots:
                                   "'Bili', 0); \n\n"));
         QCOMPARE(SqlRows::column("SELECT tag FROM table_1_tags ORDER BY id"),
                  QStringList({"Abi", "Exam"}));
-        QVERIFY(dialog.logEdit->toPlainText().contains("3 tags added."));
+        // The reader's log is shown whole: the failure is in the box, not in it.
+        QCOMPARE(dialog.logEdit->toPlainText(),
+                 header + "Reading file 'Tags.csv'.\n3 tags added.\n\n" + cantOpen("Students.csv") +
+                     cantOpen("Hours.csv") + cantOpen("Hours_max_courses_per_line.csv") +
+                     cantOpen("Subjects.csv") + cantOpen("Courses.csv") +
+                     cantOpen("Elections.csv"));
     }
 
     void abortRollsTheImportBack()
@@ -211,7 +217,12 @@ private slots:
         const Prompt box = dialogs.lastPrompt();
         QCOMPARE(box.title, QString("Norvak"));
         QCOMPARE(box.text, QString("The new dataset could not be created. Nothing was imported."));
-        QVERIFY(dialog.logEdit->toPlainText().startsWith("SQL-Error: "));
+        const QString log = dialog.logEdit->toPlainText();
+        QVERIFY2(log.startsWith("SQL-Error: "), qPrintable(log));
+        // The refusal closes the log, and no file was read.
+        QVERIFY2(log.endsWith("\nThe new dataset could not be created. Nothing was imported.\n"),
+                 qPrintable(log));
+        QVERIFY2(!log.contains("Reading file"), qPrintable(log));
         QVERIFY(SqlRows::datasetTables().isEmpty());
     }
 

@@ -129,10 +129,10 @@ QString election(const QString& id, const QString& values)
 
 QString repeated(const QString& text, int times)
 {
-    QStringList parts;
+    QStringList copies;
     for (int i = 0; i < times; ++i)
-        parts << text;
-    return parts.join(", ");
+        copies << text;
+    return copies.join(", ");
 }
 
 } // namespace

@@ -60,7 +60,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content"); // of every file; empty list: no files
         QTest::addColumn<bool>("present");
-        QTest::addColumn<QStringList>("logParts");
+        QTest::addColumn<QStringList>("logTexts");
         QTest::addColumn<int>("newRows");
         QTest::newRow("missing files")
             << QByteArray() << false
@@ -97,7 +97,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, present);
-        QFETCH(QStringList, logParts);
+        QFETCH(QStringList, logTexts);
         QFETCH(int, newRows);
 
         DatabaseFixture db;
@@ -121,8 +121,8 @@ private slots:
         QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
 
         const QString log = dialog.logEdit->toPlainText();
-        for (const QString& part : logParts)
-            QVERIFY2(log.contains(part), qPrintable(part + " not in:\n" + log.left(3000)));
+        for (const QString& text : logTexts)
+            QVERIFY2(log.contains(text), qPrintable(text + " not in:\n" + log.left(3000)));
         QCOMPARE(snapshot(1), before);
         QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt(), 2);
         if (newRows >= 0)

@@ -20,7 +20,7 @@
 namespace {
 
 // The compared columns of each table; the internal course sizes are not
-// part of the csv files.
+// written to the csv files.
 const QList<QPair<QString, QString>> comparedColumns{
     {"tags", "id, tag, forceDesires"},
     {"students", "id, lastName, firstName, birthday, sex"},
