@@ -6,7 +6,7 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <climits>
+#include <tuple>
 
 SearchState searchState;
 
@@ -38,21 +38,17 @@ int evaluationPass(int a, int depth)
     return -1;
 }
 
-// Ascending conflict count; candidateSlots of equal count in the reverse of their
+// Ascending conflict count; slots of equal count in the reverse of their
 // shuffled order. The key is explicit, so no tie is left to the sort.
 void orderByConflicts(int depth, int n)
 {
     int* order = slotOrderRow(depth);
-    std::vector<std::pair<int, int>> keyed(n);
+    std::vector<std::tuple<int, int, int>> keyed(n); // count, -position, slot
     for (int i = 0; i < n; ++i)
-        keyed[i] = {searchState.countAt(depth, order[i]), -i};
-    std::vector<int> shuffled(order, order + n);
-    std::vector<int> index(n);
+        keyed[i] = {searchState.countAt(depth, order[i]), -i, order[i]};
+    std::sort(keyed.begin(), keyed.end());
     for (int i = 0; i < n; ++i)
-        index[i] = i;
-    std::sort(index.begin(), index.end(), [&](int x, int y) { return keyed[x] < keyed[y]; });
-    for (int i = 0; i < n; ++i)
-        order[i] = shuffled[index[i]];
+        order[i] = std::get<2>(keyed[i]);
     for (int i = 1; i < n; ++i)
         GENERATOR_CHECK(searchState.countAt(depth, order[i - 1]) <=
                         searchState.countAt(depth, order[i]));
@@ -101,6 +97,11 @@ void chooseDisplacementSlot(int n)
             s.impossibleFlag = true;
         }
     } else {
+        // Per candidate: the smallest weight of its occupants, the sum of
+        // their weights, their number and the earliest placement position.
+        using Key = std::tuple<int, int, int, int>;
+        std::vector<Key> keys;
+        keys.reserve(candidates.size());
         for (const int slot : candidates) {
             int smallest = 2000000000;
             int sum = 0;
@@ -111,21 +112,13 @@ void chooseDisplacementSlot(int n)
                 sum += std::max(w, 0);
                 position = std::min(position, g.orderPosition[x]);
             }
-            s.slotWeightMin[slot] = smallest;
-            s.slotWeightSum[slot] = sum;
-            s.slotMinPosition[slot] = position;
+            keys.emplace_back(smallest, sum, s.countAt(0, slot), position);
         }
-        const auto key = [&](int slot) {
-            return std::make_tuple(s.slotWeightMin[slot], s.slotWeightSum[slot], s.countAt(0, slot),
-                                   s.slotMinPosition[slot]);
-        };
-        auto best = key(candidates.first());
-        for (const int slot : candidates)
-            best = std::min(best, key(slot));
+        const Key best = *std::min_element(keys.begin(), keys.end());
         QList<int> equal;
-        for (const int slot : candidates) {
-            if (key(slot) == best)
-                equal.append(slot);
+        for (int i = 0; i < int(candidates.size()); ++i) {
+            if (keys[i] == best)
+                equal.append(candidates.at(i));
         }
         const int j = equal.at(random(int(equal.size())));
         s.chosenCourse = j / g.lineCount;
@@ -235,9 +228,6 @@ void allocateSearchTables(int activityCount, int slotCount)
     s.slotOrder.assign(entries, 0);
     s.conflictCount.assign(entries, 0);
     s.conflicts.assign(entries, {});
-    s.slotWeightSum.assign(slotCount, 0);
-    s.slotWeightMin.assign(slotCount, 0);
-    s.slotMinPosition.assign(slotCount, 0);
     // Live entries of one top-level placement: at most one per call that has
     // placed its activity (calls are bounded by the budget of 2n) and one per
     // displaced activity of every live attempt (each a call of its own, or

@@ -20,9 +20,6 @@ struct SearchState {
     std::vector<int> slotOrder;              // [depth * slotCount + position]
     std::vector<int> conflictCount;          // [depth * slotCount + slot]; impossible = 6400
     std::vector<std::vector<int>> conflicts; // [depth * slotCount + slot]
-    std::vector<int> slotWeightSum;
-    std::vector<int> slotWeightMin;
-    std::vector<int> slotMinPosition;
 
     // Sized for the most entries one top-level placement can hold at once.
     std::vector<UndoEntry> undoLog;

@@ -98,7 +98,7 @@ struct GeneratorState {
     std::vector<char> locked;
 
     // --- Displacement history (reset at every run start) ---------------------
-    // The weights of the Parts' activity x slot table are kept only for the
+    // A displacement weight per (activity, slot) pair, kept only for the
     // slots an activity can take: weight of (a, s) is
     // displacementWeights[weightOffset[a] + index of s in a's candidate slots].
     // Every weight read or written concerns the activity's current slot, which

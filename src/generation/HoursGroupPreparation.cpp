@@ -2,6 +2,7 @@
 
 #include "generation/GenerationData.h"
 #include "generation/GenerationRun.h"
+#include "generation/GenerationSql.h"
 #include "generation/GeneratorSql.h"
 #include "generation/GeneratorState.h"
 
@@ -13,11 +14,7 @@
 
 namespace {
 
-QString table(int datasetId, const char* suffix)
-{
-    return QStringLiteral("table_") + QString::number(datasetId) + QLatin1Char('_') +
-           QLatin1String(suffix);
-}
+using GenerationSql::table;
 
 void fail(RunContext& run, const QString& message)
 {

@@ -1,5 +1,6 @@
 #include "generation/LookupMaps.h"
 
+#include "generation/GenerationSql.h"
 #include "generation/GeneratorSql.h"
 #include "store/DatabaseTools.h"
 
@@ -10,9 +11,8 @@ namespace {
 
 QString statement(const char* columns, int datasetId, const char* suffix)
 {
-    return QStringLiteral("SELECT ") + QLatin1String(columns) + QStringLiteral(" FROM table_") +
-           QString::number(datasetId) + QLatin1Char('_') + QLatin1String(suffix) +
-           QStringLiteral("; ");
+    return QStringLiteral("SELECT ") + QLatin1String(columns) + QStringLiteral(" FROM ") +
+           GenerationSql::table(datasetId, suffix) + QStringLiteral("; ");
 }
 
 void skipWithMessage(const char* message, QString* log, bool* error)

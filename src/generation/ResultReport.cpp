@@ -76,12 +76,12 @@ public:
     }
     int size(int course) const { return g.studentsInCourse[course]; }
 
-    QString countPart(int course) const
+    QString countText(int course) const
     {
         return QStringLiteral(" - Number of Students: ") + QString::number(size(course));
     }
-    // The shortage and excess parts; empty inside the course's limits.
-    QString limitPart(int course) const
+    // The shortage and excess texts; empty inside the course's limits.
+    QString limitText(int course) const
     {
         const activity& c = g.model.activities[course];
         const int n = size(course);
@@ -211,13 +211,13 @@ void reportCourses(const GroupReport& r, RunReports& report)
         const QString name = r.courseName(c);
         const QString teacher = r.teacher(c);
         const QString room = r.room(c);
-        const QString sizes = r.countPart(c) + r.limitPart(c) + QLatin1Char('\n');
+        const QString sizes = r.countText(c) + r.limitText(c) + QLatin1Char('\n');
         byLine << QStringLiteral("Line ") + r.lineLabel(c) + QStringLiteral(" - Course ") + name +
                       QStringLiteral(" - Teacher ") + teacher + QStringLiteral(" - Room ") + room +
                       sizes;
-        byName << QStringLiteral("Course ") + name + r.countPart(c) + QStringLiteral(" - Line ") +
+        byName << QStringLiteral("Course ") + name + r.countText(c) + QStringLiteral(" - Line ") +
                       r.lineNumber(c) + QStringLiteral(" - Teacher ") + teacher +
-                      QStringLiteral(" - Room ") + room + r.limitPart(c) + QLatin1Char('\n');
+                      QStringLiteral(" - Room ") + room + r.limitText(c) + QLatin1Char('\n');
         teachers << QStringLiteral("Teacher ") + teacher + QStringLiteral(" - Line ") +
                         r.lineLabel(c) + QStringLiteral(" - Course ") + name +
                         QStringLiteral(" - Room ") + room + sizes;
@@ -240,10 +240,10 @@ void reportStudents(const GroupReport& r, RunReports& report)
             continue;
         const QString name = r.studentName(a);
         const int course = g.activityCourse[a];
-        const QString coursePart =
+        const QString courseText =
             course >= 0 && !r.inExtraLine(a) ? r.courseName(course) : r.allowedCourseNames(a);
         byStudent << QStringLiteral("Student ") + name + QStringLiteral(" - Line ") +
-                         r.lineLabel(a) + QStringLiteral(" - Course ") + coursePart +
+                         r.lineLabel(a) + QStringLiteral(" - Course ") + courseText +
                          QLatin1Char('\n');
         if (r.inExtraLine(a)) {
             report.subjectConflictText +=

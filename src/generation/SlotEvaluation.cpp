@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -61,7 +62,8 @@ bool addStudentsOfCourse(ConflictList& list, int y, int line)
 // Shared by the limits on same-subject courses and on courses per line: when
 // the line already holds `limit` of the courses, one movable of them (drawn at
 // random) leaves with its students of that line.
-bool makeRoomAmong(ConflictList& list, const QList<int>& courses, int line, int limit)
+template <typename Courses>
+bool makeRoomAmong(ConflictList& list, const Courses& courses, int line, int limit)
 {
     const GeneratorState& g = generatorState;
     int count = 0;
@@ -203,10 +205,7 @@ bool courseLineRules(int a, const activity& act, int l, ConflictList& list)
         makeRoomAmong(list, act.sameSubjectCourses, l, act.maxPerLine) == impossible)
         return impossible;
     if (g.maxCoursesInLine[l] > 0) {
-        QList<int> courses;
-        courses.reserve(g.nCourses);
-        for (int y = 0; y < g.nCourses; ++y)
-            courses.append(y);
+        const auto courses = std::views::iota(0, g.nCourses); // every course of the group
         if (makeRoomAmong(list, courses, l, g.maxCoursesInLine[l]) == impossible)
             return impossible;
     }

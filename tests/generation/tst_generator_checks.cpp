@@ -139,10 +139,8 @@ private slots:
         }) << false << "Fixed line check FAILED!\n"
                                          << QStringList();
         QTest::newRow("twins in one line") << Breakage([](Fixture& f, RunContext&) {
-            generatorState.model.activities[f.a0].twin = f.a1;
-            generatorState.model.activities[f.a1].twin = f.a0;
-            generatorState.model.activities[f.c0].twin = f.c2;
-            generatorState.model.activities[f.c2].twin = f.c0;
+            pairTwins(f.a0, f.a1);
+            pairTwins(f.c0, f.c2);
             place(f.a1, 0, f.c2);
             place(f.c2, 0, f.c2);
             place(f.b1, 0, f.c2);
@@ -156,20 +154,16 @@ private slots:
                                            << QStringList();
         QTest::newRow("twins in courses that are no pair")
             << Breakage([](Fixture& f, RunContext&) {
-                   generatorState.model.activities[f.a0].twin = f.a1;
-                   generatorState.model.activities[f.a1].twin = f.a0;
-                   generatorState.model.activities[f.c0].twin = f.c1;
-                   generatorState.model.activities[f.c1].twin = f.c0;
+                   pairTwins(f.a0, f.a1);
+                   pairTwins(f.c0, f.c1);
                })
             << true
             << "Ann_Lee_2008 Twin check FAILED! Twin doesn't share the same course!\n"
                "Ann_Lee_2008 Twin check FAILED! Twin doesn't share the same course!\n"
             << QStringList();
         const Breakage twoLineElection = [](Fixture& f, RunContext&) {
-            generatorState.model.activities[f.a0].twin = f.a1;
-            generatorState.model.activities[f.a1].twin = f.a0;
-            generatorState.model.activities[f.c0].twin = f.c2;
-            generatorState.model.activities[f.c2].twin = f.c0;
+            pairTwins(f.a0, f.a1);
+            pairTwins(f.c0, f.c2);
         };
         QTest::newRow("a half in the extra line") << Breakage([=](Fixture& f, RunContext& run) {
             twoLineElection(f, run);
@@ -222,14 +216,20 @@ private slots:
         QCOMPARE(run.moreThanOneConflict, moreThanOneConflict);
     }
 
+    // A later group's checks follow the earlier text, which stays whole.
     void checksAddUpOverGroups()
     {
-        Fixture fixture;
-        RunContext& run = fixture.install();
-        run.checksText = QStringLiteral("earlier\n");
-        place(fixture.c0, 2, fixture.c0);
-        checkGroupResult(run);
-        QVERIFY(run.checksText.startsWith("earlier\nTeachers check FAILED.\n"));
+        const auto checksAfterTeacherClash = [](const QString& earlier) {
+            Fixture fixture;
+            RunContext& run = fixture.install();
+            run.checksText = earlier;
+            place(fixture.c0, 2, fixture.c0);
+            checkGroupResult(run);
+            return run.checksText;
+        };
+        const QString alone = checksAfterTeacherClash(QString());
+        QVERIFY(alone.startsWith("Teachers check FAILED.\n"));
+        QCOMPARE(checksAfterTeacherClash(QStringLiteral("earlier\n")), "earlier\n" + alone);
     }
 };
 

@@ -82,6 +82,13 @@ Basic& fresh(const BasicArguments& arguments = {},
     return current;
 }
 
+// Two more elections of M, activities 7 (by s1) and 8 (by s2), each desiring m2.
+void addDesiresOfM2(Basic& built)
+{
+    built.group.election(built.s1, {built.m1, built.m2}, built.m2);
+    built.group.election(built.s2, {built.m1, built.m2}, built.m2);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scenario)
@@ -309,10 +316,8 @@ private slots:
             Basic& b = fresh();
             // a0 and a1 stand for the two halves of one election, m1 and m2
             // for the halves of one course; e1 is no half of m1.
-            generatorState.model.activities[b.a0].twin = b.a1;
-            generatorState.model.activities[b.a1].twin = b.a0;
-            generatorState.model.activities[b.m1].twin = b.m2;
-            generatorState.model.activities[b.m2].twin = b.m1;
+            pairTwins(b.a0, b.a1);
+            pairTwins(b.m1, b.m2);
             placeCourse(b.m1, 0);
             placeCourse(b.m2, 2);
             place(b.a1, 0, b.m1);
@@ -321,10 +326,8 @@ private slots:
 
         QTest::newRow("two-line halves in the two halves of one course") << Scenario([] {
             Basic& b = fresh();
-            generatorState.model.activities[b.a0].twin = b.a1;
-            generatorState.model.activities[b.a1].twin = b.a0;
-            generatorState.model.activities[b.m1].twin = b.m2;
-            generatorState.model.activities[b.m2].twin = b.m1;
+            pairTwins(b.a0, b.a1);
+            pairTwins(b.m1, b.m2);
             placeCourse(b.m1, 0);
             placeCourse(b.m2, 2);
             place(b.a1, 2, b.m2);
@@ -332,20 +335,14 @@ private slots:
         }) << 0 << QList<int>{} << 0;
 
         QTest::newRow("course conflicts at their limit") << Scenario([] {
-            Basic& b = fresh({{}, {}, 0, 1}, [](Basic& built) {
-                built.group.election(built.s1, {0, 1}, 1); // desires m2
-                built.group.election(built.s2, {0, 1}, 1);
-            });
+            Basic& b = fresh({{}, {}, 0, 1}, addDesiresOfM2);
             placeCourse(b.m1, 0);
             place(7, 0, b.m1); // the first desire, not granted
             return Evaluation{8, b.m1, 0};
         }) << 1 << QList<int>{7} << 1;
 
         QTest::newRow("desired course adds no course conflict") << Scenario([] {
-            Basic& b = fresh({{}, {}, 0, 1}, [](Basic& built) {
-                built.group.election(built.s1, {0, 1}, 1);
-                built.group.election(built.s2, {0, 1}, 1);
-            });
+            Basic& b = fresh({{}, {}, 0, 1}, addDesiresOfM2);
             placeCourse(b.m1, 0);
             placeCourse(b.m2, 1);
             place(7, 0, b.m1);
@@ -354,10 +351,7 @@ private slots:
 
         QTest::newRow("a desire missed in the extra line counts as a course conflict")
             << Scenario([] {
-                   Basic& b = fresh({{}, {}, 1, 1}, [](Basic& built) {
-                       built.group.election(built.s1, {0, 1}, 1);
-                       built.group.election(built.s2, {0, 1}, 1);
-                   });
+                   Basic& b = fresh({{}, {}, 1, 1}, addDesiresOfM2);
                    placeCourse(b.m1, 0);
                    place(7, generatorState.conflictLine, generatorState.conflictCourse);
                    return Evaluation{8, b.m1, 0};
@@ -386,10 +380,7 @@ private slots:
         }) << impossible << QList<int>{} << 0;
 
         QTest::newRow("extra line while course conflicts are at their limit") << Scenario([] {
-            Basic& b = fresh({{}, {}, 1, 1}, [](Basic& built) {
-                built.group.election(built.s1, {0, 1}, 1);
-                built.group.election(built.s2, {0, 1}, 1);
-            });
+            Basic& b = fresh({{}, {}, 1, 1}, addDesiresOfM2);
             placeCourse(b.m1, 0);
             place(7, 0, b.m1);
             return Evaluation{8, generatorState.conflictCourse, generatorState.conflictLine};

@@ -2,6 +2,7 @@
 #include "store/DatabaseTools.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
+#include "support/ModelLoad.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -10,18 +11,6 @@ struct Built {
     QString log;
     bool error = false;
 };
-
-CourseRow course(const QString& name, const QString& teacher, const QString& room, int hours,
-                 const QString& subject = QStringLiteral("M"))
-{
-    CourseRow row;
-    row.subject = subject;
-    row.course = name;
-    row.teacher = teacher;
-    row.room = room;
-    row.hours = hours;
-    return row;
-}
 
 ElectionRow election(const QString& last, const QString& first, const QString& birthday)
 {
@@ -45,9 +34,9 @@ private slots:
     {
         DatabaseFixture db;
         DatasetBuilder builder;
-        builder.course(course("M-GK1", "Ada", "A101", 3))
-            .course(course("M-GK2", "", "", 3))
-            .course(course("D'Or \"x\"", " Bo ", "B 2", 5, "D"));
+        builder.course(courseRow("M", "M-GK1", "Ada", "A101", 3))
+            .course(courseRow("M", "M-GK2", "", "", 3))
+            .course(courseRow("D", "D'Or \"x\"", " Bo ", "B 2", 5));
         Built built;
         const int id = builder.id();
         QCOMPARE(DatabaseTools::courseNameMap(id, &built.log, &built.error),
@@ -80,7 +69,8 @@ private slots:
         QFETCH(QString, message);
         DatabaseFixture db;
         DatasetBuilder builder;
-        builder.course(course("M-GK1", "", "", 3)).course(course("M-GK2", "", "", 3));
+        builder.course(courseRow("M", "M-GK1", "", "", 3))
+            .course(courseRow("M", "M-GK2", "", "", 3));
         DatabaseFixture::exec(
             QStringLiteral("UPDATE table_1_courses SET %1 = '' WHERE id = 2").arg(column));
         Built built;
@@ -134,7 +124,7 @@ private slots:
         five.hours = 5;
         five.export2 = QString(); // empty texts are kept
         builder.hours(three).hours(five);
-        builder.course(course("M-GK1", "", "", 3)).course(course("M-X", "", "", 4));
+        builder.course(courseRow("M", "M-GK1", "", "", 3)).course(courseRow("M", "M-X", "", "", 4));
         Built built;
         // Hours 4 has no row: empty text, no message. Hours 5 has no export
         // text: a message although no course uses it.

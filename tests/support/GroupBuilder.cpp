@@ -163,3 +163,10 @@ void placeCourse(int c, int line)
 {
     place(c, line, c);
 }
+
+void pairTwins(int first, int second)
+{
+    QList<activity>& activities = generatorState.model.activities;
+    activities[first].twin = second;
+    activities[second].twin = first;
+}

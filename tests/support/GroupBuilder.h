@@ -69,3 +69,6 @@ private:
 void place(int a, int line, int course);
 // A course activity into a line (its course is itself).
 void placeCourse(int c, int line);
+// Makes the two installed activities each other's twin, as the two halves of
+// one two-line course or election.
+void pairTwins(int first, int second);
