@@ -6,7 +6,7 @@
 #include "generation/ExportNorvakText.h"
 #include "generation/ExportOrvo.h"
 #include "generation/GenerationReports.h"
-#include "generation/GenerationRun.h"
+#include "generation/RunContext.h"
 
 QString exportFolderYear(const QString& yearName)
 {

@@ -8,6 +8,7 @@
 #include "generation/HoursGroupPreparation.h"
 #include "generation/PlacementRun.h"
 #include "generation/ResultChecks.h"
+#include "generation/RunContext.h"
 #include "store/DatabaseTools.h"
 
 #include <QSqlQuery>
