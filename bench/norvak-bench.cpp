@@ -171,7 +171,7 @@ void generate(const QString& name, int id, const QString& seed, const Options& o
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const RunSummary& summary = lastRunSummary();
     const bool complete = summary.finished && summary.placed == summary.activities && !capped;
-    std::printf("%-9s seed %-10s %7.2f s  runs %5d  placed %4d/%-4d %-10s %-6s checks %-6s "
+    std::printf("%-9s seed %-10s %7.3f s  runs %5d  placed %4d/%-4d %-10s %-6s checks %-6s "
                 "next seed %-10s log %s  peak %ld MB\n",
                 qPrintable(name), qPrintable(seed), seconds, summary.placementRuns, summary.placed,
                 summary.activities, complete ? "complete" : "incomplete", capped ? "capped" : "",
