@@ -186,7 +186,8 @@ void resetRunState();
 // The full rebuild of every derived table before step k.
 void rebuildOccupancy(int k);
 // The same result as rebuildOccupancy(k) at a cost in proportion to what
-// changed since the step before; the run loop's way.
+// changed since the step before (and to the students, in a group with the
+// extra line); the run loop's way.
 void syncOccupancy(int k);
 void recordDisplacement(int x);
 
