@@ -1,7 +1,5 @@
 #include "generation/GenerationRun.h"
 
-#include "app/AppSettings.h"
-#include "app/Clock.h"
 #include "generation/GenerationData.h"
 #include "generation/GeneratorSql.h"
 #include "generation/GeneratorState.h"
@@ -9,6 +7,8 @@
 #include "generation/PlacementRun.h"
 #include "generation/ResultChecks.h"
 #include "generation/RunContext.h"
+#include "seams/Clock.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
 #include <QSqlQuery>

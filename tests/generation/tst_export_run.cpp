@@ -1,7 +1,7 @@
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
 #include "generation/LookupMaps.h"
 #include "generation/RunContext.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

@@ -1,8 +1,8 @@
 #include "support/GroupFixture.h"
 
-#include "app/AppSettings.h"
 #include "generation/GeneratorState.h"
 #include "generation/RunContext.h"
+#include "settings/AppSettings.h"
 #include "support/GeneratorReset.h"
 
 namespace GroupFixture {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 
 // The settings record of a generation with every export switched off,
 // installed as currentSettings while it lives.

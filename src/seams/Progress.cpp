@@ -1,6 +1,6 @@
-#include "app/Progress.h"
+#include "seams/Progress.h"
 
-#include "app/Clock.h"
+#include "seams/Clock.h"
 
 #include <QCoreApplication>
 #include <QPointer>
