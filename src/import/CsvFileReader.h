@@ -38,6 +38,8 @@ struct CsvFileRules {
     const char* fieldCountWarning = ""; // untranslated, %1 fields found, %2 line
 
     static std::function<bool(qsizetype)> exactly(qsizetype count);
+    // The one file a user chose; the messages name it by its path.
+    static CsvFileRules chosenFile(const QString& path, const char* context);
 };
 
 // Reads one input file of an import line by line. It reports the file as

@@ -3,7 +3,9 @@
 #include "app/AppSettings.h"
 #include "app/DialogRunner.h"
 #include "examples/ExampleGeneratorDialog.h"
+#include "import/ImportLuPODialog.h"
 #include "import/ImportNorvakDialog.h"
+#include "import/ImportOrvoDialog.h"
 #include "mainwindow/DatasetDuplication.h"
 #include "mainwindow/MainWindowText.h"
 #include "store/DatabaseTools.h"
@@ -58,6 +60,18 @@ void MainWindow::newDataset()
 void MainWindow::importNorvak()
 {
     ImportNorvakDialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importOrvo()
+{
+    ImportOrvoDialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importLuPO()
+{
+    ImportLuPODialog dialog(this);
     runImportDialog(dialog);
 }
 

@@ -2,23 +2,20 @@
 
 #include <QPushButton>
 
-// The work behind these slots (the foreign imports, the table editors, adding
+// The work behind these slots (the Kurs42 and Untis imports, the table editors, adding
 // rows and hiding subjects) is not part of the program yet. Their buttons and actions stay
 // disabled, and activating a cell of a table does nothing, as for any column without an action.
 
 void MainWindow::disablePendingWork()
 {
     for (QPushButton* button :
-         {importOrvoButton, importKurs42Button, importLuPOButton, importUntisButton,
-          addStudentButton, addSubjectButton, addTagButton, hideAllSubjectsButton,
-          showAllSubjectsButton, showHiddenSubjectsButton, specialShowHiddenSubjectsButton,
-          createCoursesButton, deleteCoursesButton})
+         {importKurs42Button, importUntisButton, addStudentButton, addSubjectButton, addTagButton,
+          hideAllSubjectsButton, showAllSubjectsButton, showHiddenSubjectsButton,
+          specialShowHiddenSubjectsButton, createCoursesButton, deleteCoursesButton})
         button->setEnabled(false);
 }
 
-void MainWindow::importOrvo() {}
 void MainWindow::importKurs42() {}
-void MainWindow::importLuPO() {}
 void MainWindow::importUntis() {}
 
 void MainWindow::addStudent() {}

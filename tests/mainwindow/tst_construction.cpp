@@ -314,13 +314,13 @@ private slots:
         DatabaseFixture database;
         SettingsRecords settings;
         MainWindow window;
-        for (const char* name :
-             {"newDatasetButton", "importNorvakButton", "duplicateButton", "generateButton"})
+        for (const char* name : {"newDatasetButton", "importNorvakButton", "importOrvoButton",
+                                 "importLuPOButton", "duplicateButton", "generateButton"})
             QVERIFY(child<QPushButton>(window, name)->isEnabled());
         for (const char* name :
-             {"importOrvoButton", "importKurs42Button", "importLuPOButton", "importUntisButton",
-              "addStudentButton", "addSubjectButton", "addTagButton", "hideAllSubjectsButton",
-              "showAllSubjectsButton", "createCoursesButton", "deleteCoursesButton"})
+             {"importKurs42Button", "importUntisButton", "addStudentButton", "addSubjectButton",
+              "addTagButton", "hideAllSubjectsButton", "showAllSubjectsButton",
+              "createCoursesButton", "deleteCoursesButton"})
             QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
              {"languageAction",         "guiColorsAction",       "proxyAction",
