@@ -5,13 +5,13 @@
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
+#include "support/ImportTexts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -37,14 +37,7 @@ int rowCount(int datasetId)
     return count;
 }
 
-QByteArray junk()
-{
-    QRandomGenerator random(20261231);
-    QByteArray bytes;
-    for (int i = 0; i < 20000; ++i)
-        bytes.append(char(random.bounded(256)));
-    return bytes;
-}
+using ImportTexts::junk;
 
 } // namespace
 
