@@ -34,10 +34,24 @@ QString insert(const QString& table, const QString& columns, const QStringList& 
         .arg(table, columns, values.join(QStringLiteral(", ")));
 }
 
+QString insertWithId(const QString& table, int id, const QString& columns,
+                     const QStringList& values)
+{
+    return insert(table, QStringLiteral("id, ") + columns, QStringList{number(id)} + values);
+}
+
 QStringList newSubject(const QString& subject, int hours)
 {
     return {sqlText(subject), number(hours), number(0),  number(0), number(0),
             number(-1),       number(-1),    number(-1), number(-1)};
+}
+
+QStringList newCourse(const QString& subject, const QString& course, const QString& teacher,
+                      int hours, const QString& room, const QString& tag)
+{
+    return {sqlText(subject), sqlText(course), sqlText(teacher), number(hours), sqlText(room),
+            sqlText(tag),     number(-1),      number(-1),       number(-1),    number(-1),
+            number(-1),       number(0),       number(0)};
 }
 
 QStringList defaultHoursRows(int datasetId, const QSet<QString>& hoursTexts)

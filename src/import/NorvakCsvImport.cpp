@@ -29,7 +29,7 @@ QString insert(const QString& table, const QString& columns, const QStringList& 
 {
     if (!line.hasId())
         return insert(table, columns, values);
-    return insert(table, QStringLiteral("id, ") + columns, QStringList{number(line.id())} + values);
+    return ImportStatements::insertWithId(table, line.id(), columns, values);
 }
 
 // Adds value to seen; false when it was there already.
