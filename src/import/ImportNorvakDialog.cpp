@@ -1,7 +1,7 @@
 #include "import/ImportNorvakDialog.h"
 
-#include "app/DialogRunner.h"
 #include "import/NorvakCsvImport.h"
+#include "seams/DialogRunner.h"
 
 #include <QPushButton>
 

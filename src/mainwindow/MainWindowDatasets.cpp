@@ -1,7 +1,5 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
 #include "examples/ExampleGeneratorDialog.h"
 #include "import/ImportLuPODialog.h"
 #include "import/ImportNorvakDialog.h"
@@ -10,6 +8,8 @@
 #include "mainwindow/GenerateTab.h"
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/TableColumns.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
 #include <QTableWidget>
