@@ -1,4 +1,9 @@
+#include "mainwindow/DatasetsTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PlanningTab.h"
+#include "mainwindow/StudentsTab.h"
+#include "mainwindow/SubjectsTab.h"
+#include "mainwindow/TagsTab.h"
 
 #include <QPushButton>
 
@@ -9,8 +14,8 @@
 
 void MainWindow::disablePendingWork()
 {
-    for (QPushButton* button :
-         {importOrvoButton, importKurs42Button, importLuPOButton, importUntisButton})
+    for (QPushButton* button : {datasetsTab->importOrvoButton, datasetsTab->importKurs42Button,
+                                datasetsTab->importLuPOButton, datasetsTab->importUntisButton})
         button->setEnabled(false);
 }
 
@@ -19,9 +24,9 @@ void MainWindow::importKurs42() {}
 void MainWindow::importLuPO() {}
 void MainWindow::importUntis() {}
 
-void MainWindow::editStudent(int, int) {}
-void MainWindow::editElectives(int, int) {}
-void MainWindow::editSubject(int, int) {}
-void MainWindow::editPlanning(int, int) {}
-void MainWindow::editTag(int, int) {}
-void MainWindow::editElection(int, int) {}
+void StudentsTab::editStudent(int, int) {}
+void SubjectsTab::editElectives(int, int) {}
+void SubjectsTab::editSubject(int, int) {}
+void PlanningTab::editPlanning(int, int) {}
+void TagsTab::editTag(int, int) {}
+void TagsTab::editElection(int, int) {}

@@ -1,4 +1,8 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/StudentsTab.h"
+#include "mainwindow/SubjectsTab.h"
+#include "mainwindow/TabHost.h"
+#include "mainwindow/TableColumns.h"
+#include "mainwindow/TagsTab.h"
 
 #include "mainwindow/editors/AddRow.h"
 #include "store/RecordEdit.h"
@@ -10,7 +14,7 @@
 // The typed texts are taken as they are, nothing trimmed, and stay in their
 // fields after the add.
 
-void MainWindow::addStudent()
+void StudentsTab::addStudent()
 {
     const QString lastName = lastNameEdit->text();
     const QString firstName = firstNameEdit->text();
@@ -29,11 +33,11 @@ void MainWindow::addStudent()
     row.values = QStringList{sqlText(lastName), sqlText(firstName), sqlText(birthday),
                              sqlText(sexEdit->text())}
                      .join(QStringLiteral(", "));
-    addRow(this, currentDataset, row);
-    refreshTables();
+    addRow(host.window, host.currentDataset, row);
+    host.refreshTables();
 }
 
-void MainWindow::addSubject()
+void SubjectsTab::addSubject()
 {
     const QString subject = subjectEdit->text();
     const QString hours = QString::number(subjectHoursSpinBox->value());
@@ -50,11 +54,11 @@ void MainWindow::addSubject()
                                  "minStudents, maxStudents, maxLower, maxHigher");
     row.values = sqlText(subject) + QStringLiteral(", ") + hours +
                  QStringLiteral(", 0, 0, 0, -1, -1, -1, -1");
-    addRow(this, currentDataset, row);
-    refreshTables();
+    addRow(host.window, host.currentDataset, row);
+    host.refreshTables();
 }
 
-void MainWindow::addTag()
+void TagsTab::addTag()
 {
     const QString tag = tagEdit->text();
     NewRow row;
@@ -67,22 +71,22 @@ void MainWindow::addTag()
     row.emptyWarning = QT_TRANSLATE_NOOP("QMainWindow", "Impossible. Empty names are not allowed.");
     row.columns = QStringLiteral("tag, forceDesires");
     row.values = sqlText(tag) + QStringLiteral(", 0");
-    addRow(this, currentDataset, row);
-    refreshTables();
+    addRow(host.window, host.currentDataset, row);
+    host.refreshTables();
 }
 
-void MainWindow::showAllSubjects()
+void SubjectsTab::showAllSubjects()
 {
-    hiddenSubjects.clear();
-    refreshTables();
+    host.hiddenSubjects.clear();
+    host.refreshTables();
 }
 
-void MainWindow::hideAllSubjects()
+void SubjectsTab::hideAllSubjects()
 {
     // Names, not name and hours: a subject offered with several hours values
     // is hidden once.
     for (int row = 0; row < subjectsTable->rowCount(); ++row)
-        if (const QTableWidgetItem* subject = subjectsTable->item(row, 1))
-            hiddenSubjects.insert(subject->text());
-    refreshTables();
+        if (const QTableWidgetItem* subject = subjectsTable->item(row, SubjectsColumn::Subject))
+            host.hiddenSubjects.insert(subject->text());
+    host.refreshTables();
 }

@@ -1,8 +1,10 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/PlanningTab.h"
 
 #include "app/DialogRunner.h"
 #include "app/Progress.h"
 #include "mainwindow/MainWindowText.h"
+#include "mainwindow/TabHost.h"
+#include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/CourseCreationPlan.h"
 #include "mainwindow/editors/EditorSupport.h"
 #include "store/DatasetTables.h"
@@ -22,35 +24,40 @@ CourseCreationInput readShownTables(int datasetId, const QTableWidget& hours,
     CourseCreationInput input;
     input.datasetId = datasetId;
     for (int row = 0; row < hours.rowCount(); ++row)
-        input.hoursRows << CourseNamingRow{cellText(hours, row, 1), cellText(hours, row, 15),
-                                           cellText(hours, row, 16)};
+        input.hoursRows << CourseNamingRow{cellText(hours, row, HoursColumn::Hours),
+                                           cellText(hours, row, HoursColumn::Prefix),
+                                           cellText(hours, row, HoursColumn::Suffix)};
     for (int row = 0; row < courses.rowCount(); ++row)
-        input.courses << ShownCourseRow{cellText(courses, row, 0), cellText(courses, row, 1),
-                                        cellText(courses, row, 2), cellText(courses, row, 3)};
+        input.courses << ShownCourseRow{cellText(courses, row, CoursesColumn::Id),
+                                        cellText(courses, row, CoursesColumn::Subject),
+                                        cellText(courses, row, CoursesColumn::Hours),
+                                        cellText(courses, row, CoursesColumn::Course)};
     for (int row = 0; row < planning.rowCount(); ++row)
-        input.planning << PlanningTargetRow{cellText(planning, row, 1), cellText(planning, row, 2),
-                                            cellText(planning, row, 5), cellText(planning, row, 8)};
+        input.planning << PlanningTargetRow{cellText(planning, row, PlanningColumn::Subject),
+                                            cellText(planning, row, PlanningColumn::Hours),
+                                            cellText(planning, row, PlanningColumn::TargetCourses),
+                                            cellText(planning, row, PlanningColumn::ActualCourses)};
     return input;
 }
 
 } // namespace
 
-void MainWindow::createCourses()
+void PlanningTab::createCourses()
 {
-    if (currentDataset < 0) {
-        EditorSupport::noDatasetSelected(this);
+    if (host.currentDataset < 0) {
+        EditorSupport::noDatasetSelected(host.window);
         return;
     }
     const CourseCreationPlan plan = planCourseCreation(
-        readShownTables(currentDataset, *hoursTable, *coursesTable, *planningTable));
+        readShownTables(host.currentDataset, *hoursTable, *coursesTable, *planningTable));
     QString log;
     SqlTransaction transaction(log, nullptr);
     if (!transaction.isOpen()) {
-        EditorSupport::warn(this, log);
+        EditorSupport::warn(host.window, log);
         return;
     }
     const int count = int(plan.statements.size());
-    // Window-modal over this window: no second click starts it again.
+    // Window-modal over the main window: no second click starts it again.
     Progress progress(mainWindowText("Updating Courses..."), mainWindowText("Please wait..."),
                       mainWindowText("Abort"), count);
     int processed = 0;
@@ -64,32 +71,33 @@ void MainWindow::createCourses()
         }
         // A failing statement is shown and the run goes on; the summary
         // still counts it.
-        EditorSupport::execBare(this, statement);
+        EditorSupport::execBare(host.window, statement);
         progress.setValue(++processed);
     }
     if (!transaction.commit()) {
-        EditorSupport::warn(this, log);
-        refreshTables();
+        EditorSupport::warn(host.window, log);
+        host.refreshTables();
         return;
     }
     progress.setValue(count);
-    refreshTables();
-    Dialogs::information(this, QCoreApplication::translate("QObject", "Norvak"),
+    host.refreshTables();
+    Dialogs::information(host.window, QCoreApplication::translate("QObject", "Norvak"),
                          mainWindowText("%1 courses added and %2 courses deleted.")
                              .arg(plan.added)
                              .arg(plan.deleted));
 }
 
-void MainWindow::deleteCourses()
+void PlanningTab::deleteCourses()
 {
-    if (currentDataset < 0) {
-        EditorSupport::noDatasetSelected(this);
+    if (host.currentDataset < 0) {
+        EditorSupport::noDatasetSelected(host.window);
         return;
     }
-    if (EditorSupport::confirm(this, mainWindowText("Do you want to delete all courses?")))
+    if (EditorSupport::confirm(host.window, mainWindowText("Do you want to delete all courses?")))
         EditorSupport::execBare(
-            this, QStringLiteral("DELETE FROM ") +
-                      DatasetTables::tableName(currentDataset, QStringLiteral("courses")) +
-                      QStringLiteral("; "));
-    refreshTables();
+            host.window,
+            QStringLiteral("DELETE FROM ") +
+                DatasetTables::tableName(host.currentDataset, QStringLiteral("courses")) +
+                QStringLiteral("; "));
+    host.refreshTables();
 }

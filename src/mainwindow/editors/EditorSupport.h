@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 
 class QSqlQuery;
@@ -33,6 +34,16 @@ int switchedValue(const QTableWidget& table, int row, int column);
 // " SET <column> = '<text>'", the text escaped: the SET clause of an
 // editor's text update.
 QString setTextClause(const QString& column, const QString& text);
+
+// The entry of a table of column specs (each with a member `column`) for
+// the activated column; nullptr when the column has none.
+template <class Spec, std::size_t size> const Spec* specOf(const Spec (&specs)[size], int column)
+{
+    for (const Spec& spec : specs)
+        if (spec.column == column)
+            return &spec;
+    return nullptr;
+}
 
 // --- Questions and boxes -----------------------------------------------------
 

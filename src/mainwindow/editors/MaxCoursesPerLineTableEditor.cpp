@@ -1,7 +1,9 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/HoursTab.h"
 
 #include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
+#include "mainwindow/TabHost.h"
+#include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
@@ -10,40 +12,35 @@
 
 using EditorSupport::EditLog;
 
-namespace {
-
-// Column 3 holds line 1, column 27 line 25.
-constexpr int firstLineColumn = 3;
-
-} // namespace
-
-void MainWindow::editMaxCoursesPerLine(int row, int column)
+void HoursTab::editMaxCoursesPerLine(int row, int column)
 {
     // The Hours and spacer cells do nothing, not even a rebuild.
-    if (column != 0 && column < firstLineColumn)
+    if (column != MaxCoursesColumn::Id && column < MaxCoursesColumn::FirstLine)
         return;
     const QTableWidget& lines = *maxCoursesPerLineTable;
     const QString table =
-        DatasetTables::tableName(currentDataset, QStringLiteral("hours_max_courses_per_line"));
-    EditLog log(this);
+        DatasetTables::tableName(host.currentDataset, QStringLiteral("hours_max_courses_per_line"));
+    EditLog log(host.window);
     // Column 0 needs the row's id, a line column its hours value.
-    const int keyColumn = column == 0 ? 0 : 1;
+    const int keyColumn =
+        column == MaxCoursesColumn::Id ? MaxCoursesColumn::Id : MaxCoursesColumn::Hours;
     const std::optional<int> key = EditorSupport::cellNumber(lines, row, keyColumn);
     if (!key) {
         log.notANumber(EditorSupport::cellText(lines, row, keyColumn));
-    } else if (column == 0) {
+    } else if (column == MaxCoursesColumn::Id) {
         // The refresh gives an hours value still in use a new row, every line
         // unlimited: removing a row resets its limits.
-        if (EditorSupport::confirm(this, mainWindowText("Remove the row with ID %1?")
-                                             .arg(EditorSupport::cellText(lines, row, 0))))
+        if (EditorSupport::confirm(
+                host.window, mainWindowText("Remove the row with ID %1?")
+                                 .arg(EditorSupport::cellText(lines, row, MaxCoursesColumn::Id))))
             EditorSupport::execBare(
-                this, deleteWhere(table, QStringLiteral("id = ") + QString::number(*key)));
+                host.window, deleteWhere(table, QStringLiteral("id = ") + QString::number(*key)));
     } else {
-        const int line = column - 2;
+        const int line = column - MaxCoursesColumn::FirstLine + 1;
         bool ok = false;
         // A blank cell stands for -1 and 0 alike and opens the dialog at 0.
         const int limit = Dialogs::getInt(
-            this, mainWindowText("Max Courses in Line"),
+            host.window, mainWindowText("Max Courses in Line"),
             mainWindowText("Select max allowed number of courses in line %1 (-1 is unlimited):")
                 .arg(line),
             EditorSupport::cellNumberOr(lines, row, column, 0), -1, 999, 1, &ok);
@@ -51,6 +48,6 @@ void MainWindow::editMaxCoursesPerLine(int row, int column)
             log.exec(updateWhere(table, setNumber(QStringLiteral("line%1").arg(line), limit),
                                  QStringLiteral("hours = ") + QString::number(*key)));
     }
-    refreshTables();
+    host.refreshTables();
     log.show();
 }

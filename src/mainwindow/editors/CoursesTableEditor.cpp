@@ -1,7 +1,9 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/PlanningTab.h"
 
 #include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
+#include "mainwindow/TabHost.h"
+#include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
 #include "mainwindow/editors/SameLineGroup.h"
 #include "store/DatasetTables.h"
@@ -15,20 +17,41 @@ using EditorSupport::cellText;
 
 namespace {
 
-// Columns of the courses table that the editor reads or edits.
-enum CourseColumn {
-    idColumn = 0,
-    subjectColumn = 1,
-    hoursColumn = 2,
-    courseColumn = 3,
-    teacherColumn = 4,
-    roomColumn = 5,
-    minStudentsColumn = 7,
-    maxStudentsColumn = 8,
-    sameLineColumn = 10,
-    fixedLineColumn = 11,
-    fixedLine2Column = 12,
+using namespace CoursesColumn;
+
+// A course column edited through one dialog and one UPDATE.
+struct CourseField {
+    int column;
+    const char* title;
+    const char* label;
+    const char* setColumn;
 };
+
+const CourseField textFields[] = {
+    {Teacher, QT_TRANSLATE_NOOP("QMainWindow", "Teacher name"),
+     QT_TRANSLATE_NOOP("QMainWindow", "Set teacher"), "teacher"},
+    {Room, QT_TRANSLATE_NOOP("QMainWindow", "Room name"),
+     QT_TRANSLATE_NOOP("QMainWindow", "Set room"), "room"},
+};
+
+const CourseField limitFields[] = {
+    {MinStudents, QT_TRANSLATE_NOOP("QMainWindow", "Change minimum of students"),
+     QT_TRANSLATE_NOOP("QMainWindow", "Select minimum number of students:\n-1 is default value"),
+     "minStudents"},
+    {MaxStudents, QT_TRANSLATE_NOOP("QMainWindow", "Change maximum of students"),
+     QT_TRANSLATE_NOOP("QMainWindow", "Select maximum number of students:\n-1 is default value"),
+     "maxStudents"},
+};
+
+// The fixed lines with the largest line each dialog offers.
+const CourseField fixedLineField{FixedLine, QT_TRANSLATE_NOOP("QMainWindow", "Set Fixed Line"),
+                                 QT_TRANSLATE_NOOP("QMainWindow", "Select fixed Line (relative):"),
+                                 "fixedLine"};
+constexpr int lastFixedLine = 50;
+const CourseField fixedLine2Field{
+    FixedLine2, QT_TRANSLATE_NOOP("QMainWindow", "Set Fixed 2nd Line"),
+    QT_TRANSLATE_NOOP("QMainWindow", "Select fixed 2nd Line (relative):"), "fixedLine2"};
+constexpr int lastFixedLine2 = 100;
 
 const QString itemSeparator = QStringLiteral(" - ");
 
@@ -37,8 +60,7 @@ const QString itemSeparator = QStringLiteral(" - ");
 QString sameLineItem(const QTableWidget& courses, int row)
 {
     QStringList texts;
-    for (const int column : {idColumn, subjectColumn, hoursColumn, courseColumn, teacherColumn,
-                             roomColumn, sameLineColumn})
+    for (const int column : {Id, Subject, Hours, Course, Teacher, Room, SameLine})
         texts << cellText(courses, row, column);
     return texts.join(itemSeparator);
 }
@@ -52,34 +74,51 @@ public:
     {
     }
 
-    void editText(const char* title, const char* label, int column, const char* setColumn)
+    // The activated column's editor; the other columns have none.
+    void edit(int column)
+    {
+        if (const CourseField* field = EditorSupport::specOf(textFields, column))
+            editText(*field);
+        else if (const CourseField* limit = EditorSupport::specOf(limitFields, column))
+            editLimit(*limit);
+        else if (column == SameLine)
+            editSameLine();
+        else if (column == FixedLine)
+            editFixedLine(fixedLineField, lastFixedLine);
+        else if (column == FixedLine2)
+            editFixedLine2();
+    }
+
+private:
+    void editText(const CourseField& field)
     {
         bool ok = false;
-        const QString text = Dialogs::getText(window, mainWindowText(title), mainWindowText(label),
-                                              cellText(courses, row, column), &ok);
+        const QString text =
+            Dialogs::getText(window, mainWindowText(field.title), mainWindowText(field.label),
+                             cellText(courses, row, field.column), &ok);
         if (ok)
             EditorSupport::execWarned(
-                window, update(EditorSupport::setTextClause(QLatin1String(setColumn), text)));
+                window, update(EditorSupport::setTextClause(QLatin1String(field.setColumn), text)));
     }
 
     // The dialog starts at the limit shown, which for an inherited limit is
     // the effective one; -1 inherits again.
-    void editLimit(const char* title, const char* label, int column, const char* setColumn)
+    void editLimit(const CourseField& field)
     {
         bool ok = false;
-        const int value =
-            Dialogs::getInt(window, mainWindowText(title), mainWindowText(label),
-                            EditorSupport::cellNumberOr(courses, row, column, -1), -1, 999, 1, &ok);
+        const int value = Dialogs::getInt(
+            window, mainWindowText(field.title), mainWindowText(field.label),
+            EditorSupport::cellNumberOr(courses, row, field.column, -1), -1, 999, 1, &ok);
         if (ok)
             EditorSupport::execWarned(window,
-                                      update(setNumber(QLatin1String(setColumn), value), id));
+                                      update(setNumber(QLatin1String(field.setColumn), value)));
     }
 
     void editSameLine()
     {
         QStringList items;
         for (int r = 0; r < courses.rowCount(); ++r)
-            if (courses.item(r, idColumn))
+            if (courses.item(r, Id))
                 items << sameLineItem(courses, r);
         const QString own = sameLineItem(courses, row);
         bool ok = false;
@@ -117,16 +156,17 @@ public:
         EditorSupport::execAllOrNothing(window, statements);
     }
 
-    void editFixedLine(const char* title, const char* label, int maximum, const char* setColumn)
+    void editFixedLine(const CourseField& field, int lastLine)
     {
         bool ok = false;
         // The dialog starts at 0, whatever line is stored; 0 unfixes.
-        const int line = Dialogs::getInt(window, mainWindowText(title),
-                                         mainWindowText(label) + QStringLiteral("\n") +
+        const int line = Dialogs::getInt(window, mainWindowText(field.title),
+                                         mainWindowText(field.label) + QStringLiteral("\n") +
                                              mainWindowText("(Line 0 will unfix it)"),
-                                         0, 0, maximum, 1, &ok);
+                                         0, 0, lastLine, 1, &ok);
         if (ok)
-            EditorSupport::execBare(window, update(setNumber(QLatin1String(setColumn), line), id));
+            EditorSupport::execBare(window,
+                                    update(setNumber(QLatin1String(field.setColumn), line)));
     }
 
     // A second fixed line only for a course whose subject name allocates two
@@ -141,18 +181,15 @@ public:
             return;
         while (query.next())
             twoLineSubjects.insert(query.value(0).toString());
-        if (twoLineSubjects.contains(cellText(courses, row, subjectColumn)))
-            editFixedLine(QT_TRANSLATE_NOOP("QMainWindow", "Set Fixed 2nd Line"),
-                          QT_TRANSLATE_NOOP("QMainWindow", "Select fixed 2nd Line (relative):"),
-                          100, "fixedLine2");
+        if (twoLineSubjects.contains(cellText(courses, row, Subject)))
+            editFixedLine(fixedLine2Field, lastFixedLine2);
         else
             EditorSupport::warn(window, mainWindowText("Course %1 doesn't occupy 2 lines.\n2nd "
                                                        "fixed line is not possible.\nYou can "
                                                        "enable this feature in the subjects tab.")
-                                            .arg(cellText(courses, row, courseColumn)));
+                                            .arg(cellText(courses, row, Course)));
     }
 
-private:
     QString table(const char* suffix) const
     {
         return DatasetTables::tableName(datasetId, QLatin1String(suffix));
@@ -187,56 +224,16 @@ private:
 
 } // namespace
 
-void MainWindow::editCourse(int row, int column)
+void PlanningTab::editCourse(int row, int column)
 {
-    const std::optional<int> id = EditorSupport::cellNumber(*coursesTable, row, idColumn);
-    const bool edits = column == teacherColumn || column == roomColumn ||
-                       column == minStudentsColumn || column == maxStudentsColumn ||
-                       column >= sameLineColumn;
-    if (edits && !id && coursesTable->item(row, idColumn))
-        EditorSupport::warn(this,
-                            EditorSupport::notANumberText(cellText(*coursesTable, row, idColumn)));
-    if (edits && id) {
-        CourseEditor editor(this, *coursesTable, currentDataset, row, *id);
-        switch (column) {
-        case teacherColumn:
-            editor.editText(QT_TRANSLATE_NOOP("QMainWindow", "Teacher name"),
-                            QT_TRANSLATE_NOOP("QMainWindow", "Set teacher"), teacherColumn,
-                            "teacher");
-            break;
-        case roomColumn:
-            editor.editText(QT_TRANSLATE_NOOP("QMainWindow", "Room name"),
-                            QT_TRANSLATE_NOOP("QMainWindow", "Set room"), roomColumn, "room");
-            break;
-        case minStudentsColumn:
-            editor.editLimit(QT_TRANSLATE_NOOP("QMainWindow", "Change minimum of students"),
-                             QT_TRANSLATE_NOOP("QMainWindow",
-                                               "Select minimum number of students:\n-1 is default "
-                                               "value"),
-                             minStudentsColumn, "minStudents");
-            break;
-        case maxStudentsColumn:
-            editor.editLimit(QT_TRANSLATE_NOOP("QMainWindow", "Change maximum of students"),
-                             QT_TRANSLATE_NOOP("QMainWindow",
-                                               "Select maximum number of students:\n-1 is default "
-                                               "value"),
-                             maxStudentsColumn, "maxStudents");
-            break;
-        case sameLineColumn:
-            editor.editSameLine();
-            break;
-        case fixedLineColumn:
-            editor.editFixedLine(QT_TRANSLATE_NOOP("QMainWindow", "Set Fixed Line"),
-                                 QT_TRANSLATE_NOOP("QMainWindow", "Select fixed Line (relative):"),
-                                 50, "fixedLine");
-            break;
-        case fixedLine2Column:
-            editor.editFixedLine2();
-            break;
-        default:
-            break;
-        }
+    // The course is the one of the row's ID; a row without a number there
+    // is left alone.
+    if (const std::optional<int> id = EditorSupport::cellNumber(*coursesTable, row, Id)) {
+        CourseEditor(host.window, *coursesTable, host.currentDataset, row, *id).edit(column);
+    } else if (coursesTable->item(row, Id)) {
+        EditorSupport::warn(host.window,
+                            EditorSupport::notANumberText(cellText(*coursesTable, row, Id)));
     }
     // Every activation ends with a rebuild, also of a cell without an editor.
-    refreshTables();
+    host.refreshTables();
 }

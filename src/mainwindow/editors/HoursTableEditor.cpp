@@ -1,8 +1,10 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/HoursTab.h"
 
 #include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshRun.h"
+#include "mainwindow/TabHost.h"
+#include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
@@ -35,61 +37,50 @@ struct TextColumn {
     const char* setColumn;
 };
 
-constexpr int minLinesColumn = 4;
-
 const NumberColumn numberColumns[] = {
-    {5, QT_TRANSLATE_NOOP("QMainWindow", "Max Lines"),
+    {HoursColumn::MaxLines, QT_TRANSLATE_NOOP("QMainWindow", "Max Lines"),
      QT_TRANSLATE_NOOP("QMainWindow", "Select max allowed lines for subjects with %1 hours:"), "",
      -1, 25, 1, "maxLines"},
-    {7, QT_TRANSLATE_NOOP("QMainWindow", "Max Subject Conflicts"),
+    {HoursColumn::MaxSubjectConflicts, QT_TRANSLATE_NOOP("QMainWindow", "Max Subject Conflicts"),
      QT_TRANSLATE_NOOP("QMainWindow",
                        "Select max allowed number of conflicts for subjects with %1 hours:"),
      QT_TRANSLATE_NOOP("QMainWindow", "(So a student might not get his selected subject.)"), 0, 999,
      0, "maxSubjectConflicts"},
-    {8, QT_TRANSLATE_NOOP("QMainWindow", "Max Course Conflicts"),
+    {HoursColumn::MaxCourseConflicts, QT_TRANSLATE_NOOP("QMainWindow", "Max Course Conflicts"),
      QT_TRANSLATE_NOOP("QMainWindow",
                        "Select max allowed number of conflicts for courses with %1 hours:"),
      QT_TRANSLATE_NOOP("QMainWindow", "(So a student might not get his desired course.)"), 0, 999,
      0, "maxCourseConflicts"},
-    {10, QT_TRANSLATE_NOOP("QMainWindow", "Min Students"),
+    {HoursColumn::MinStudents, QT_TRANSLATE_NOOP("QMainWindow", "Min Students"),
      QT_TRANSLATE_NOOP("QMainWindow",
                        "Select minimum required number of students for subjects with %1 hours:"),
      "", 0, 999, 0, "minStudents"},
-    {11, QT_TRANSLATE_NOOP("QMainWindow", "Max Students"),
+    {HoursColumn::MaxStudents, QT_TRANSLATE_NOOP("QMainWindow", "Max Students"),
      QT_TRANSLATE_NOOP("QMainWindow",
                        "Select max allowed number of students for subjects with %1 hours:"),
      "", 1, 999, 0, "maxStudents"},
-    {12, QT_TRANSLATE_NOOP("QMainWindow", "Max Lower Than Average"),
+    {HoursColumn::MaxLower, QT_TRANSLATE_NOOP("QMainWindow", "Max Lower Than Average"),
      QT_TRANSLATE_NOOP("QMainWindow", "Select max allowed lower number than average of students "
                                       "for subjects with %1 hours:"),
      "", 0, 999, 0, "maxLower"},
-    {13, QT_TRANSLATE_NOOP("QMainWindow", "Max Higher Than Average"),
+    {HoursColumn::MaxHigher, QT_TRANSLATE_NOOP("QMainWindow", "Max Higher Than Average"),
      QT_TRANSLATE_NOOP("QMainWindow", "Select max allowed higher number than average of students "
                                       "for subjects with %1 hours:"),
      "", 0, 999, 0, "maxHigher"},
-    {19, QT_TRANSLATE_NOOP("QMainWindow", "Export Hours"),
+    {HoursColumn::Export2, QT_TRANSLATE_NOOP("QMainWindow", "Export Hours"),
      QT_TRANSLATE_NOOP("QMainWindow", "Select number of hours:"), "", 1, 99, 0, "export2"},
 };
 
 const TextColumn textColumns[] = {
-    {15, QT_TRANSLATE_NOOP("QMainWindow", "Prefix"),
+    {HoursColumn::Prefix, QT_TRANSLATE_NOOP("QMainWindow", "Prefix"),
      QT_TRANSLATE_NOOP("QMainWindow", "Enter a prefix for the course names:"), "prefix"},
-    {16, QT_TRANSLATE_NOOP("QMainWindow", "Suffix"),
+    {HoursColumn::Suffix, QT_TRANSLATE_NOOP("QMainWindow", "Suffix"),
      QT_TRANSLATE_NOOP("QMainWindow", "Enter a suffix for the course names:"), "suffix"},
-    {18, QT_TRANSLATE_NOOP("QMainWindow", "Export String"),
+    {HoursColumn::Export, QT_TRANSLATE_NOOP("QMainWindow", "Export String"),
      QT_TRANSLATE_NOOP("QMainWindow",
                        "Enter a export string for the hours:\nRecommended string is '%1' or '%2'."),
      "export"},
 };
-
-template <class Column, std::size_t size>
-const Column* columnOf(const Column (&columns)[size], int column)
-{
-    for (const Column& candidate : columns)
-        if (candidate.column == column)
-            return &candidate;
-    return nullptr;
-}
 
 // The second export suggestion: one lesson per hour ("1+1+1").
 QString singleLessons(int hours)
@@ -127,13 +118,13 @@ public:
 
     void removeRow(int row)
     {
-        const std::optional<int> id = rowNumber(row, 0);
+        const std::optional<int> id = rowNumber(row, HoursColumn::Id);
         if (!id)
             return;
         QString question = mainWindowText("Remove the row with ID %1?")
-                               .arg(EditorSupport::cellText(hours, row, 0));
+                               .arg(EditorSupport::cellText(hours, row, HoursColumn::Id));
         // The refresh adds the row again for an hours value still in use.
-        if (EditorSupport::cellNumberOr(hours, row, minLinesColumn, 0) != 0)
+        if (EditorSupport::cellNumberOr(hours, row, HoursColumn::MinLines, 0) != 0)
             question += QStringLiteral("\n") +
                         mainWindowText("A new row will be added with default values, because at "
                                        "least one student Electived for it.");
@@ -145,7 +136,7 @@ public:
     // Moves the row's hours value into the hours group of the chosen value.
     void placeInto(int row)
     {
-        const std::optional<int> h = rowNumber(row, 1);
+        const std::optional<int> h = rowNumber(row, HoursColumn::Hours);
         if (!h)
             return;
         const QStringList entries =
@@ -155,7 +146,9 @@ public:
             window, mainWindowText("Place Into"),
             mainWindowText("All Electives with hour %1 will be placed into the selected hour.")
                 .arg(*h),
-            entries, std::max(0, int(entries.indexOf(EditorSupport::cellText(hours, row, 2)))),
+            entries,
+            std::max(0, int(entries.indexOf(
+                            EditorSupport::cellText(hours, row, HoursColumn::PlaceInto)))),
             false, &ok);
         if (!ok || chosen.isEmpty())
             return;
@@ -173,12 +166,12 @@ public:
 
     void editNumber(int row, const NumberColumn& spec)
     {
-        const std::optional<int> h = rowNumber(row, 1);
+        const std::optional<int> h = rowNumber(row, HoursColumn::Hours);
         if (!h)
             return;
         // A Min Lines above the maximum leaves that one value to choose.
         const int minimum = spec.minimum < 0
-                                ? EditorSupport::cellNumberOr(hours, row, minLinesColumn, 0)
+                                ? EditorSupport::cellNumberOr(hours, row, HoursColumn::MinLines, 0)
                                 : spec.minimum;
         bool ok = false;
         const int value = Dialogs::getInt(window, mainWindowText(spec.title), numberLabel(spec, *h),
@@ -191,12 +184,12 @@ public:
 
     void editText(int row, const TextColumn& spec)
     {
-        const std::optional<int> id = rowNumber(row, 0);
+        const std::optional<int> id = rowNumber(row, HoursColumn::Id);
         if (!id)
             return;
-        const int h = EditorSupport::cellNumberOr(hours, row, 1, 0);
+        const int h = EditorSupport::cellNumberOr(hours, row, HoursColumn::Hours, 0);
         QString label = mainWindowText(spec.label);
-        if (spec.column == 18)
+        if (spec.column == HoursColumn::Export)
             label = label.arg(RefreshRun::hoursSplit(h), singleLessons(h));
         bool ok = false;
         const QString text =
@@ -235,9 +228,9 @@ private:
     {
         QSet<QString> met;
         for (int row = 0; row < subjects.rowCount(); ++row) {
-            if (!groupHours.contains(EditorSupport::cellText(subjects, row, 2)))
+            if (!groupHours.contains(EditorSupport::cellText(subjects, row, SubjectsColumn::Hours)))
                 continue;
-            const QString subject = EditorSupport::cellText(subjects, row, 1);
+            const QString subject = EditorSupport::cellText(subjects, row, SubjectsColumn::Subject);
             if (met.contains(subject))
                 log.add(mainWindowText("Subject %1 exist with different number of hours. The "
                                        "students won't get a subject with an other number of "
@@ -258,23 +251,24 @@ private:
 
 } // namespace
 
-void MainWindow::editHours(int row, int column)
+void HoursTab::editHours(int row, int column)
 {
-    const NumberColumn* numberColumn = columnOf(numberColumns, column);
-    const TextColumn* textColumn = columnOf(textColumns, column);
+    const NumberColumn* numberColumn = EditorSupport::specOf(numberColumns, column);
+    const TextColumn* textColumn = EditorSupport::specOf(textColumns, column);
     // The Hours, Min Lines and spacer cells do nothing, not even a rebuild.
-    if (column != 0 && column != 2 && !numberColumn && !textColumn)
+    if (column != HoursColumn::Id && column != HoursColumn::PlaceInto && !numberColumn &&
+        !textColumn)
         return;
-    EditLog log(this);
-    HoursEditor editor(this, *hoursTable, *subjectsTable, currentDataset, log);
-    if (column == 0)
+    EditLog log(host.window);
+    HoursEditor editor(host.window, *hoursTable, *subjectsTable, host.currentDataset, log);
+    if (column == HoursColumn::Id)
         editor.removeRow(row);
-    else if (column == 2)
+    else if (column == HoursColumn::PlaceInto)
         editor.placeInto(row);
     else if (numberColumn)
         editor.editNumber(row, *numberColumn);
     else
         editor.editText(row, *textColumn);
-    refreshTables();
+    host.refreshTables();
     log.show();
 }
