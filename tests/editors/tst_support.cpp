@@ -1,9 +1,11 @@
 // What the cell editors share: empty cells, numbers for statements, the
 // switch cells, the Yes/No question and the three forms of a failure.
+#include "EditorWindow.h"
 #include "mainwindow/editors/EditorSupport.h"
 #include "mainwindow/editors/SameLineGroup.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SqlRows.h"
 #include "support/TestMain.h"
 
 #include <QSqlQuery>
@@ -152,6 +154,57 @@ private slots:
         log.show();
         QVERIFY(dialogs.prompts().isEmpty());
         QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM plain").toInt(), 3);
+    }
+
+    // A change of several statements: all of them, or none when one fails.
+    void allOrNothing_data()
+    {
+        QTest::addColumn<int>("refusedId"); // 0: none
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("all succeed") << 0 << true << QStringList({"x1", "x2"});
+        QTest::newRow("the second fails") << 2 << false << QStringList({"a", "b"});
+        QTest::newRow("the first fails") << 1 << false << QStringList({"a", "b"});
+    }
+
+    void allOrNothing()
+    {
+        QFETCH(int, refusedId);
+        QFETCH(bool, done);
+        QFETCH(QStringList, values);
+        DatabaseFixture database;
+        DatabaseFixture::exec("CREATE TABLE pair (id INTEGER PRIMARY KEY, value TEXT)");
+        DatabaseFixture::exec("INSERT INTO pair (id, value) VALUES (1, 'a'), (2, 'b')");
+        DatabaseFixture::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON pair WHEN "
+                                             "NEW.id = %1 BEGIN SELECT RAISE(ABORT, 'refused by "
+                                             "the test'); END")
+                                  .arg(refusedId));
+        const QStringList statements{"UPDATE pair SET value = 'x1' WHERE id = 1; ",
+                                     "UPDATE pair SET value = 'x2' WHERE id = 2; "};
+        ScriptedDialogs dialogs;
+        if (!done)
+            dialogs.then(ScriptedDialogs::click("OK"));
+        QCOMPARE(execAllOrNothing(nullptr, statements), done);
+        if (!done)
+            QCOMPARE(texts(dialogs), QStringList{errorLine + statements[refusedId - 1] + "\n\n"});
+        QCOMPARE(SqlRows::column("SELECT value FROM pair ORDER BY id"), values);
+        QSqlQuery begin;
+        QVERIFY2(begin.exec("BEGIN"), "a transaction is still open");
+        DatabaseFixture::exec("ROLLBACK");
+    }
+
+    void statementParts()
+    {
+        QCOMPARE(setTextClause("tag", "O'Neil %1"), QString(" SET tag = 'O''Neil %1'"));
+        QCOMPARE(notANumberText("3; DROP TABLE x"),
+                 QString("3; DROP TABLE x is not a whole number. Nothing was changed."));
+        struct Spec {
+            int column;
+            const char* name;
+        };
+        const Spec specs[] = {{4, "four"}, {7, "seven"}};
+        QCOMPARE(QString(specOf(specs, 7)->name), QString("seven"));
+        QVERIFY(!specOf(specs, 5));
     }
 
     void sameLine_data()

@@ -12,7 +12,14 @@ class QWidget;
 // What every cell editor and add button of the main window shares: reading
 // cells that may be empty, turning texts into the numbers that go into SQL,
 // the switch cells, the Yes/No question, and the three ways an editor
-// reports a failed statement.
+// reports a failed statement:
+//  - the warning form, at once, where an editor reports its failures so;
+//  - the edit log, shown at the end, where an editor collects them;
+//  - the bare form, at once, for a statement whose failure has no message of
+//    its own, so that no failing statement goes unseen.
+// A value that reaches SQL is a parsed whole number written as its decimal
+// text, or a text escaped inside quotes; a cell without a whole number where
+// one is needed leaves the row alone, and says so in the editor's form.
 namespace EditorSupport {
 
 // --- Cells -------------------------------------------------------------------
