@@ -40,6 +40,24 @@ CourseCreationInput readShownTables(int datasetId, const QTableWidget& hours,
     return input;
 }
 
+// Runs the statements one by one under the progress dialog; false when the
+// user pressed Abort before the last one. A failing statement is shown at
+// once and the run goes on.
+bool runStatements(QWidget* window, const QStringList& statements, Progress& progress)
+{
+    const int count = int(statements.size());
+    int processed = 0;
+    for (const QString& statement : statements) {
+        if (progress.wasCanceled()) {
+            progress.setValue(count);
+            return false;
+        }
+        EditorSupport::execBare(window, statement);
+        progress.setValue(++processed);
+    }
+    return true;
+}
+
 } // namespace
 
 void PlanningTab::createCourses()
@@ -56,35 +74,25 @@ void PlanningTab::createCourses()
         EditorSupport::warn(host.window, log);
         return;
     }
-    const int count = int(plan.statements.size());
     // Window-modal over the main window: no second click starts it again.
     Progress progress(mainWindowText("Updating Courses..."), mainWindowText("Please wait..."),
-                      mainWindowText("Abort"), count);
-    int processed = 0;
-    for (const QString& statement : plan.statements) {
-        if (progress.wasCanceled()) {
-            // Abort takes back the whole run, so that the database holds no
-            // course the tables do not show.
-            progress.setValue(count);
-            transaction.rollback();
-            return;
-        }
-        // A failing statement is shown and the run goes on; the summary
-        // still counts it.
-        EditorSupport::execBare(host.window, statement);
-        progress.setValue(++processed);
+                      mainWindowText("Abort"), int(plan.statements.size()));
+    if (!runStatements(host.window, plan.statements, progress)) {
+        // Abort takes back the whole run, so that the database holds no
+        // course the tables do not show.
+        transaction.rollback();
+        return;
     }
     if (!transaction.commit()) {
         EditorSupport::warn(host.window, log);
         host.refreshTables();
         return;
     }
-    progress.setValue(count);
+    progress.setValue(int(plan.statements.size()));
     host.refreshTables();
     Dialogs::information(host.window, QCoreApplication::translate("QObject", "Norvak"),
                          mainWindowText("%1 courses added and %2 courses deleted.")
-                             .arg(plan.added)
-                             .arg(plan.deleted));
+                             .arg(QString::number(plan.added), QString::number(plan.deleted)));
 }
 
 void PlanningTab::deleteCourses()
