@@ -270,6 +270,17 @@ private slots:
         QCOMPARE(w.rowOf("hoursTable", id) < 0, removed);
         QCOMPARE(SqlRows::column("SELECT id FROM table_1_hours WHERE id <= 3").size(),
                  removed ? 2 : 3);
+        if (removed && id == 1) {
+            // The new row has the defaults, its Max Lines raised to the two
+            // lines a student needs.
+            const QList<QStringList> defaults{
+                {"3", "3", "2", "0", "999", "10", "35", "15", "15", "", "-", "2+1", "3"}};
+            QCOMPARE(SqlRows::query("SELECT hours, placeInto, maxLines, maxSubjectConflicts, "
+                                    "maxCourseConflicts, minStudents, maxStudents, maxLower, "
+                                    "maxHigher, prefix, suffix, export, export2 FROM table_1_hours "
+                                    "WHERE id = 4"),
+                     defaults);
+        }
     }
 
     // Moving 5 into the group of 3, where Math is offered with both.
