@@ -2,7 +2,7 @@
 // window: the targets as the tab shows them, the statements in one
 // transaction under the progress dialog, Abort, and the summary.
 #include "EditorWindow.h"
-#include "app/Progress.h"
+#include "seams/Progress.h"
 #include "support/DatasetBuilder.h"
 #include "support/ProgressWatch.h"
 #include "support/SqlRows.h"

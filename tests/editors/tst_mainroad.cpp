@@ -3,9 +3,9 @@
 // every hours group is checked by the independent verifier while the
 // generator still holds it.
 #include "EditorWindow.h"
-#include "app/Progress.h"
 #include "examples/ExampleGeneratorDialog.h"
 #include "generation/GenerationRun.h"
+#include "seams/Progress.h"
 #include "support/BlockingVerifier.h"
 #include "support/ScriptedRandom.h"
 #include "support/SqlRows.h"

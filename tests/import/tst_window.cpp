@@ -1,8 +1,8 @@
 // The own csv import as a user reaches it: the main window's "Import Norvak"
 // button, the dialog, and the main window's tabs afterwards.
-#include "app/Progress.h"
 #include "import/ImportNorvakDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "seams/Progress.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
-#include "app/Progress.h"
 #include "mainwindow/MainWindow.h"
+#include "seams/Progress.h"
+#include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"

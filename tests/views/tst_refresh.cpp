@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 #include "support/Capture.h"
 #include "support/DatabaseFixture.h"

@@ -1,12 +1,12 @@
 #include "mainwindow/PlanningTab.h"
 
-#include "app/DialogRunner.h"
-#include "app/Progress.h"
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/CourseCreationPlan.h"
 #include "mainwindow/editors/EditorSupport.h"
+#include "seams/DialogRunner.h"
+#include "seams/Progress.h"
 #include "store/DatasetTables.h"
 #include "store/SqlTransaction.h"
 

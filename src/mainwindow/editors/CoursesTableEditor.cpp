@@ -1,11 +1,11 @@
 #include "mainwindow/PlanningTab.h"
 
-#include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
 #include "mainwindow/editors/SameLineGroup.h"
+#include "seams/DialogRunner.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 

@@ -1,7 +1,7 @@
 #include "mainwindow/editors/EditorSupport.h"
 
-#include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
+#include "seams/DialogRunner.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"

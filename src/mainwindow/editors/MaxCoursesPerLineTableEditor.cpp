@@ -1,10 +1,10 @@
 #include "mainwindow/HoursTab.h"
 
-#include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
+#include "seams/DialogRunner.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
