@@ -16,6 +16,9 @@
 // activated as a double click or Enter does, on the row of an id (tables
 // sort, so never by position), and the database is read back.
 struct EditorWindow {
+    // Every table shows its rows' ids in its first column.
+    static constexpr int idColumn = 0;
+
     DatabaseFixture database;
     SettingsRecords settings;
     std::unique_ptr<MainWindow> window;
@@ -34,7 +37,8 @@ struct EditorWindow {
     {
         QTableWidget* shown = table(name);
         for (int row = 0; row < shown->rowCount(); ++row)
-            if (shown->item(row, 0) && shown->item(row, 0)->text() == QString::number(id))
+            if (const QTableWidgetItem* cell = shown->item(row, idColumn);
+                cell && cell->text() == QString::number(id))
                 return row;
         return -1;
     }

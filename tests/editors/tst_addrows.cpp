@@ -1,6 +1,7 @@
 // The add buttons of the Students, Subjects and Tags tabs and the buttons
 // that hide and show all subjects, through the real window.
 #include "EditorWindow.h"
+#include "mainwindow/TableColumns.h"
 #include "support/DatasetBuilder.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
@@ -230,15 +231,15 @@ private slots:
         QCOMPARE(window.currentDataset, 1);
         QTableWidget* datasets = w.table("datasetsTable");
         QCOMPARE(datasets->rowCount(), 1);
-        QCOMPARE(datasets->item(0, 0)->text(), QString("1"));
-        QCOMPARE(datasets->item(0, 3)->text(), QString("unknown"));
+        QCOMPARE(datasets->item(0, DatasetsColumn::Id)->text(), QString("1"));
+        QCOMPARE(datasets->item(0, DatasetsColumn::Year)->text(), QString("unknown"));
         QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_tags").toInt(), 0);
 
         // The next add goes into that dataset.
         type(window, "tagEdit", "Abi");
         w.click("addTagButton");
         QCOMPARE(SqlRows::column("SELECT tag FROM table_1_tags"), QStringList{"Abi"});
-        QCOMPARE(w.text("tagsTable", 1, 1), QString("Abi"));
+        QCOMPARE(w.text("tagsTable", 1, TagsColumn::Tag), QString("Abi"));
     }
 
     // A dataset that cannot be created gets no row either: the failure is

@@ -2,6 +2,7 @@
 // window: the targets as the tab shows them, the statements in one
 // transaction under the progress dialog, Abort, and the summary.
 #include "EditorWindow.h"
+#include "mainwindow/TableColumns.h"
 #include "seams/Progress.h"
 #include "support/DatasetBuilder.h"
 #include "support/ProgressWatch.h"
@@ -64,7 +65,9 @@ void clickThroughWindow(QWidget* widget)
 // Sets the target of the planning row of an id, as the planning editor does.
 void setTarget(EditorWindow& w, int subjectId, const QString& target)
 {
-    w.table("planningTable")->item(w.rowOf("planningTable", subjectId), 5)->setText(target);
+    w.table("planningTable")
+        ->item(w.rowOf("planningTable", subjectId), PlanningColumn::TargetCourses)
+        ->setText(target);
 }
 
 } // namespace
@@ -84,7 +87,7 @@ private slots:
         buildDataset(4, {"Math|GMath-1", "Math|GMath-3"});
         MainWindow& window = w.open();
         oneCoursePerElective(window);
-        QCOMPARE(w.text("planningTable", 1, 5), QString("4"));
+        QCOMPARE(w.text("planningTable", 1, PlanningColumn::TargetCourses), QString("4"));
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
         ProgressWatch progress;
@@ -106,7 +109,7 @@ private slots:
                  {"Math", "GMath-4", "", "3", "", "", "-1", "-1", "-1", "-1", "-1", "0", "0"}}));
         // The tables were rebuilt before the summary.
         QCOMPARE(w.table("coursesTable")->rowCount(), 4);
-        QCOMPARE(w.text("planningTable", 1, 8), QString("4"));
+        QCOMPARE(w.text("planningTable", 1, PlanningColumn::ActualCourses), QString("4"));
     }
 
     // The taken names span every course of the dataset.
@@ -131,9 +134,10 @@ private slots:
         EditorWindow w;
         buildDataset(1, {"Math|M3", "Math|M1", "Bio|B1", "Math|M2"});
         w.open();
-        QCOMPARE(w.text("planningTable", 1, 5), QString("1"));
+        QCOMPARE(w.text("planningTable", 1, PlanningColumn::TargetCourses), QString("1"));
         setTarget(w, 2, "1");
-        w.table("coursesTable")->sortByColumn(3, Qt::AscendingOrder); // B1 M1 M2 M3
+        w.table("coursesTable")
+            ->sortByColumn(CoursesColumn::Course, Qt::AscendingOrder); // B1 M1 M2 M3
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
         w.click("createCoursesButton");
@@ -224,7 +228,7 @@ private slots:
         QSqlQuery begin;
         QVERIFY2(begin.exec("BEGIN"), "a transaction is still open");
         DatabaseFixture::exec("ROLLBACK");
-        QCOMPARE(w.table("datasetsTable")->item(0, 4)->text(), QString());
+        QCOMPARE(w.table("datasetsTable")->item(0, DatasetsColumn::Comment)->text(), QString());
     }
 
     // The progress dialog is window-modal over the main window: a second
@@ -319,7 +323,7 @@ private slots:
         QCOMPARE(courseNames(), left);
         // Every answer rebuilds the tables.
         QCOMPARE(w.table("coursesTable")->rowCount(), left.size());
-        QCOMPARE(w.text("hoursTable", 1, 15), QString("Z"));
+        QCOMPARE(w.text("hoursTable", 1, HoursColumn::Prefix), QString("Z"));
     }
 
     void failingDeleteWarns()

@@ -1,5 +1,6 @@
 // The editor of the Courses tab, through the real window.
 #include "EditorWindow.h"
+#include "mainwindow/TableColumns.h"
 #include "support/DatasetBuilder.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
@@ -97,11 +98,11 @@ private slots:
         w.open();
         ScriptedDialogs dialogs;
         dialogs.then(chosen == 0 ? ScriptedDialogs::cancel() : chooseCourse(chosen));
-        w.activate("coursesTable", activated, 10);
+        w.activate("coursesTable", activated, CoursesColumn::SameLine);
         QCOMPARE(titles(dialogs), QStringList{"Set Same Line"});
         QCOMPARE(groups(), after);
         for (int id = 1; id <= 5; ++id)
-            QCOMPARE(w.text("coursesTable", id, 10),
+            QCOMPARE(w.text("coursesTable", id, CoursesColumn::SameLine),
                      after[id - 1] == "-1" ? QString() : after[id - 1]);
     }
 
@@ -123,7 +124,7 @@ private slots:
             preselected = combo->currentText();
             ScriptedDialogs::cancel()(dialog);
         });
-        w.activate("coursesTable", 1, 10);
+        w.activate("coursesTable", 1, CoursesColumn::SameLine);
         const QString own = "1 - Math - 3 - Math1 - Kant - R1 - ";
         QCOMPARE(dialogs.lastPrompt().text,
                  "You selected following course:\n" + own +
@@ -146,7 +147,7 @@ private slots:
                               "WHEN NEW.id = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
         ScriptedDialogs dialogs;
         dialogs.then(chooseCourse(2)).then(ScriptedDialogs::click("OK"));
-        w.activate("coursesTable", 1, 10);
+        w.activate("coursesTable", 1, CoursesColumn::SameLine);
         QCOMPARE(dialogs.lastPrompt().text,
                  refusedLine +
                      "UPDATE table_1_courses SET sameStartingTime = 6 WHERE id = 2; \n\n");
@@ -167,7 +168,7 @@ private slots:
             })
             .then(ScriptedDialogs::click("OK"))  // the editor's warning
             .then(ScriptedDialogs::click("OK")); // the refresh's log
-        w.activate("coursesTable", 1, 10);
+        w.activate("coursesTable", 1, CoursesColumn::SameLine);
         QCOMPARE(dialogs.prompts().at(1).text,
                  QString("SQL-Error: no such table: table_1_courses Unable to execute statement\n"
                          "SELECT id, sameStartingTime FROM table_1_courses; \n\n"));
@@ -182,24 +183,25 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("setColumn");
-        QTest::newRow("teacher with a quote") << 4 << "Teacher name"
+        QTest::newRow("teacher with a quote") << int(CoursesColumn::Teacher) << "Teacher name"
                                               << "Set teacher"
                                               << "O'Neil %1"
                                               << "teacher";
-        QTest::newRow("an empty teacher") << 4 << "Teacher name"
+        QTest::newRow("an empty teacher") << int(CoursesColumn::Teacher) << "Teacher name"
                                           << "Set teacher"
                                           << ""
                                           << "teacher";
-        QTest::newRow("room") << 5 << "Room name"
+        QTest::newRow("room") << int(CoursesColumn::Room) << "Room name"
                               << "Set room"
                               << "B 12"
                               << "room";
-        QTest::newRow("own minimum") << 7 << "Change minimum of students"
-                                     << "Select minimum number of students:\n-1 is default value"
-                                     << "4"
-                                     << "minStudents";
+        QTest::newRow("own minimum")
+            << int(CoursesColumn::MinStudents) << "Change minimum of students"
+            << "Select minimum number of students:\n-1 is default value"
+            << "4"
+            << "minStudents";
         QTest::newRow("inherit the maximum again")
-            << 8 << "Change maximum of students"
+            << int(CoursesColumn::MaxStudents) << "Change maximum of students"
             << "Select maximum number of students:\n-1 is default value"
             << "-1"
             << "maxStudents";
@@ -217,7 +219,7 @@ private slots:
         DatabaseFixture::exec("UPDATE table_1_courses SET maxStudents = 12 WHERE id = 1");
         w.open();
         const QString shown = w.text("coursesTable", 1, column);
-        const bool number = column >= 7;
+        const bool number = column >= CoursesColumn::MinStudents;
         ScriptedDialogs dialogs;
         dialogs.then([&](QDialog& dialog) {
             auto& input = static_cast<QInputDialog&>(dialog);
@@ -247,10 +249,12 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("entered");
         QTest::addColumn<QString>("fixedLines"); // fixedLine/fixedLine2 afterwards
-        QTest::newRow("fixed line starts at 0") << 3 << 11 << "Set Fixed Line" << 50 << 2 << "2/1";
-        QTest::newRow("0 unfixes") << 3 << 11 << "Set Fixed Line" << 50 << 0 << "0/1";
+        QTest::newRow("fixed line starts at 0")
+            << 3 << int(CoursesColumn::FixedLine) << "Set Fixed Line" << 50 << 2 << "2/1";
+        QTest::newRow("0 unfixes")
+            << 3 << int(CoursesColumn::FixedLine) << "Set Fixed Line" << 50 << 0 << "0/1";
         QTest::newRow("2nd line of a two-line subject")
-            << 3 << 12 << "Set Fixed 2nd Line" << 100 << 3 << "4/3";
+            << 3 << int(CoursesColumn::FixedLine2) << "Set Fixed 2nd Line" << 100 << 3 << "4/3";
     }
 
     void fixedLines()
@@ -273,10 +277,10 @@ private slots:
         });
         w.activate("coursesTable", id, column);
         QCOMPARE(titles(dialogs), QStringList{title});
-        QCOMPARE(texts(dialogs),
-                 QStringList{QString(column == 11 ? "Select fixed Line (relative):"
-                                                  : "Select fixed 2nd Line (relative):") +
-                             "\n(Line 0 will unfix it)"});
+        QCOMPARE(texts(dialogs), QStringList{QString(column == CoursesColumn::FixedLine
+                                                         ? "Select fixed Line (relative):"
+                                                         : "Select fixed 2nd Line (relative):") +
+                                             "\n(Line 0 will unfix it)"});
         QCOMPARE(stored("fixedLine", id) + '/' + stored("fixedLine2", id), fixedLines);
     }
 
@@ -288,7 +292,7 @@ private slots:
         w.open();
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
-        w.activate("coursesTable", 2, 12);
+        w.activate("coursesTable", 2, CoursesColumn::FixedLine2);
         QCOMPARE(titles(dialogs), QStringList{"Norvak"});
         QCOMPARE(texts(dialogs), QStringList{"Course Math2 doesn't occupy 2 lines.\n2nd fixed line "
                                              "is not possible.\nYou can enable this feature in "
@@ -300,7 +304,9 @@ private slots:
     void otherColumnsRebuild_data()
     {
         QTest::addColumn<int>("column");
-        for (const int column : {0, 1, 2, 3, 6, 9})
+        // ID, Subject, Hours, Course and the spacers.
+        for (const int column : {int(CoursesColumn::Id), int(CoursesColumn::Subject),
+                                 int(CoursesColumn::Hours), int(CoursesColumn::Course), 6, 9})
             QTest::newRow(qPrintable(QString::number(column))) << column;
     }
 
@@ -313,7 +319,7 @@ private slots:
         DatabaseFixture::exec("UPDATE table_1_courses SET room = 'new' WHERE id = 2");
         ScriptedDialogs dialogs;
         w.activate("coursesTable", 1, column);
-        QCOMPARE(w.text("coursesTable", 2, 5), QString("new"));
+        QCOMPARE(w.text("coursesTable", 2, CoursesColumn::Room), QString("new"));
         QCOMPARE(SqlRows::column("SELECT course FROM table_1_courses WHERE id = 1"),
                  QStringList{"Math1"});
     }
@@ -325,26 +331,26 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("teacher") << 4 << "O'Neil"
+        QTest::newRow("teacher") << int(CoursesColumn::Teacher) << "O'Neil"
                                  << refusedLine + "SQL-Query: UPDATE table_1_courses SET teacher = "
                                                   "'O''Neil' WHERE id = 3; ";
-        QTest::newRow("room") << 5 << "R"
+        QTest::newRow("room") << int(CoursesColumn::Room) << "R"
                               << refusedLine +
                                      "SQL-Query: UPDATE table_1_courses SET room = 'R' WHERE id "
                                      "= 3; ";
-        QTest::newRow("minimum") << 7 << "3"
+        QTest::newRow("minimum") << int(CoursesColumn::MinStudents) << "3"
                                  << refusedLine + "SQL-Query: UPDATE table_1_courses SET "
                                                   "minStudents = 3 WHERE id = 3; ";
-        QTest::newRow("maximum") << 8 << "9"
+        QTest::newRow("maximum") << int(CoursesColumn::MaxStudents) << "9"
                                  << refusedLine + "SQL-Query: UPDATE table_1_courses SET "
                                                   "maxStudents = 9 WHERE id = 3; ";
-        QTest::newRow("same line") << 10 << ""
+        QTest::newRow("same line") << int(CoursesColumn::SameLine) << ""
                                    << refusedLine + "UPDATE table_1_courses SET sameStartingTime "
                                                     "= -1 WHERE id = 3; \n\n";
-        QTest::newRow("fixed line") << 11 << "2"
+        QTest::newRow("fixed line") << int(CoursesColumn::FixedLine) << "2"
                                     << refusedLine + "UPDATE table_1_courses SET fixedLine = 2 "
                                                      "WHERE id = 3; \n\n";
-        QTest::newRow("fixed 2nd line") << 12 << "2"
+        QTest::newRow("fixed 2nd line") << int(CoursesColumn::FixedLine2) << "2"
                                         << refusedLine + "UPDATE table_1_courses SET fixedLine2 "
                                                          "= 2 WHERE id = 3; \n\n";
     }
@@ -360,9 +366,9 @@ private slots:
         DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE UPDATE ON table_1_courses BEGIN "
                               "SELECT RAISE(ABORT, 'refused'); END");
         ScriptedDialogs dialogs;
-        if (column == 10)
+        if (column == CoursesColumn::SameLine)
             dialogs.then(ScriptedDialogs::accept()); // the preselected course itself
-        else if (column >= 7)
+        else if (column >= CoursesColumn::MinStudents)
             dialogs.then(ScriptedDialogs::enterInt(entered.toInt()));
         else
             dialogs.then(ScriptedDialogs::enterText(entered));

@@ -1,6 +1,7 @@
 // The editors of the Hours tab: the hours table and the max courses per
 // line table, through the real window.
 #include "EditorWindow.h"
+#include "mainwindow/TableColumns.h"
 #include "support/DatasetBuilder.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
@@ -70,43 +71,43 @@ private slots:
         QTest::addColumn<QList<int>>("dialog"); // initial, minimum, maximum, entered
         QTest::addColumn<QString>("stored");    // column=value afterwards
         QTest::newRow("Max Lines from Min Lines")
-            << 1 << 5 << "Max Lines"
+            << 1 << int(HoursColumn::MaxLines) << "Max Lines"
             << "Select max allowed lines for subjects with 3 hours:" << QList<int>{10, 2, 25, 7}
             << "maxLines=7";
         QTest::newRow("Max Lines 0 is not written")
-            << 2 << 5 << "Max Lines"
+            << 2 << int(HoursColumn::MaxLines) << "Max Lines"
             << "Select max allowed lines for subjects with 5 hours:" << QList<int>{10, 0, 25, 0}
             << "maxLines=10";
         QTest::newRow("Max Subject Conflicts")
-            << 1 << 7 << "Max Subject Conflicts"
+            << 1 << int(HoursColumn::MaxSubjectConflicts) << "Max Subject Conflicts"
             << "Select max allowed number of conflicts for subjects with 3 hours:(So a student "
                "might not get his selected subject.)"
             << QList<int>{0, 0, 999, 4} << "maxSubjectConflicts=4";
         QTest::newRow("Max Course Conflicts")
-            << 1 << 8 << "Max Course Conflicts"
+            << 1 << int(HoursColumn::MaxCourseConflicts) << "Max Course Conflicts"
             << "Select max allowed number of conflicts for courses with 3 hours:(So a student "
                "might not get his desired course.)"
             << QList<int>{0, 0, 999, 6} << "maxCourseConflicts=6";
         QTest::newRow("Min Students accepted at 0")
-            << 1 << 10 << "Min Students"
+            << 1 << int(HoursColumn::MinStudents) << "Min Students"
             << "Select minimum required number of students for subjects with 3 hours:"
             << QList<int>{10, 0, 999, 0} << "minStudents=0";
         QTest::newRow("Max Students accepted at 1")
-            << 2 << 11 << "Max Students"
+            << 2 << int(HoursColumn::MaxStudents) << "Max Students"
             << "Select max allowed number of students for subjects with 5 hours:"
             << QList<int>{30, 1, 999, 1} << "maxStudents=1";
         QTest::newRow("Max Lower Than Average")
-            << 1 << 12 << "Max Lower Than Average"
+            << 1 << int(HoursColumn::MaxLower) << "Max Lower Than Average"
             << "Select max allowed lower number than average of students for subjects with 3 "
                "hours:"
             << QList<int>{5, 0, 999, 3} << "maxLower=3";
         QTest::newRow("Max Higher Than Average")
-            << 1 << 13 << "Max Higher Than Average"
+            << 1 << int(HoursColumn::MaxHigher) << "Max Higher Than Average"
             << "Select max allowed higher number than average of students for subjects with 3 "
                "hours:"
             << QList<int>{5, 0, 999, 8} << "maxHigher=8";
         QTest::newRow("Export Hours")
-            << 2 << 19 << "Export Hours"
+            << 2 << int(HoursColumn::Export2) << "Export Hours"
             << "Select number of hours:" << QList<int>{1, 1, 99, 4} << "export2=4";
     }
 
@@ -142,25 +143,25 @@ private slots:
         QTest::addColumn<QString>("prefilled");
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("setColumn");
-        QTest::newRow("prefix with a quote") << 1 << 15 << "Prefix"
+        QTest::newRow("prefix with a quote") << 1 << int(HoursColumn::Prefix) << "Prefix"
                                              << "Enter a prefix for the course names:"
                                              << ""
                                              << "O'Neil %1"
                                              << "prefix";
-        QTest::newRow("an empty suffix") << 1 << 16 << "Suffix"
+        QTest::newRow("an empty suffix") << 1 << int(HoursColumn::Suffix) << "Suffix"
                                          << "Enter a suffix for the course names:"
                                          << "-"
                                          << ""
                                          << "suffix";
         QTest::newRow("export of 5 hours")
-            << 2 << 18 << "Export String"
+            << 2 << int(HoursColumn::Export) << "Export String"
             << "Enter a export string for the hours:\nRecommended string is '2+2+1' or "
                "'1+1+1+1+1'."
             << ""
             << "2+2+1"
             << "export";
         QTest::newRow("export of 1 hour")
-            << 3 << 18 << "Export String"
+            << 3 << int(HoursColumn::Export) << "Export String"
             << "Enter a export string for the hours:\nRecommended string is '1' or '1'."
             << ""
             << ""
@@ -200,16 +201,18 @@ private slots:
         DatabaseFixture::exec("UPDATE table_1_hours SET prefix = 'Z' WHERE id = 2");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::cancel());
-        w.activate("hoursTable", 1, 7);
+        w.activate("hoursTable", 1, HoursColumn::MaxSubjectConflicts);
         QCOMPARE(stored("maxSubjectConflicts", "table_1_hours", 1), QString("0"));
-        QCOMPARE(w.text("hoursTable", 2, 15), QString("Z"));
+        QCOMPARE(w.text("hoursTable", 2, HoursColumn::Prefix), QString("Z"));
     }
 
     // Columns without an editor do nothing at all: no dialog, no rebuild.
     void inertColumns_data()
     {
         QTest::addColumn<int>("column");
-        for (const int column : {1, 3, 4, 6, 9, 14, 17})
+        // The Hours and Min Lines cells, and the spacers.
+        for (const int column :
+             {int(HoursColumn::Hours), int(HoursColumn::MinLines), 3, 6, 9, 14, 17})
             QTest::newRow(qPrintable(QString::number(column))) << column;
     }
 
@@ -222,7 +225,7 @@ private slots:
         DatabaseFixture::exec("UPDATE table_1_hours SET prefix = 'Z' WHERE id = 2");
         ScriptedDialogs dialogs;
         w.activate("hoursTable", 1, column);
-        QCOMPARE(w.text("hoursTable", 2, 15), QString(""));
+        QCOMPARE(w.text("hoursTable", 2, HoursColumn::Prefix), QString(""));
     }
 
     void removeHoursRow_data()
@@ -257,7 +260,7 @@ private slots:
             dialogs.then(ScriptedDialogs::accept()).then(ScriptedDialogs::click("OK"));
         else
             dialogs.then(ScriptedDialogs::clickButton(QMessageBox::StandardButton(answer)));
-        w.activate("hoursTable", id, 0);
+        w.activate("hoursTable", id, HoursColumn::Id);
         QCOMPARE(dialogs.prompts().first().text, question);
         if (answer == QMessageBox::NoButton)
             QCOMPARE(dialogs.lastPrompt().text, QString("Critical error. Please report this bug."));
@@ -302,7 +305,7 @@ private slots:
                 ScriptedDialogs::enterText("3")(dialog);
             })
             .then(ScriptedDialogs::click("OK"));
-        w.activate("hoursTable", 2, 2);
+        w.activate("hoursTable", 2, HoursColumn::PlaceInto);
         QCOMPARE(titles(dialogs), QStringList({"Place Into", "Norvak"}));
         QCOMPARE(texts(dialogs),
                  QStringList({"All Electives with hour 5 will be placed into the selected hour.",
@@ -311,7 +314,7 @@ private slots:
                               "Electives one, even these subjects share the same line.\n"}));
         QCOMPARE(SqlRows::column("SELECT placeInto FROM table_1_hours ORDER BY id"),
                  QStringList({"3", "3", "1"}));
-        QCOMPARE(w.text("hoursTable", 2, 2), QString("3"));
+        QCOMPARE(w.text("hoursTable", 2, HoursColumn::PlaceInto), QString("3"));
     }
 
     // An hours text that is no number, planted in the database, is offered
@@ -330,7 +333,7 @@ private slots:
         const QStringList before = SqlRows::dump(1);
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::enterText(planted)).then(ScriptedDialogs::click("OK"));
-        w.activate("hoursTable", 2, 2);
+        w.activate("hoursTable", 2, HoursColumn::PlaceInto);
         QCOMPARE(dialogs.lastPrompt().text,
                  planted + " is not a whole number. Nothing was changed.\n");
         QCOMPARE(SqlRows::dump(1), before);
@@ -344,7 +347,7 @@ private slots:
         refuse("UPDATE", "table_1_hours");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::enterInt(4)).then(ScriptedDialogs::click("OK"));
-        w.activate("hoursTable", 1, 7);
+        w.activate("hoursTable", 1, HoursColumn::MaxSubjectConflicts);
         QCOMPARE(titles(dialogs), QStringList({"Max Subject Conflicts", "Norvak"}));
         QCOMPARE(dialogs.lastPrompt().text,
                  refusedLine +
@@ -374,7 +377,7 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Yes))
             .then(ScriptedDialogs::click("OK"));
-        w.activate(qPrintable(tableWidget), 2, 0);
+        w.activate(qPrintable(tableWidget), 2, 0); // the ID cell of both tables
         QCOMPARE(titles(dialogs), QStringList({"Norvak", "Norvak"}));
         QCOMPARE(dialogs.lastPrompt().text,
                  refusedLine + "DELETE FROM " + table + " WHERE id = 2; \n\n");
@@ -386,66 +389,56 @@ private slots:
     void lineLimits_data()
     {
         QTest::addColumn<int>("id");
-        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("line");
         QTest::addColumn<int>("initial");
         QTest::addColumn<int>("entered"); // INT_MIN: Cancel
-        QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("storedValue");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("line 1 of 3 hours: 2") << 1 << 3 << 4 << 2 << "line1"
-                                              << "2"
+        QTest::newRow("line 1 of 3 hours: 2") << 1 << 1 << 4 << 2 << "2"
                                               << "2";
-        QTest::newRow("a blank cell: -1") << 2 << 3 << 0 << -1 << "line1"
-                                          << "-1"
+        QTest::newRow("a blank cell: -1") << 2 << 1 << 0 << -1 << "-1"
                                           << " ";
-        QTest::newRow("a blank cell: 0") << 2 << 4 << 0 << 0 << "line2"
-                                         << "0"
+        QTest::newRow("a blank cell: 0") << 2 << 2 << 0 << 0 << "0"
                                          << " ";
-        QTest::newRow("line 3: 7") << 1 << 5 << 0 << 7 << "line3"
-                                   << "7"
+        QTest::newRow("line 3: 7") << 1 << 3 << 0 << 7 << "7"
                                    << "7";
-        QTest::newRow("the last column: line 25") << 3 << 27 << 0 << 9 << "line25"
-                                                  << "9"
+        QTest::newRow("the last column: line 25") << 3 << 25 << 0 << 9 << "9"
                                                   << "9";
-        QTest::newRow("Cancel writes nothing") << 1 << 3 << 4 << INT_MIN << "line1"
-                                               << "4"
+        QTest::newRow("Cancel writes nothing") << 1 << 1 << 4 << INT_MIN << "4"
                                                << "4";
     }
 
     void lineLimits()
     {
         QFETCH(int, id);
-        QFETCH(int, column);
+        QFETCH(int, line);
         QFETCH(int, initial);
         QFETCH(int, entered);
-        QFETCH(QString, line);
         QFETCH(QString, storedValue);
         QFETCH(QString, shown);
         EditorWindow w;
         buildDataset();
         w.open();
-        const QStringList otherRows =
-            SqlRows::column("SELECT " + line +
-                            " FROM table_1_hours_max_courses_per_line WHERE "
-                            "id <> " +
-                            QString::number(id) + " ORDER BY id");
+        const QString lineColumn = QStringLiteral("line%1").arg(line);
+        const QString otherRows = QStringLiteral("SELECT %1 FROM "
+                                                 "table_1_hours_max_courses_per_line WHERE id <> "
+                                                 "%2 ORDER BY id")
+                                      .arg(lineColumn)
+                                      .arg(id);
+        const QStringList otherRowsBefore = SqlRows::column(otherRows);
         ScriptedDialogs dialogs;
         if (entered == INT_MIN)
             dialogs.then(ScriptedDialogs::cancel());
         else
             dialogs.then(enterIntFrom(initial, -1, 999, entered));
-        w.activate("maxCoursesPerLineTable", id, column);
+        w.activate("maxCoursesPerLineTable", id, MaxCoursesColumn::ofLine(line));
         QCOMPARE(titles(dialogs), QStringList{"Max Courses in Line"});
         QCOMPARE(texts(dialogs), QStringList{QString("Select max allowed number of courses in "
                                                      "line %1 (-1 is unlimited):")
-                                                 .arg(column - 2)});
-        QCOMPARE(stored(line, "table_1_hours_max_courses_per_line", id), storedValue);
-        QCOMPARE(SqlRows::column("SELECT " + line +
-                                 " FROM table_1_hours_max_courses_per_line "
-                                 "WHERE id <> " +
-                                 QString::number(id) + " ORDER BY id"),
-                 otherRows);
-        QCOMPARE(w.text("maxCoursesPerLineTable", id, column), shown);
+                                                 .arg(line)});
+        QCOMPARE(stored(lineColumn, "table_1_hours_max_courses_per_line", id), storedValue);
+        QCOMPARE(SqlRows::column(otherRows), otherRowsBefore);
+        QCOMPARE(w.text("maxCoursesPerLineTable", id, MaxCoursesColumn::ofLine(line)), shown);
     }
 
     // The Hours and spacer cells ask nothing and rebuild nothing.
@@ -456,9 +449,9 @@ private slots:
         w.open();
         DatabaseFixture::exec("UPDATE table_1_hours_max_courses_per_line SET line1 = 8");
         ScriptedDialogs dialogs;
-        w.activate("maxCoursesPerLineTable", 1, 1);
-        w.activate("maxCoursesPerLineTable", 1, 2);
-        QCOMPARE(w.text("maxCoursesPerLineTable", 1, 3), QString("4"));
+        w.activate("maxCoursesPerLineTable", 1, MaxCoursesColumn::Hours);
+        w.activate("maxCoursesPerLineTable", 1, MaxCoursesColumn::Hours + 1); // the spacer
+        QCOMPARE(w.text("maxCoursesPerLineTable", 1, MaxCoursesColumn::ofLine(1)), QString("4"));
     }
 
     void removeLineRow_data()
@@ -483,7 +476,7 @@ private slots:
             dialogs.then(ScriptedDialogs::accept()).then(ScriptedDialogs::click("OK"));
         else
             dialogs.then(ScriptedDialogs::clickButton(QMessageBox::StandardButton(answer)));
-        w.activate("maxCoursesPerLineTable", 1, 0);
+        w.activate("maxCoursesPerLineTable", 1, MaxCoursesColumn::Id);
         QCOMPARE(dialogs.prompts().first().text, QString("Remove the row with ID 1?"));
         QCOMPARE(dialogs.prompts().first().buttons, QStringList({"Yes", "No"}));
         if (answer == QMessageBox::NoButton)
@@ -506,7 +499,7 @@ private slots:
         refuse("UPDATE", "table_1_hours_max_courses_per_line");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::enterInt(2)).then(ScriptedDialogs::click("OK"));
-        w.activate("maxCoursesPerLineTable", 2, 27);
+        w.activate("maxCoursesPerLineTable", 2, MaxCoursesColumn::ofLine(25));
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
         QCOMPARE(dialogs.lastPrompt().text,
                  refusedLine +

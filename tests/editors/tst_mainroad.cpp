@@ -5,6 +5,7 @@
 #include "EditorWindow.h"
 #include "examples/ExampleGeneratorDialog.h"
 #include "generation/GenerationRun.h"
+#include "mainwindow/TableColumns.h"
 #include "seams/Progress.h"
 #include "support/BlockingVerifier.h"
 #include "support/ScriptedRandom.h"
@@ -86,7 +87,7 @@ private slots:
         child<QMenu>(window, "examplesMenu")->actions().value(0)->trigger();
         QTableWidget* datasets = w.table("datasetsTable");
         QCOMPARE(datasets->rowCount(), 1);
-        QCOMPARE(datasets->item(0, 3)->text(), QString("Example"));
+        QCOMPARE(datasets->item(0, DatasetsColumn::Year)->text(), QString("Example"));
         datasets->selectRow(0);
         QCOMPARE(window.currentDataset, 1);
         QVERIFY(SqlRows::column("SELECT id FROM table_1_courses").isEmpty());
@@ -97,7 +98,8 @@ private slots:
                  qPrintable(dialogs.lastPrompt().text));
         QTableWidget* planning = w.table("planningTable");
         for (int row = 0; row < planning->rowCount(); ++row)
-            QCOMPARE(planning->item(row, 8)->text(), planning->item(row, 5)->text());
+            QCOMPARE(planning->item(row, PlanningColumn::ActualCourses)->text(),
+                     planning->item(row, PlanningColumn::TargetCourses)->text());
 
         // Each group is verified when its placement is final: the placement
         // dialog of the group then reaches its maximum.
