@@ -231,6 +231,45 @@ private slots:
         QCOMPARE(w.table("datasetsTable")->item(0, DatasetsColumn::Comment)->text(), QString());
     }
 
+    // A commit that the file refuses (another connection is reading it)
+    // leaves the database as it was, says why, and sums nothing up.
+    void failedCommitKeepsNothing()
+    {
+        DatabaseFixture database(DatabaseFixture::Storage::File);
+        {
+            QSqlDatabase db = database.database();
+            db.close();
+            db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=50"); // fail fast on the lock
+            QVERIFY(db.open());
+        }
+        buildDataset(2, {"Bio|B1"});
+        SettingsRecords settings;
+        MainWindow window;
+        child<QSpinBox>(window, "targetMaxAverageSpinBox")->setValue(1);
+        const QStringList before = SqlRows::dump(1);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(database.filePath());
+            QVERIFY(other.open());
+            QSqlQuery read(other);
+            QVERIFY(read.exec("BEGIN"));
+            QVERIFY(read.exec("SELECT COUNT(*) FROM table_1_courses") && read.next());
+            ScriptedDialogs dialogs;
+            dialogs.then(ScriptedDialogs::click("OK"));
+            child<QPushButton>(window, "createCoursesButton")->click();
+            QCOMPARE(titles(dialogs), QStringList{"Norvak"});
+            QVERIFY2(dialogs.lastPrompt().text.startsWith("SQL-Error: database is locked"),
+                     qPrintable(dialogs.lastPrompt().text));
+            QVERIFY(read.exec("COMMIT"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        QCOMPARE(SqlRows::dump(1), before);
+        QSqlQuery begin;
+        QVERIFY2(begin.exec("BEGIN"), "a transaction is still open");
+        DatabaseFixture::exec("ROLLBACK");
+    }
+
     // The progress dialog is window-modal over the main window: a second
     // click on the button while the run goes on starts nothing.
     void secondClickWhileRunningOpensNothing()
