@@ -284,6 +284,24 @@ private slots:
         QCOMPARE(stored("fixedLine", id) + '/' + stored("fixedLine2", id), fixedLines);
     }
 
+    // The two-line test goes by the subject's name: Geo allocates two lines
+    // with 2 hours, so its course with 3 hours may have a second fixed line.
+    void secondFixedLineGoesByName()
+    {
+        EditorWindow w;
+        buildDataset();
+        SubjectRow geo{"Geo", 2};
+        geo.allocateTwoLines = true;
+        DatasetBuilder::reopen(1).hours({2}).maxCoursesPerLine(2).subject(geo).course(
+            {"Geo", "Geo1", "", 3, ""});
+        w.open();
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterInt(5));
+        w.activate("coursesTable", 6, CoursesColumn::FixedLine2);
+        QCOMPARE(titles(dialogs), QStringList{"Set Fixed 2nd Line"});
+        QCOMPARE(stored("fixedLine2", 6), QString("5"));
+    }
+
     // A second fixed line for a course of a one-line subject is refused.
     void secondFixedLineOfAOneLineSubject()
     {
