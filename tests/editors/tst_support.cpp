@@ -198,13 +198,13 @@ private slots:
         QCOMPARE(setTextClause("tag", "O'Neil %1"), QString(" SET tag = 'O''Neil %1'"));
         QCOMPARE(notANumberText("3; DROP TABLE x"),
                  QString("3; DROP TABLE x is not a whole number. Nothing was changed."));
-        struct Spec {
+        struct Entry {
             int column;
             const char* name;
         };
-        const Spec specs[] = {{4, "four"}, {7, "seven"}};
-        QCOMPARE(QString(specOf(specs, 7)->name), QString("seven"));
-        QVERIFY(!specOf(specs, 5));
+        const Entry entries[] = {{4, "four"}, {7, "seven"}};
+        QCOMPARE(QString(entryFor(entries, 7)->name), QString("seven"));
+        QVERIFY(!entryFor(entries, 5));
     }
 
     void sameLine_data()

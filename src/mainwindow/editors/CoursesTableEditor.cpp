@@ -77,9 +77,9 @@ public:
     // The activated column's editor; the other columns have none.
     void edit(int column)
     {
-        if (const CourseField* field = EditorSupport::specOf(textFields, column))
+        if (const CourseField* field = EditorSupport::entryFor(textFields, column))
             editText(*field);
-        else if (const CourseField* limit = EditorSupport::specOf(limitFields, column))
+        else if (const CourseField* limit = EditorSupport::entryFor(limitFields, column))
             editLimit(*limit);
         else if (column == SameLine)
             editSameLine();

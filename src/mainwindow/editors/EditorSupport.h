@@ -42,13 +42,14 @@ int switchedValue(const QTableWidget& table, int row, int column);
 // editor's text update.
 QString setTextClause(const QString& column, const QString& text);
 
-// The entry of a table of column specs (each with a member `column`) for
-// the activated column; nullptr when the column has none.
-template <class Spec, std::size_t size> const Spec* specOf(const Spec (&specs)[size], int column)
+// The entry of an editor's table of columns (each entry with a member
+// `column`) for the activated column; nullptr when the column has none.
+template <class Entry, std::size_t size>
+const Entry* entryFor(const Entry (&entries)[size], int column)
 {
-    for (const Spec& spec : specs)
-        if (spec.column == column)
-            return &spec;
+    for (const Entry& entry : entries)
+        if (entry.column == column)
+            return &entry;
     return nullptr;
 }
 

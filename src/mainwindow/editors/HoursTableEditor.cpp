@@ -93,12 +93,12 @@ QString singleLessons(int hours)
 
 // The label of a number column; the hours value of the row fills in %1
 // where the label has one.
-QString numberLabel(const NumberColumn& spec, int hours)
+QString numberLabel(const NumberColumn& field, int hours)
 {
-    QString label = mainWindowText(spec.label);
+    QString label = mainWindowText(field.label);
     if (label.contains(QLatin1String("%1")))
         label = label.arg(hours);
-    return label + (*spec.labelTail ? mainWindowText(spec.labelTail) : QString());
+    return label + (*field.labelTail ? mainWindowText(field.labelTail) : QString());
 }
 
 QString number(int value)
@@ -164,40 +164,41 @@ public:
                                             QStringLiteral("; ")));
     }
 
-    void editNumber(int row, const NumberColumn& spec)
+    void editNumber(int row, const NumberColumn& field)
     {
         const std::optional<int> h = rowNumber(row, HoursColumn::Hours);
         if (!h)
             return;
         // A Min Lines above the maximum leaves that one value to choose.
-        const int minimum = spec.minimum < 0
+        const int minimum = field.minimum < 0
                                 ? EditorSupport::cellNumberOr(hours, row, HoursColumn::MinLines, 0)
-                                : spec.minimum;
+                                : field.minimum;
         bool ok = false;
-        const int value = Dialogs::getInt(window, mainWindowText(spec.title), numberLabel(spec, *h),
-                                          EditorSupport::cellNumberOr(hours, row, spec.column, 0),
-                                          minimum, spec.maximum, 1, &ok);
-        if (ok && value >= spec.smallestWritten)
-            log.exec(updateWhere(table, setNumber(QLatin1String(spec.setColumn), value),
+        const int value =
+            Dialogs::getInt(window, mainWindowText(field.title), numberLabel(field, *h),
+                            EditorSupport::cellNumberOr(hours, row, field.column, 0), minimum,
+                            field.maximum, 1, &ok);
+        if (ok && value >= field.smallestWritten)
+            log.exec(updateWhere(table, setNumber(QLatin1String(field.setColumn), value),
                                  QStringLiteral("hours = ") + number(*h)));
     }
 
-    void editText(int row, const TextColumn& spec)
+    void editText(int row, const TextColumn& field)
     {
         const std::optional<int> id = rowNumber(row, HoursColumn::Id);
         if (!id)
             return;
         const int h = EditorSupport::cellNumberOr(hours, row, HoursColumn::Hours, 0);
-        QString label = mainWindowText(spec.label);
-        if (spec.column == HoursColumn::Export)
+        QString label = mainWindowText(field.label);
+        if (field.column == HoursColumn::Export)
             label = label.arg(RefreshRun::hoursSplit(h), singleLessons(h));
         bool ok = false;
         const QString text =
-            Dialogs::getText(window, mainWindowText(spec.title), label,
-                             EditorSupport::cellText(hours, row, spec.column), &ok);
+            Dialogs::getText(window, mainWindowText(field.title), label,
+                             EditorSupport::cellText(hours, row, field.column), &ok);
         if (ok)
             log.exec(updateWhere(table,
-                                 EditorSupport::setTextClause(QLatin1String(spec.setColumn), text),
+                                 EditorSupport::setTextClause(QLatin1String(field.setColumn), text),
                                  QStringLiteral("id = ") + number(*id)));
     }
 
@@ -253,8 +254,8 @@ private:
 
 void HoursTab::editHours(int row, int column)
 {
-    const NumberColumn* numberColumn = EditorSupport::specOf(numberColumns, column);
-    const TextColumn* textColumn = EditorSupport::specOf(textColumns, column);
+    const NumberColumn* numberColumn = EditorSupport::entryFor(numberColumns, column);
+    const TextColumn* textColumn = EditorSupport::entryFor(textColumns, column);
     // The Hours, Min Lines and spacer cells do nothing, not even a rebuild.
     if (column != HoursColumn::Id && column != HoursColumn::PlaceInto && !numberColumn &&
         !textColumn)
