@@ -314,13 +314,14 @@ private slots:
         DatabaseFixture database;
         SettingsRecords settings;
         MainWindow window;
-        for (const char* name : {"newDatasetButton", "importNorvakButton", "importOrvoButton",
-                                 "importLuPOButton", "duplicateButton", "generateButton"})
-            QVERIFY(child<QPushButton>(window, name)->isEnabled());
         for (const char* name :
-             {"importKurs42Button", "importUntisButton", "addStudentButton", "addSubjectButton",
+             {"newDatasetButton", "importNorvakButton", "importOrvoButton", "importLuPOButton",
+              "duplicateButton", "generateButton", "addStudentButton", "addSubjectButton",
               "addTagButton", "hideAllSubjectsButton", "showAllSubjectsButton",
-              "createCoursesButton", "deleteCoursesButton"})
+              "showHiddenSubjectsButton", "specialShowHiddenSubjectsButton", "createCoursesButton",
+              "deleteCoursesButton"})
+            QVERIFY2(child<QPushButton>(window, name)->isEnabled(), name);
+        for (const char* name : {"importKurs42Button", "importUntisButton"})
             QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
              {"languageAction",         "guiColorsAction",       "proxyAction",
