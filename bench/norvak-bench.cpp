@@ -64,7 +64,7 @@ struct Options {
 Options parseOptions(const QStringList& arguments)
 {
     Options options;
-    options.directory = BenchDatasets::directory(QStringLiteral(NORVAK_SOURCE_DIR));
+    options.directory = BenchDatasets::directory();
     QStringList named;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);

@@ -128,7 +128,7 @@ private slots:
     {
         QFETCH(QString, dataset);
         QFETCH(bool, forced);
-        const QString directory = BenchDatasets::directory(QStringLiteral(NORVAK_SOURCE_DIR));
+        const QString directory = BenchDatasets::directory();
         if (directory.isEmpty())
             QSKIP("No benchmark datasets beside the source tree.");
         DatabaseFixture database;

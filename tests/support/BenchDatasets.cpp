@@ -2,8 +2,8 @@
 
 #include "store/DatabaseTools.h"
 #include "store/SqlTransaction.h"
+#include "support/DatabaseFixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -31,14 +31,34 @@ QList<SqlStatement> datasetStatements(QFile& file, int id)
 
 } // namespace
 
-QString directory(const QString& sourceDir)
+QStringList names()
 {
-    for (const QString& candidate : {sourceDir + QStringLiteral("/../shared/bench"),
-                                     sourceDir + QStringLiteral("/../../shared/bench")}) {
-        if (QDir(candidate).exists())
-            return QDir(candidate).canonicalPath();
-    }
+    return {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large"),
+            QStringLiteral("features")};
+}
+
+QString directory()
+{
+    QStringList candidates{QString::fromLocal8Bit(qgetenv("NORVAK_BENCH_DIR"))};
+    candidates << QStringLiteral(NORVAK_SOURCE_DIR "/../shared/bench")
+               << QStringLiteral(NORVAK_SOURCE_DIR "/../../shared/bench");
+    for (const QString& candidate : candidates)
+        if (!candidate.isEmpty() && QFile::exists(candidate + "/small.sql"))
+            return candidate;
     return QString();
+}
+
+int loadSql(const QString& path)
+{
+    QString log;
+    const int id = DatabaseTools::createDataset(log, nullptr);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        DatabaseFixture::exec(QString(line).replace("__ID__", QString::number(id)));
+    return id;
 }
 
 void setYearName(int id, const QString& yearName)
