@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class Progress;
 class QWidget;
 
 // One run of an import or of the example generator against the database:
@@ -32,6 +33,10 @@ public:
     Result run(QWidget* boxParent, const QStringList& statements, const char* translationContext);
 
 private:
+    // Runs the statements one after another; false when Abort stopped them.
+    bool runAll(QWidget* boxParent, const QStringList& statements, const char* context,
+                Progress& progress);
+
     QString m_failure;
     SqlTransaction m_transaction;
     int m_datasetId = -1;
