@@ -1,6 +1,7 @@
 #include "import/StatementShape.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -9,8 +10,6 @@ constexpr std::array<const char*, 4> dataCommands{"INSERT", "UPDATE", "DELETE", 
 // Words after which an integer may be a column's position or a count, not a
 // value, and queries whose result columns would take a literal's text as name.
 constexpr std::array<const char*, 4> refusedWords{"SELECT", "ORDER", "GROUP", "LIMIT"};
-// Characters that stand for themselves in the shape.
-const QString operators = QStringLiteral("(),=*.<>!+|%&~/-");
 // The longest integer literal that is taken apart: any such number fits a
 // 64-bit integer, with its sign, so SQLite reads it as the same integer.
 constexpr qsizetype maxDigits = 18;
@@ -29,6 +28,13 @@ bool isNameStart(QChar c)
 bool isNameChar(QChar c)
 {
     return isNameStart(c) || isDigit(c);
+}
+
+// Characters that stand for themselves in the shape.
+bool isOperator(QChar c)
+{
+    constexpr std::u16string_view operators = u"(),=*.<>!+|%&~/-";
+    return operators.find(c.unicode()) != std::u16string_view::npos;
 }
 
 bool isSpace(QChar c)
@@ -102,7 +108,7 @@ private:
             (c == QLatin1Char('/') && next == QLatin1Char('*')))
             return false;
         ++m_at;
-        return operators.contains(c);
+        return isOperator(c);
     }
 
     // 'text' with '' for a quote; a letter or digit just before it makes it
@@ -162,7 +168,10 @@ private:
         qsizetype before = digits - 2;
         while (before >= 0 && isSpace(m_text.at(before)))
             --before;
-        return before >= 0 && QStringLiteral("(,=").contains(m_text.at(before));
+        if (before < 0)
+            return false;
+        return std::u16string_view(u"(,=").find(m_text.at(before).unicode()) !=
+               std::u16string_view::npos;
     }
 
     bool readName()
