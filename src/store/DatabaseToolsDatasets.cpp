@@ -4,6 +4,7 @@
 #include "app/DialogRunner.h"
 #include "app/Progress.h"
 #include "store/DatasetTables.h"
+#include "store/SqlDialect.h"
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"
 
@@ -53,13 +54,17 @@ QList<SqlStatement> creationStatements(int datasetId)
 {
     const QDateTime now = Clock::instance().now();
     QList<SqlStatement> statements;
+    // The index row claims the id. When another program instance on the same
+    // server took it a moment ago, nothing more runs: the DROP statements
+    // below would remove that instance's new tables.
     statements.append({QStringLiteral("INSERT INTO indexTableOfContent (id, importDate, "
                                       "importTime, yearName, comment) VALUES (") +
-                       QString::number(datasetId) + QStringLiteral(", ") +
-                       quoted(now.date().toString(Qt::ISODate)) + QStringLiteral(", ") +
-                       quoted(now.time().toString(QStringLiteral("HH:mm:ss"))) +
-                       QStringLiteral(", ") + quoted(QString()) + QStringLiteral(", ") +
-                       quoted(QString()) + QStringLiteral("); ")});
+                           QString::number(datasetId) + QStringLiteral(", ") +
+                           quoted(now.date().toString(Qt::ISODate)) + QStringLiteral(", ") +
+                           quoted(now.time().toString(QStringLiteral("HH:mm:ss"))) +
+                           QStringLiteral(", ") + quoted(QString()) + QStringLiteral(", ") +
+                           quoted(QString()) + QStringLiteral("); "),
+                       true, true});
     for (const QString& suffix : DatasetTables::suffixes()) {
         // A fresh id has no tables to drop; only stale ones of a deleted
         // dataset with the same id are removed here.
@@ -67,6 +72,42 @@ QList<SqlStatement> creationStatements(int datasetId)
         statements.append({DatasetTables::createStatement(datasetId, suffix)});
     }
     return statements;
+}
+
+QString datasetCreationTitle()
+{
+    return DatabaseTools::tr("Creating Timetable...");
+}
+
+// Where each CREATE TABLE commits, the creation cannot be one transaction:
+// what it made is removed again when it fails or is aborted. Nothing is
+// removed when the index row itself failed, as the id is then another's.
+int createOnServer(int datasetId, const QList<SqlStatement>& statements, QString& log, bool* flag)
+{
+    bool failed = false;
+    const bool completed = DatabaseTools::runStatements(statements.mid(0, 1),
+                                                        datasetCreationTitle(), log, &failed, true);
+    if (!completed || failed) {
+        *flag = *flag || failed;
+        return -1;
+    }
+    if (DatabaseTools::runStatements(statements.mid(1), datasetCreationTitle(), log, &failed,
+                                     true) &&
+        !failed)
+        return datasetId;
+    *flag = *flag || failed;
+    DatabaseTools::removeDataset(datasetId, log);
+    return -1;
+}
+
+// The server has committed each DROP TABLE that ran; a dataset with only
+// some of its tables would be worse than none.
+void completeDeletion(int datasetId, QString& log)
+{
+    DatabaseTools::removeDataset(datasetId, log);
+    log += DatabaseTools::tr("The dataset was already partly deleted on the server, which cannot "
+                             "be undone, so its deletion was completed.") +
+           QStringLiteral("\n");
 }
 
 } // namespace
@@ -79,6 +120,8 @@ int DatabaseTools::createDataset(QString& log, bool* error)
     if (datasetId < 0)
         return -1;
     const QList<SqlStatement> statements = creationStatements(datasetId);
+    if (SqlDialect::ddlCommits())
+        return createOnServer(datasetId, statements, log, flag);
     // An index row must never stand without its tables: the list is one
     // transaction, undone when the user aborts or a statement fails (a full
     // disk, say), which the log then shows.
@@ -86,8 +129,7 @@ int DatabaseTools::createDataset(QString& log, bool* error)
     if (!transaction.isOpen())
         return -1;
     bool failed = false;
-    const bool completed =
-        runStatements(statements, tr("Creating Timetable..."), log, &failed, true);
+    const bool completed = runStatements(statements, datasetCreationTitle(), log, &failed, true);
     if (!completed || failed) {
         *flag = *flag || failed;
         transaction.rollback();
@@ -120,12 +162,27 @@ bool DatabaseTools::deleteDataset(int datasetId)
     if (transaction.isOpen()) {
         if (runStatements(statements, tr("Deleting Dataset..."), log, nullptr, false))
             transaction.commit();
+        else if (SqlDialect::ddlCommits() && !SqlDialect::tableExists(DatasetTables::tableName(
+                                                 datasetId, DatasetTables::suffixes().first())))
+            completeDeletion(datasetId, log);
         else
             transaction.rollback();
     }
     if (!log.isEmpty())
         informationDefault(nullptr, tr("Norvak"), log);
     return true;
+}
+
+void DatabaseTools::removeDataset(int datasetId, QString& log)
+{
+    QSqlQuery query;
+    for (const QString& suffix : DatasetTables::suffixes())
+        query.exec(QStringLiteral("DROP TABLE IF EXISTS ") +
+                   DatasetTables::tableName(datasetId, suffix) + QStringLiteral("; "));
+    const QString unlist = QStringLiteral("DELETE FROM indexTableOfContent WHERE id = ") +
+                           QString::number(datasetId) + QStringLiteral("; ");
+    if (!query.exec(unlist))
+        log += sqlFailureEntry("DatabaseTools", query.lastError(), unlist, true);
 }
 
 bool DatabaseTools::runStatements(const QList<SqlStatement>& statements, const QString& title,
@@ -140,11 +197,17 @@ bool DatabaseTools::runStatements(const QList<SqlStatement>& statements, const Q
             return false;
         }
         QSqlQuery query;
-        if (!query.exec(statement.sql) && statement.reportFailure) {
+        const bool succeeded = query.exec(statement.sql);
+        if (!succeeded && statement.reportFailure) {
             if (error)
                 *error = true;
             log +=
                 sqlFailureEntry("DatabaseTools", query.lastError(), statement.sql, labelStatement);
+        }
+        if (!succeeded && statement.required) {
+            if (error)
+                *error = true;
+            break;
         }
         progress.setValue(++executed);
     }

@@ -1,10 +1,92 @@
 #include "support/DatabaseFixture.h"
 
+#include "app/DatabaseConnection.h"
+#include "store/SqlDialect.h"
+#include "support/MariadbServer.h"
+
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
+namespace {
+
+int fixtureCount = 0;
+
+void failOn(const QSqlError& error, const char* what)
+{
+    QTest::qFail(qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") + error.text()),
+                 __FILE__, __LINE__);
+}
+
+QSqlDatabase serverConnection(const QString& name, const QString& database)
+{
+    const MariadbServer server = MariadbServer::fromEnvironment();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    db.setHostName(server.host);
+    db.setPort(server.port);
+    db.setUserName(server.user);
+    db.setPassword(server.password);
+    db.setDatabaseName(database);
+    if (!db.open())
+        failOn(db.lastError(), "Cannot connect to the MariaDB test server");
+    else if (const QString error = SqlDialect::setUpSession(db); !error.isEmpty())
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+    return db;
+}
+
+} // namespace
+
 DatabaseFixture::DatabaseFixture(Storage storage, bool withSchema)
+{
+    if (onMariadb())
+        openServerDatabase(withSchema);
+    else
+        openSqlite(storage, withSchema);
+}
+
+bool DatabaseFixture::onMariadb()
+{
+    return MariadbServer::selected();
+}
+
+void DatabaseFixture::openServerDatabase(bool withSchema)
+{
+    // Tests run in parallel on one server: each fixture has its own database.
+    const MariadbServer server = MariadbServer::fromEnvironment();
+    m_serverDatabase = QStringLiteral("%1_%2_%3")
+                           .arg(server.database)
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(++fixtureCount);
+    {
+        QSqlDatabase admin = serverConnection(QStringLiteral("fixture-admin"), server.database);
+        QSqlQuery query(admin);
+        if (!query.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_serverDatabase) ||
+            !query.exec(QStringLiteral("CREATE DATABASE ") + m_serverDatabase +
+                        QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin")))
+            failOn(query.lastError(), "Cannot create the test database");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture-admin"));
+    serverConnection(QString::fromLatin1(QSqlDatabase::defaultConnection), m_serverDatabase);
+    if (withSchema) {
+        QString error;
+        if (!createDatabase(&error))
+            QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+    }
+}
+
+QSqlDatabase DatabaseFixture::openSecondConnection(const QString& name) const
+{
+    if (onMariadb())
+        return serverConnection(name, m_serverDatabase);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(m_filePath);
+    if (!db.open())
+        failOn(db.lastError(), "Cannot open a second connection");
+    return db;
+}
+
+void DatabaseFixture::openSqlite(Storage storage, bool withSchema)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     if (storage == Storage::File)
@@ -28,6 +110,8 @@ DatabaseFixture::~DatabaseFixture()
 {
     {
         QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+        if (!m_serverDatabase.isEmpty())
+            QSqlQuery(db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_serverDatabase);
         db.close();
     }
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
