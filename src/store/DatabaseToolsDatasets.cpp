@@ -85,29 +85,60 @@ QString datasetCreationTitle()
 int createOnServer(int datasetId, const QList<SqlStatement>& statements, QString& log, bool* flag)
 {
     bool failed = false;
-    const bool completed = DatabaseTools::runStatements(statements.mid(0, 1),
-                                                        datasetCreationTitle(), log, &failed, true);
-    if (!completed || failed) {
-        *flag = *flag || failed;
-        return -1;
-    }
-    if (DatabaseTools::runStatements(statements.mid(1), datasetCreationTitle(), log, &failed,
-                                     true) &&
-        !failed)
+    int executed = 0;
+    const bool completed = DatabaseTools::runStatements(statements, datasetCreationTitle(), log,
+                                                        &failed, true, &executed);
+    if (completed && !failed)
         return datasetId;
     *flag = *flag || failed;
-    DatabaseTools::removeDataset(datasetId, log);
+    const bool indexRowWritten = executed > 1 || (executed == 1 && !failed);
+    if (indexRowWritten)
+        DatabaseTools::removeDataset(datasetId, log);
     return -1;
 }
 
-// The server has committed each DROP TABLE that ran; a dataset with only
-// some of its tables would be worse than none.
-void completeDeletion(int datasetId, QString& log)
+// On a server each DROP TABLE commits at once, so a deletion there first
+// moves the tables aside, which an Abort can move back, and drops them only
+// when the whole list has run.
+QString asideName(int datasetId, const QString& suffix)
 {
-    DatabaseTools::removeDataset(datasetId, log);
-    log += DatabaseTools::tr("The dataset was already partly deleted on the server, which cannot "
-                             "be undone, so its deletion was completed.") +
-           QStringLiteral("\n");
+    return DatasetTables::tableName(datasetId, suffix) + QStringLiteral("_deleting");
+}
+
+QString moveStatement(const QString& from, const QString& to)
+{
+    return QStringLiteral("RENAME TABLE ") + from + QStringLiteral(" TO ") + to +
+           QStringLiteral("; ");
+}
+
+QList<SqlStatement> deletionStatements(int datasetId)
+{
+    QList<SqlStatement> statements;
+    for (const QString& suffix : DatasetTables::suffixes())
+        statements.append({SqlDialect::ddlCommits()
+                               ? moveStatement(DatasetTables::tableName(datasetId, suffix),
+                                               asideName(datasetId, suffix))
+                               : dropStatement(datasetId, suffix)});
+    // The index row goes last, so an interrupted deletion leaves the dataset
+    // listed and the user can delete it again.
+    statements.append({QStringLiteral("DELETE FROM indexTableOfContent WHERE id =") +
+                       QString::number(datasetId) + QStringLiteral("; ")});
+    return statements;
+}
+
+// After the list: the tables moved aside are dropped, or moved back.
+void finishMovedTables(int datasetId, bool completed)
+{
+    if (!SqlDialect::ddlCommits())
+        return;
+    QSqlQuery query;
+    for (const QString& suffix : DatasetTables::suffixes()) {
+        const QString aside = asideName(datasetId, suffix);
+        if (!SqlDialect::tableExists(aside))
+            continue;
+        query.exec(completed ? QStringLiteral("DROP TABLE ") + aside + QStringLiteral("; ")
+                             : moveStatement(aside, DatasetTables::tableName(datasetId, suffix)));
+    }
 }
 
 } // namespace
@@ -148,25 +179,19 @@ bool DatabaseTools::deleteDataset(int datasetId)
         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;
-    QList<SqlStatement> statements;
-    for (const QString& suffix : DatasetTables::suffixes())
-        statements.append({dropStatement(datasetId, suffix)});
-    // The index row goes last, so an interrupted deletion leaves the dataset
-    // listed and the user can delete it again.
-    statements.append({QStringLiteral("DELETE FROM indexTableOfContent WHERE id =") +
-                       QString::number(datasetId) + QStringLiteral("; ")});
+    const QList<SqlStatement> statements = deletionStatements(datasetId);
     QString log;
     // A failing DROP (a table already missing) does not keep the rest; only
     // an Abort undoes the deletion, so that no half-deleted dataset remains.
     SqlTransaction transaction(log, nullptr);
     if (transaction.isOpen()) {
-        if (runStatements(statements, tr("Deleting Dataset..."), log, nullptr, false))
+        const bool completed =
+            runStatements(statements, tr("Deleting Dataset..."), log, nullptr, false);
+        if (completed)
             transaction.commit();
-        else if (SqlDialect::ddlCommits() && !SqlDialect::tableExists(DatasetTables::tableName(
-                                                 datasetId, DatasetTables::suffixes().first())))
-            completeDeletion(datasetId, log);
         else
             transaction.rollback();
+        finishMovedTables(datasetId, completed);
     }
     if (!log.isEmpty())
         informationDefault(nullptr, tr("Norvak"), log);
@@ -186,31 +211,31 @@ void DatabaseTools::removeDataset(int datasetId, QString& log)
 }
 
 bool DatabaseTools::runStatements(const QList<SqlStatement>& statements, const QString& title,
-                                  QString& log, bool* error, bool labelStatement)
+                                  QString& log, bool* error, bool labelStatement, int* executedCount)
 {
     const int count = int(statements.size());
     Progress progress(title, tr("Please wait..."), tr("Abort"), count);
     int executed = 0;
+    bool aborted = false;
     for (const SqlStatement& statement : statements) {
         if (progress.wasCanceled()) {
-            progress.setValue(count);
-            return false;
+            aborted = true;
+            break;
         }
         QSqlQuery query;
         const bool succeeded = query.exec(statement.sql);
-        if (!succeeded && statement.reportFailure) {
-            if (error)
-                *error = true;
+        ++executed;
+        if (!succeeded && (statement.reportFailure || statement.required) && error)
+            *error = true;
+        if (!succeeded && statement.reportFailure)
             log +=
                 sqlFailureEntry("DatabaseTools", query.lastError(), statement.sql, labelStatement);
-        }
-        if (!succeeded && statement.required) {
-            if (error)
-                *error = true;
+        if (!succeeded && statement.required)
             break;
-        }
-        progress.setValue(++executed);
+        progress.setValue(executed);
     }
     progress.setValue(count);
-    return true;
+    if (executedCount)
+        *executedCount = executed;
+    return !aborted;
 }

@@ -146,10 +146,10 @@ private slots:
         verifyCleanLog(log);
         const int imported = lastDatasetId();
         compareDatasets(fromSql, imported);
-        QCOMPARE(SqlRows::column(QStringLiteral("SELECT DISTINCT minStudentsInternal || '/' || "
-                                                "maxStudentsInternal FROM table_%1_courses")
-                                     .arg(imported)),
-                 QStringList{"-1/-1"});
+        QCOMPARE(SqlRows::query(QStringLiteral("SELECT DISTINCT minStudentsInternal, "
+                                               "maxStudentsInternal FROM table_%1_courses")
+                                    .arg(imported)),
+                 (QList<QStringList>{{"-1", "-1"}}));
 
         QTemporaryDir exported;
         exportDataset(imported, exported.path());

@@ -19,7 +19,9 @@ void failOn(const QSqlError& error, const char* what)
                  __FILE__, __LINE__);
 }
 
-QSqlDatabase serverConnection(const QString& name, const QString& database)
+} // namespace
+
+QSqlDatabase DatabaseFixture::connectToServer(const QString& name, const QString& database)
 {
     const MariadbServer server = MariadbServer::fromEnvironment();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
@@ -35,11 +37,9 @@ QSqlDatabase serverConnection(const QString& name, const QString& database)
     return db;
 }
 
-} // namespace
-
 DatabaseFixture::DatabaseFixture(Storage storage, bool withSchema)
 {
-    if (onMariadb())
+    if (storage == Storage::Server || onMariadb())
         openServerDatabase(withSchema);
     else
         openSqlite(storage, withSchema);
@@ -59,7 +59,7 @@ void DatabaseFixture::openServerDatabase(bool withSchema)
                            .arg(QCoreApplication::applicationPid())
                            .arg(++fixtureCount);
     {
-        QSqlDatabase admin = serverConnection(QStringLiteral("fixture-admin"), server.database);
+        QSqlDatabase admin = connectToServer(QStringLiteral("fixture-admin"), server.database);
         QSqlQuery query(admin);
         if (!query.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_serverDatabase) ||
             !query.exec(QStringLiteral("CREATE DATABASE ") + m_serverDatabase +
@@ -67,7 +67,7 @@ void DatabaseFixture::openServerDatabase(bool withSchema)
             failOn(query.lastError(), "Cannot create the test database");
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture-admin"));
-    serverConnection(QString::fromLatin1(QSqlDatabase::defaultConnection), m_serverDatabase);
+    connectToServer(QString::fromLatin1(QSqlDatabase::defaultConnection), m_serverDatabase);
     if (withSchema) {
         QString error;
         if (!createDatabase(&error))
@@ -75,10 +75,32 @@ void DatabaseFixture::openServerDatabase(bool withSchema)
     }
 }
 
+void DatabaseFixture::refuse(const QString& trigger, const QString& event, const QString& table,
+                             const QString& message, const QString& condition)
+{
+    const QString head = QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 ").arg(trigger, event, table);
+    if (SqlDialect::isMariadb()) {
+        const QString signal =
+            QStringLiteral("SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = '%1'").arg(message);
+        exec(head + QStringLiteral("FOR EACH ROW ") +
+             (condition.isEmpty() ? signal
+                                  : QStringLiteral("IF %1 THEN %2; END IF").arg(condition, signal)));
+        return;
+    }
+    exec(head + (condition.isEmpty() ? QString() : QStringLiteral("WHEN %1 ").arg(condition)) +
+         QStringLiteral("BEGIN SELECT RAISE(ABORT, '%1'); END").arg(message));
+}
+
+QString DatabaseFixture::refusalSuffix()
+{
+    return SqlDialect::isMariadb() ? QStringLiteral(" QMYSQL: Unable to execute query")
+                       : QStringLiteral(" Unable to fetch row");
+}
+
 QSqlDatabase DatabaseFixture::openSecondConnection(const QString& name) const
 {
-    if (onMariadb())
-        return serverConnection(name, m_serverDatabase);
+    if (!m_serverDatabase.isEmpty())
+        return connectToServer(name, m_serverDatabase);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(m_filePath);
     if (!db.open())

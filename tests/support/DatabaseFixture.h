@@ -12,7 +12,8 @@
 // table and the dataset index are created as a new database has them.
 class DatabaseFixture {
 public:
-    enum class Storage { Memory, File };
+    // Server: the MariaDB test server whatever back end the process runs on.
+    enum class Storage { Memory, File, Server };
 
     explicit DatabaseFixture(Storage storage = Storage::Memory, bool withSchema = true);
     ~DatabaseFixture();
@@ -24,9 +25,23 @@ public:
 
     // True when this test process runs on the MariaDB back end.
     static bool onMariadb();
+    // A trigger that refuses the event ("INSERT", "UPDATE" or "DELETE") on
+    // the table with the message: for every row, or for the rows that meet
+    // the condition (on NEW or OLD).
+    static void refuse(const QString& trigger, const QString& event, const QString& table,
+                       const QString& message, const QString& condition = QString());
+
+    // What the driver adds to a trigger's refusal message in the error text.
+    static QString refusalSuffix();
+
     // A further connection of the given name to the same database (a second
     // program instance); the caller removes it.
     QSqlDatabase openSecondConnection(const QString& name) const;
+    // The fixture's own database on the server, empty on SQLite.
+    QString serverDatabase() const { return m_serverDatabase; }
+    // Makes a connection of the given name to a database of the test server,
+    // set up as the program sets up its sessions; fails the test otherwise.
+    static QSqlDatabase connectToServer(const QString& name, const QString& database);
 
     // Runs one statement; fails the running test when it fails.
     static void exec(const QString& statement);
@@ -41,3 +56,12 @@ private:
     QString m_filePath;
     QString m_serverDatabase; // the database made for this fixture
 };
+
+// For a test function whose case the server rules out itself (its strict
+// mode refuses the value, its schema has no SQLite texts to compare); the
+// server's side of it is tested in tst_store_mariadb.
+#define SQLITE_ONLY(reason)                                                                        \
+    do {                                                                                           \
+        if (DatabaseFixture::onMariadb())                                                          \
+            QSKIP("SQLite only: " reason);                                                         \
+    } while (false)
