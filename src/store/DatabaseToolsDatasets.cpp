@@ -211,7 +211,8 @@ void DatabaseTools::removeDataset(int datasetId, QString& log)
 }
 
 bool DatabaseTools::runStatements(const QList<SqlStatement>& statements, const QString& title,
-                                  QString& log, bool* error, bool labelStatement, int* executedCount)
+                                  QString& log, bool* error, bool labelStatement,
+                                  int* executedCount)
 {
     const int count = int(statements.size());
     Progress progress(title, tr("Please wait..."), tr("Abort"), count);

@@ -648,8 +648,8 @@ private slots:
             .election(electionRow("Doe", "Math"));
         // The rows are made before the connection, which knows the id column.
         for (const QString& sql : std::as_const(damage))
-            DatabaseFixture::exec(
-                QString(sql).replace("id INTEGER PRIMARY KEY AUTOINCREMENT", SqlDialect::idColumn()));
+            DatabaseFixture::exec(QString(sql).replace("id INTEGER PRIMARY KEY AUTOINCREMENT",
+                                                       SqlDialect::idColumn()));
         GenerationData model;
         const ModelLoad load = loadModel(model);
         QVERIFY(load.error);

@@ -477,10 +477,12 @@ private slots:
         window.editDataset(rowOf(window, 2), 3);
         QCOMPARE(dialogs.prompts().size(), 2);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QCOMPARE(dialogs.lastPrompt().text,
-                 QString("SQL-Error: index is read-only") + DatabaseFixture::refusalSuffix() + QString("\n"
-                         "SQL-Query: UPDATE indexTableOfContent SET yearName = 'Q9' WHERE id = 2; "
-                         "\n\n"));
+        QCOMPARE(
+            dialogs.lastPrompt().text,
+            QString("SQL-Error: index is read-only") + DatabaseFixture::refusalSuffix() +
+                QString("\n"
+                        "SQL-Query: UPDATE indexTableOfContent SET yearName = 'Q9' WHERE id = 2; "
+                        "\n\n"));
         QCOMPARE(SqlRows::column("SELECT yearName FROM indexTableOfContent WHERE id = 2"),
                  QStringList({"Q2"}));
     }

@@ -230,13 +230,15 @@ private slots:
     {
         Window w;
         buildDataset();
-        DatabaseFixture::refuse("lockedSizes", "UPDATE", "table_1_courses", "sizes are locked", "NEW.id = 2");
+        DatabaseFixture::refuse("lockedSizes", "UPDATE", "table_1_courses", "sizes are locked",
+                                "NEW.id = 2");
         w.open(1);
         const QList<QStringList> before = storedSizes();
         w.showCourses({{"1", "3", "12"}, {"2", "+4", "09"}});
         const QString seed = w.child<QLineEdit>("seedEdit")->text();
         w.generate();
-        QCOMPARE(w.output(), startLine + "SQL-Error: sizes are locked" + DatabaseFixture::refusalSuffix() + "\n" +
+        QCOMPARE(w.output(), startLine + "SQL-Error: sizes are locked" +
+                                 DatabaseFixture::refusalSuffix() + "\n" +
                                  "SQL-Query: UPDATE table_1_courses SET minStudentsInternal = 4, "
                                  "maxStudentsInternal = 9 WHERE id = 2; \n\n");
         QCOMPARE(storedSizes(), before);

@@ -281,9 +281,10 @@ private slots:
         const Prompt shown = dialogs.prompts().at(1);
         QCOMPARE(shown.title, QString("Norvak"));
         QVERIFY2(shown.text.startsWith("SQL-Error: "), qPrintable(shown.text));
-        QVERIFY(shown.text.endsWith(DatabaseFixture::onMariadb()
-                                        ? "\nRENAME TABLE table_7_hours TO table_7_hours_deleting; \n\n"
-                                        : "\nDROP TABLE table_7_hours; \n\n"));
+        QVERIFY(
+            shown.text.endsWith(DatabaseFixture::onMariadb()
+                                    ? "\nRENAME TABLE table_7_hours TO table_7_hours_deleting; \n\n"
+                                    : "\nDROP TABLE table_7_hours; \n\n"));
         QCOMPARE(shown.text.count("SQL-Error: "), 1);
         QCOMPARE(SqlRows::datasetTables(), QStringList());
         QCOMPARE(indexIds(), QStringList());

@@ -80,18 +80,23 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("other");
-        QTest::newRow("trailing space") << "Smith" << "Smith ";
-        QTest::newRow("case") << "smith" << "Smith";
-        QTest::newRow("accent") << "Müller" << "Muller";
-        QTest::newRow("backslash") << "back\\slash" << "backslash";
-        QTest::newRow("trailing backslash") << "end\\" << "end";
+        QTest::newRow("trailing space") << "Smith"
+                                        << "Smith ";
+        QTest::newRow("case") << "smith"
+                              << "Smith";
+        QTest::newRow("accent") << "Müller"
+                                << "Muller";
+        QTest::newRow("backslash") << "back\\slash"
+                                   << "backslash";
+        QTest::newRow("trailing backslash") << "end\\"
+                                            << "end";
     }
     void textsCompareExactly()
     {
         QFETCH(QString, stored);
         QFETCH(QString, other);
-        for (const auto storage : {DatabaseFixture::Storage::Memory,
-                                   DatabaseFixture::Storage::Server}) {
+        for (const auto storage :
+             {DatabaseFixture::Storage::Memory, DatabaseFixture::Storage::Server}) {
             DatabaseFixture db(storage);
             DatasetBuilder(1).student({stored, "Ann", "2008-01-01", "f"});
             DatasetBuilder::reopen(1).student({other, "Ann", "2008-01-01", "f"});
@@ -178,9 +183,9 @@ private slots:
                     {db.serverDatabase(), QString::number(attempts), "first"});
         second.start(helperPath("store_helper_createdatasets"),
                      {db.serverDatabase(), QString::number(attempts), "second"});
-        const QStringList lines = (QString::fromUtf8(runHelper(first)) +
-                                   QString::fromUtf8(runHelper(second)))
-                                      .split('\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            (QString::fromUtf8(runHelper(first)) + QString::fromUtf8(runHelper(second)))
+                .split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2 * attempts);
         QStringList created;
         for (const QString& line : lines) {
@@ -193,7 +198,7 @@ private slots:
         qInfo("%lld of %d creations lost their id to the other instance",
               2 * attempts - created.size(), 2 * attempts);
         created.sort();
-        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent ORDER BY id") .size(),
+        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent ORDER BY id").size(),
                  created.size());
         QCOMPARE(QSet<QString>(created.begin(), created.end()).size(), created.size());
         QCOMPARE(SqlRows::datasetTables().size(), 8 * created.size());

@@ -35,7 +35,8 @@ void rejectEveryChange()
     for (const QString& suffix : DatasetTables::suffixes())
         for (const QString& event : {QString("UPDATE"), QString("DELETE")})
             DatabaseFixture::refuse(QStringLiteral("reject_%1_%2").arg(suffix, event), event,
-                                    DatasetTables::tableName(2, suffix), QStringLiteral("rejected"));
+                                    DatasetTables::tableName(2, suffix),
+                                    QStringLiteral("rejected"));
 }
 
 // The statements of the log's failure entries, in order.

@@ -78,13 +78,15 @@ void DatabaseFixture::openServerDatabase(bool withSchema)
 void DatabaseFixture::refuse(const QString& trigger, const QString& event, const QString& table,
                              const QString& message, const QString& condition)
 {
-    const QString head = QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 ").arg(trigger, event, table);
+    const QString head =
+        QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 ").arg(trigger, event, table);
     if (SqlDialect::isMariadb()) {
         const QString signal =
             QStringLiteral("SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = '%1'").arg(message);
         exec(head + QStringLiteral("FOR EACH ROW ") +
-             (condition.isEmpty() ? signal
-                                  : QStringLiteral("IF %1 THEN %2; END IF").arg(condition, signal)));
+             (condition.isEmpty()
+                  ? signal
+                  : QStringLiteral("IF %1 THEN %2; END IF").arg(condition, signal)));
         return;
     }
     exec(head + (condition.isEmpty() ? QString() : QStringLiteral("WHEN %1 ").arg(condition)) +
@@ -94,7 +96,7 @@ void DatabaseFixture::refuse(const QString& trigger, const QString& event, const
 QString DatabaseFixture::refusalSuffix()
 {
     return SqlDialect::isMariadb() ? QStringLiteral(" QMYSQL: Unable to execute query")
-                       : QStringLiteral(" Unable to fetch row");
+                                   : QStringLiteral(" Unable to fetch row");
 }
 
 QSqlDatabase DatabaseFixture::openSecondConnection(const QString& name) const

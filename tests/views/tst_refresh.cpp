@@ -1172,7 +1172,8 @@ private slots:
         DatasetBuilder dataset(1);
         dataset.subject({.subject = "Math", .hours = 3}).subject({.subject = "Art", .hours = 2});
         dataset.hours({.hours = 2, .export2 = "2"}).hours({.hours = 3, .export2 = "3"});
-        DatabaseFixture::refuse("no_limits", "INSERT", "table_1_hours_max_courses_per_line", "refused");
+        DatabaseFixture::refuse("no_limits", "INSERT", "table_1_hours_max_courses_per_line",
+                                "refused");
         ScriptedDialogs dialogs;
         for (int run = 0; run < 3; ++run)
             dialogs.then(ScriptedDialogs::click("OK"));
