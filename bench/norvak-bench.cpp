@@ -11,6 +11,11 @@
 //    time of the first full refresh and of a second one;
 //  - imports the dataset's directory of Norvak csv files through the import
 //    dialog into a further dataset and prints the time it took.
+// When NORVAK_MYSQL_HOST and NORVAK_MYSQL_PORT name a MariaDB server (with
+// NORVAK_MYSQL_USER, NORVAK_MYSQL_PASSWORD and NORVAK_MYSQL_DATABASE, as
+// scripts/mariadb-test-server.sh writes them), the import and the first
+// seed's generation run there too, in a database "<database>_bench" made for
+// the run and dropped after it, and a table sets both back ends side by side.
 //
 // Usage: norvak-bench [--dir DIRECTORY] [--seed SEED] [--cap SECONDS] [--log] [--no-refresh]
 //                     [--no-import] [DATASET ...]
@@ -26,6 +31,7 @@
 #include "generation/GeneratorState.h"
 #include "import/ImportNorvakDialog.h"
 #include "store/DatabaseTools.h"
+#include "store/SqlDialect.h"
 #include "store/SqlTransaction.h"
 #include "support/Capture.h"
 #include "support/RunLog.h"
@@ -39,6 +45,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
 
@@ -124,6 +131,57 @@ bool openDatabase()
         return true;
     std::fprintf(stderr, "No database: %s\n", qPrintable(error));
     return false;
+}
+
+QString serverVariable(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+bool serverGiven()
+{
+    return !serverVariable("NORVAK_MYSQL_HOST").isEmpty() &&
+           !serverVariable("NORVAK_MYSQL_PORT").isEmpty();
+}
+
+QString benchDatabaseName()
+{
+    return serverVariable("NORVAK_MYSQL_DATABASE") + QStringLiteral("_bench");
+}
+
+// Replaces the default connection by one to a fresh database on the server,
+// set up as the program sets up its sessions.
+bool openServerDatabase()
+{
+    QSqlDatabase::removeDatabase(QString::fromLatin1(QSqlDatabase::defaultConnection));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"));
+    db.setHostName(serverVariable("NORVAK_MYSQL_HOST"));
+    db.setPort(serverVariable("NORVAK_MYSQL_PORT").toInt());
+    db.setUserName(serverVariable("NORVAK_MYSQL_USER"));
+    db.setPassword(serverVariable("NORVAK_MYSQL_PASSWORD"));
+    QString error;
+    if (db.open()) {
+        QSqlQuery query;
+        const QString name = benchDatabaseName();
+        if (query.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + name) &&
+            query.exec(QStringLiteral("CREATE DATABASE ") + name) &&
+            query.exec(QStringLiteral("USE ") + name)) {
+            error = SqlDialect::setUpSession(db);
+            if (error.isEmpty() && createDatabase(&error))
+                return true;
+        } else {
+            error = query.lastError().text();
+        }
+    } else {
+        error = db.lastError().text();
+    }
+    std::fprintf(stderr, "No server database: %s\n", qPrintable(error));
+    return false;
+}
+
+void dropServerDatabase()
+{
+    QSqlQuery(QStringLiteral("DROP DATABASE IF EXISTS ") + benchDatabaseName());
 }
 
 // The statements of a dataset file, with the placeholder replaced by the id.
@@ -216,21 +274,37 @@ private:
     bool m_capped = false;
 };
 
-void generate(const QString& name, int id, const QString& seed, const Options& options)
-{
-    QElapsedTimer timer;
-    timer.start();
+struct Generation {
+    double seconds = 0;
     QString log;
     QString next;
     bool capped = false;
+};
+
+Generation timedGeneration(int id, const QString& seed, const Options& options)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Generation run;
     {
         GenerationCap cap(options.capSeconds);
         // The model's debug lines on standard output are no part of the figures.
         StdoutCapture modelOutput;
-        next = runGenerator(id, seed, 0, restartSeconds, true, true, true, true, &log);
-        capped = cap.capped();
+        run.next = runGenerator(id, seed, 0, restartSeconds, true, true, true, true, &run.log);
+        run.capped = cap.capped();
     }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    return run;
+}
+
+// The figures of one generation; its checksum.
+QString generate(const QString& name, int id, const QString& seed, const Options& options)
+{
+    const Generation run = timedGeneration(id, seed, options);
+    const double seconds = run.seconds;
+    const bool capped = run.capped;
+    const QString& next = run.next;
+    const QString& log = run.log;
     const RunSummary& summary = lastRunSummary();
     const bool complete = summary.finished && summary.placed == summary.activities && !capped;
     std::printf("%-9s seed %-10s %7.2f s  runs %5d  placed %4d/%-4d %-10s %-6s checks %-6s "
@@ -242,6 +316,7 @@ void generate(const QString& name, int id, const QString& seed, const Options& o
     if (options.printLog)
         std::printf("%s\n", qPrintable(log));
     std::fflush(stdout);
+    return resultChecksum(log);
 }
 
 double refreshSeconds(ViewFixture& view)
@@ -278,11 +353,12 @@ int newestDataset()
     return query.next() ? query.value(0).toInt() : -1;
 }
 
-// The import as the user runs it: the dialog's directory, then its import.
-void import(const QString& name, const QString& directory)
+// The import as the user runs it: the dialog's directory, then its import;
+// the seconds it took, -1 without a directory.
+double import(const QString& name, const QString& directory)
 {
     if (!QDir(directory).exists())
-        return;
+        return -1;
     CountingDialogs dialogs;
     ImportNorvakDialog dialog;
     dialog.pathEdit->setText(directory);
@@ -298,6 +374,54 @@ void import(const QString& name, const QString& directory)
                 qPrintable(name), seconds, rowCount(id, "students"), rowCount(id, "courses"),
                 rowCount(id, "elections"), dialogs.shown, peakMemoryMb());
     std::fflush(stdout);
+    return seconds;
+}
+
+// The import and the first seed's generation of one dataset on one back end.
+struct BackEndFigures {
+    double importSeconds = -1;
+    double generationSeconds = -1;
+    QString checksum;
+};
+
+void printSideBySide(const QStringList& datasets, const QList<BackEndFigures>& sqlite,
+                     const QList<BackEndFigures>& server)
+{
+    std::printf("\n%s beside SQLite (import, and generation of the first seed):\n",
+                qPrintable(SqlDialect::engineVersion()));
+    std::printf("%-9s %14s %14s %16s %16s  same log\n", "dataset", "import SQLite",
+                "import MariaDB", "generate SQLite", "generate MariaDB");
+    for (int i = 0; i < datasets.size(); ++i)
+        std::printf("%-9s %12.3f s %12.3f s %14.2f s %14.2f s  %s\n", qPrintable(datasets[i]),
+                    sqlite[i].importSeconds, server[i].importSeconds, sqlite[i].generationSeconds,
+                    server[i].generationSeconds,
+                    sqlite[i].checksum == server[i].checksum ? "yes" : "NO");
+    std::fflush(stdout);
+}
+
+// The server's column: the same datasets loaded, generated with the first
+// seed and imported there.
+bool runOnServer(const Options& options, QList<BackEndFigures>& figures)
+{
+    if (!openServerDatabase())
+        return false;
+    for (const QString& name : options.datasets) {
+        const int id =
+            loadDataset(options.directory + QLatin1Char('/') + name + QStringLiteral(".sql"), name);
+        if (id < 0)
+            return false;
+        BackEndFigures row;
+        const Generation run = timedGeneration(id, options.seeds.first(), options);
+        row.generationSeconds = run.seconds;
+        row.checksum = resultChecksum(run.log);
+        if (options.import) {
+            StdoutCapture importLine;
+            row.importSeconds = import(name, options.directory + QLatin1Char('/') + name);
+        }
+        figures.append(row);
+    }
+    dropServerDatabase();
+    return true;
 }
 
 } // namespace
@@ -320,17 +444,33 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "No benchmark directory or database.\n");
         return 1;
     }
+    QList<BackEndFigures> sqlite;
     for (const QString& name : options.datasets) {
         const int id =
             loadDataset(options.directory + QLatin1Char('/') + name + QStringLiteral(".sql"), name);
         if (id < 0)
             return 1;
-        for (const QString& seed : options.seeds)
-            generate(name, id, seed, options);
+        BackEndFigures row;
+        for (const QString& seed : options.seeds) {
+            QElapsedTimer timer;
+            timer.start();
+            const QString checksum = generate(name, id, seed, options);
+            if (row.checksum.isEmpty()) {
+                row.checksum = checksum;
+                row.generationSeconds = double(timer.nsecsElapsed()) / 1e9;
+            }
+        }
         if (options.refresh)
             refresh(name, id);
         if (options.import)
-            import(name, options.directory + QLatin1Char('/') + name);
+            row.importSeconds = import(name, options.directory + QLatin1Char('/') + name);
+        sqlite.append(row);
     }
+    if (!serverGiven())
+        return 0;
+    QList<BackEndFigures> server;
+    if (!runOnServer(options, server))
+        return 1;
+    printSideBySide(options.datasets, sqlite, server);
     return 0;
 }
