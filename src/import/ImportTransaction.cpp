@@ -1,9 +1,9 @@
 #include "import/ImportTransaction.h"
 
-#include "app/DialogRunner.h"
-#include "app/Progress.h"
+#include "seams/DialogRunner.h"
+#include "seams/Progress.h"
 #include "store/DatabaseTools.h"
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
 #include "store/SqlFailure.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "mainwindow/DatabaseMaintenance.h"
 
-#include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
-#include "store/SqlDialect.h"
+#include "seams/DialogRunner.h"
+#include "seams/SqlDialect.h"
 #include "store/SqlFailure.h"
 
 #include <QCoreApplication>

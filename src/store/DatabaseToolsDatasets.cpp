@@ -1,10 +1,10 @@
 #include "store/DatabaseTools.h"
 
-#include "app/Clock.h"
-#include "app/DialogRunner.h"
-#include "app/Progress.h"
+#include "seams/Clock.h"
+#include "seams/DialogRunner.h"
+#include "seams/Progress.h"
 #include "store/DatasetTables.h"
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"
 

@@ -1,6 +1,6 @@
 #include "store/DatasetTables.h"
 
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
 
 namespace {
 

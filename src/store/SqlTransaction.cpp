@@ -1,6 +1,6 @@
 #include "store/SqlTransaction.h"
 
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
 #include "store/SqlFailure.h"
 
 #include <QSqlError>

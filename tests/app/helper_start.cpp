@@ -8,13 +8,13 @@
 // csv files, the shown program imports it through the import dialog and
 // generates the new dataset ("generated: complete" or "incomplete"), and it
 // always reports the rows of its datasets table as "dataset: <id> | <year>".
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
 #include "app/Startup.h"
 #include "generation/GenerationRun.h"
 #include "import/ImportNorvakDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TableColumns.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "generation/GenerationData.h"
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
 #include "support/Capture.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

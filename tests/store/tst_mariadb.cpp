@@ -5,7 +5,7 @@
 // ends.
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"

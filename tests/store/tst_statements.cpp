@@ -1,5 +1,5 @@
 #include "store/DatabaseTools.h"
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
 #include "support/DatabaseFixture.h"
 #include "support/ProgressWatch.h"
 #include "support/SqlRows.h"

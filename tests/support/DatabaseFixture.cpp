@@ -1,7 +1,7 @@
 #include "support/DatabaseFixture.h"
 
-#include "app/DatabaseConnection.h"
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
+#include "settings/DatabaseConnection.h"
 #include "support/MariadbServer.h"
 
 #include <QCoreApplication>

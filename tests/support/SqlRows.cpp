@@ -1,6 +1,6 @@
 #include "support/SqlRows.h"
 
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
 #include "support/DatabaseFixture.h"
 
 #include "store/DatasetTables.h"

@@ -1,4 +1,4 @@
-#include "store/SqlDialect.h"
+#include "seams/SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

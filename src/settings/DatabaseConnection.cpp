@@ -1,11 +1,10 @@
-#include "app/DatabaseConnection.h"
+#include "settings/DatabaseConnection.h"
 
-#include "app/AppSettings.h"
-#include "app/ApplicationProxy.h"
-#include "app/DialogRunner.h"
-#include "app/PasswordInput.h"
-#include "store/DatasetTables.h"
-#include "store/SqlDialect.h"
+#include "seams/DialogRunner.h"
+#include "seams/SqlDialect.h"
+#include "settings/AppSettings.h"
+#include "settings/ApplicationProxy.h"
+#include "settings/PasswordInput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +18,8 @@
 namespace {
 
 const int schemaVersion = 7;
+// The declared length of the index's texts, the store's maxTextLength.
+const int indexTextLength = 100;
 
 // The boxes translate their title; the password question keeps it as it is.
 QString norvakTitle()
@@ -180,8 +181,8 @@ bool createDatabase(QString* errorText)
                         QStringLiteral("indexTableOfContent"),
                         {SqlDialect::idColumn(), QStringLiteral("importDate VARCHAR(10) NOT NULL"),
                          QStringLiteral("importTime VARCHAR(8) NOT NULL"),
-                         SqlDialect::textColumn(QStringLiteral("yearName"), maxTextLength),
-                         SqlDialect::textColumn(QStringLiteral("comment"), maxTextLength)},
+                         SqlDialect::textColumn(QStringLiteral("yearName"), indexTextLength),
+                         SqlDialect::textColumn(QStringLiteral("comment"), indexTextLength)},
                         true),
                     errorText);
     if (created) {
