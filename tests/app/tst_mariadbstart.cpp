@@ -2,13 +2,18 @@
 // private MariaDB test server it creates the schema, imports a directory of
 // Norvak csv files and generates it; a second start lists the dataset; a
 // server that is down ends the first start with the driver's message.
+#include "seams/SqlDialect.h"
+#include "settings/DatabaseConnection.h"
 #include "support/DatabaseFixture.h"
 #include "support/MariadbServer.h"
 #include "support/ProcessHome.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
+#include "support/StartupHarness.h"
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QSqlDatabase>
 #include <QTcpServer>
 
 namespace {
@@ -52,6 +57,40 @@ class MariadbStartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own connection set-up asks for the password and gives
+    // the session the text rules of SQLite; the schema check then creates
+    // the schema with the server's table texts.
+    void connectionSetsUpTheSession()
+    {
+        const MariadbServer server = MariadbServer::fromEnvironment();
+        QString database;
+        {
+            DatabaseFixture db(DatabaseFixture::Storage::Server, false);
+            database = db.serverDatabase() + "_own";
+            DatabaseFixture::exec("CREATE DATABASE " + database);
+        }
+        StartupHarness::store("Database Type", "MySQL Database");
+        StartupHarness::store("MySQL Host", server.hostSetting());
+        StartupHarness::store("MySQL Database", database);
+        StartupHarness::store("MySQL User", server.user);
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText(server.password));
+        QVERIFY(createConnection());
+        QCOMPARE(dialogs.lastPrompt().text, QString("Enter MySQL Database Password:"));
+        QCOMPARE(DatabaseFixture::scalar("SELECT @@SESSION.collation_connection").toString(),
+                 QString("utf8mb4_nopad_bin"));
+        const QString modes = DatabaseFixture::scalar("SELECT @@SESSION.sql_mode").toString();
+        QVERIFY2(modes.contains("NO_BACKSLASH_ESCAPES") && modes.contains("NO_AUTO_VALUE_ON_ZERO"),
+                 qPrintable(modes));
+        QCOMPARE(checkSchemaVersion(), SchemaCheck::Passed);
+        QCOMPARE(DatabaseFixture::scalar("SELECT version FROM Norvak").toInt(), 7);
+        QVERIFY(SqlDialect::tableExists("indexTableOfContent"));
+        DatabaseFixture::exec("DROP DATABASE " + database);
+        QSqlDatabase::database().close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        QCOMPARE(StartupHarness::stored("MySQL Password"), QVariant());
+    }
+
     void programWorksOnTheServer()
     {
         const QString bench = benchDirectory();

@@ -3,9 +3,10 @@
 // explicit id 0, long texts, refusals reported as SQL errors, two program
 // instances creating datasets at once, and the same generation on both back
 // ends.
+#include "mainwindow/DatabaseMaintenance.h"
+#include "seams/SqlDialect.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
-#include "seams/SqlDialect.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"
@@ -161,6 +162,28 @@ private slots:
         QVERIFY2(log.startsWith("SQL-Error: Incorrect integer value: 'abc'"), qPrintable(log));
         QVERIFY2(log.endsWith("\nSQL-Query: " + statement + "\n\n"), qPrintable(log));
         QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_tags").toInt(), 0);
+    }
+
+    // Reindex and Vacuum say honestly that the server needs neither.
+    void maintenanceIsNotNeeded_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("reindex") << int(DatabaseMaintenance::Kind::Reindex);
+        QTest::newRow("vacuum") << int(DatabaseMaintenance::Kind::Vacuum);
+    }
+    void maintenanceIsNotNeeded()
+    {
+        QFETCH(int, kind);
+        DatabaseFixture db(DatabaseFixture::Storage::Server);
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Yes))
+            .then(ScriptedDialogs::click("OK"));
+        DatabaseMaintenance::run(nullptr, DatabaseMaintenance::Kind(kind));
+        QCOMPARE(dialogs.prompts().size(), 2);
+        QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
+        QCOMPARE(dialogs.lastPrompt().text,
+                 QString("Not needed on this database: the server keeps its indexes and free "
+                         "space itself."));
     }
 
     void engineVersionNamesTheServer()
