@@ -32,6 +32,9 @@ free_port() {
   echo "$port"
 }
 
+# A user's PATH on Debian does not hold /usr/sbin, where mariadbd lies.
+PATH="$PATH:/usr/sbin:/usr/local/sbin"
+
 server_running() {
   [ -f "$dir/pid" ] && kill -0 "$(cat "$dir/pid")" 2>/dev/null
 }
