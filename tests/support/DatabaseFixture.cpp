@@ -93,10 +93,26 @@ void DatabaseFixture::refuse(const QString& trigger, const QString& event, const
          QStringLiteral("BEGIN SELECT RAISE(ABORT, '%1'); END").arg(message));
 }
 
+QString DatabaseFixture::rowIdColumn()
+{
+    return SqlDialect::isMariadb() ? QStringLiteral("id INTEGER PRIMARY KEY AUTO_INCREMENT")
+                                   : QStringLiteral("id INTEGER PRIMARY KEY");
+}
+
 QString DatabaseFixture::refusalSuffix()
 {
-    return SqlDialect::isMariadb() ? QStringLiteral(" QMYSQL: Unable to execute query")
-                                   : QStringLiteral(" Unable to fetch row");
+    const bool connected = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isValid();
+    return (connected ? SqlDialect::isMariadb() : onMariadb())
+               ? QStringLiteral(" QMYSQL: Unable to execute query")
+               : QStringLiteral(" Unable to fetch row");
+}
+
+QString DatabaseFixture::missingTableText(const QString& table)
+{
+    if (!SqlDialect::isMariadb())
+        return QStringLiteral("no such table: %1 Unable to execute statement").arg(table);
+    return QStringLiteral("Table '%1.%2' doesn't exist QMYSQL: Unable to execute query")
+        .arg(scalar(QStringLiteral("SELECT DATABASE()")).toString(), table);
 }
 
 QSqlDatabase DatabaseFixture::openSecondConnection(const QString& name) const

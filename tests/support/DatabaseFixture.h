@@ -31,8 +31,13 @@ public:
     static void refuse(const QString& trigger, const QString& event, const QString& table,
                        const QString& message, const QString& condition = QString());
 
-    // What the driver adds to a trigger's refusal message in the error text.
+    // An integer primary key that numbers the rows inserted without one.
+    static QString rowIdColumn();
+    // What the driver adds to a trigger's refusal message in the error text
+    // (also before the connection is made, after the selected back end).
     static QString refusalSuffix();
+    // The error text of a query on a table that is not there.
+    static QString missingTableText(const QString& table);
 
     // A further connection of the given name to the same database (a second
     // program instance); the caller removes it.
