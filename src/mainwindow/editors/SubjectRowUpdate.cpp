@@ -1,0 +1,29 @@
+#include "mainwindow/editors/SubjectRowUpdate.h"
+
+#include "mainwindow/TableColumns.h"
+#include "mainwindow/editors/EditorSupport.h"
+#include "store/DatasetTables.h"
+#include "store/RecordEdit.h"
+
+static_assert(int(SubjectsColumn::Subject) == int(PlanningColumn::Subject) &&
+                  int(SubjectsColumn::Hours) == int(PlanningColumn::Hours),
+              "the Subjects and Planning tables show a subject alike");
+
+SubjectOfRow subjectOfRow(const QTableWidget& table, int row)
+{
+    return {EditorSupport::cellText(table, row, SubjectsColumn::Subject),
+            EditorSupport::cellText(table, row, SubjectsColumn::Hours)};
+}
+
+bool updateSubject(QWidget* window, int datasetId, const SubjectOfRow& subject,
+                   const QString& column, int value)
+{
+    const std::optional<int> hours = EditorSupport::wholeNumber(subject.hours);
+    if (!hours) {
+        EditorSupport::warn(window, EditorSupport::notANumberText(subject.hours));
+        return false;
+    }
+    return EditorSupport::execWarned(
+        window, updateWhere(DatasetTables::tableName(datasetId, QStringLiteral("subjects")),
+                            setNumber(column, value), subjectCondition(subject.name, *hours)));
+}
