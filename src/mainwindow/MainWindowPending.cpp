@@ -3,17 +3,14 @@
 
 #include <QPushButton>
 
-// The foreign imports are not part of the program yet: their buttons stay
-// disabled.
+// The Kurs42 and Untis imports are not part of the program yet: their
+// buttons stay disabled.
 
 void MainWindow::disablePendingWork()
 {
-    for (QPushButton* button : {datasetsTab->importOrvoButton, datasetsTab->importKurs42Button,
-                                datasetsTab->importLuPOButton, datasetsTab->importUntisButton})
+    for (QPushButton* button : {datasetsTab->importKurs42Button, datasetsTab->importUntisButton})
         button->setEnabled(false);
 }
 
-void MainWindow::importOrvo() {}
 void MainWindow::importKurs42() {}
-void MainWindow::importLuPO() {}
 void MainWindow::importUntis() {}

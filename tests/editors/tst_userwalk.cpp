@@ -9,24 +9,14 @@
 #include "import/ImportNorvakDialog.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/StudentsNotTogetherDialog.h"
+#include "support/BenchDatasets.h"
 #include "support/GenerationWatch.h"
 #include "support/TestMain.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QTextEdit>
 
 namespace {
-
-QString benchFeatures()
-{
-    for (const QString& candidate :
-         {QStringLiteral(NORVAK_SOURCE_DIR "/../shared/bench/features"),
-          QStringLiteral(NORVAK_SOURCE_DIR "/../../shared/bench/features")})
-        if (QFile::exists(candidate + "/Students.csv"))
-            return QDir(candidate).absolutePath();
-    return QString();
-}
 
 // The ids of the students who elected the subject, by id.
 QStringList studentsElecting(const QString& subject, int hours)
@@ -55,9 +45,9 @@ private slots:
 
     void importPairRenameTuneGenerate()
     {
-        const QString features = benchFeatures();
-        if (features.isEmpty())
-            QSKIP("The bench datasets are not there.");
+        if (BenchDatasets::directory().isEmpty())
+            QSKIP("The bench datasets are not there (set NORVAK_BENCH_DIR).");
+        const QString features = BenchDatasets::directory() + "/features";
         EditorWindow w;
         MainWindow& window = w.open();
         ScriptedDialogs dialogs;
