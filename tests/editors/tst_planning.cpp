@@ -12,15 +12,17 @@
 
 namespace {
 
-// Subjects 1 Art 3 (one elective, one course), 2 Bio 3 (no elective, no
-// course) and 3 Chem 3 (two electives, no course), with the own limits of
+// Subjects 1 Art 3 (one elective, one course), 2 Bio 3 (no elective, two
+// courses) and 3 Chem 3 (two electives, no course), with the own limits of
 // Art given.
 void buildDataset(const SubjectRow& art = {"Art", 3})
 {
     DatasetBuilder dataset(1, "Q1");
     dataset.hours({3}).maxCoursesPerLine(3);
     dataset.subject(art).subject({"Bio", 3}).subject({"Chem", 3});
-    dataset.course({"Art", "Art1", "", 3});
+    dataset.course({"Art", "Art1", "", 3})
+        .course({"Bio", "Bio1", "", 3})
+        .course({"Bio", "Bio2", "", 3});
     dataset.studentWithElections({"Lang", "Eva", "2009-01-02", "f"}, {{"Art", 3}, {"Chem", 3}});
     dataset.studentWithElections({"Roth", "Ina", "2009-03-04", "f"}, {{"Chem", 3}});
 }
@@ -103,9 +105,9 @@ private slots:
         QTest::newRow("a dark yellow") << 1 << "#404000" << 1 << 2 << "#404000"
                                        << "#ffffff"
                                        << "#ffffff";
-        QTest::newRow("a target of 0 proposes 1") << 2 << "#ffff00" << 1 << 1 << "#ffff00"
-                                                  << "#000000"
-                                                  << "#000000";
+        QTest::newRow("a target below, from 0 proposing 1") << 2 << "#ffff00" << 1 << 1 << "#ffff00"
+                                                            << "#000000"
+                                                            << "#000000";
     }
 
     void target()
@@ -169,30 +171,39 @@ private slots:
         QTest::addColumn<int>("proposed");
         QTest::addColumn<int>("entered");
         QTest::addColumn<QString>("stored"); // minStudents|maxStudents|maxLower|maxHigher
+        // Against the hours row (0, 30, 5, 5): yellow when stricter, green
+        // when more permissive, none when inherited.
+        QTest::addColumn<QString>("background");
         QTest::newRow("minimum") << int(PlanningColumn::MinStudents) << "Change minimum of students"
                                  << "Select minimum number of students:\n-1 is default value" << 4
-                                 << 6 << "6|20|-1|-1";
+                                 << 6 << "6|20|-1|-1"
+                                 << "#ffff00";
         QTest::newRow("maximum") << int(PlanningColumn::MaxStudents) << "Change maximum of students"
                                  << "Select maximum number of students:\n-1 is default value" << 20
-                                 << 999 << "4|999|-1|-1";
+                                 << 999 << "4|999|-1|-1"
+                                 << "#00ff00";
         QTest::newRow("max lower, inherited")
             << int(PlanningColumn::MaxLower) << "Change minimum of students"
             << "Select max lower than average of "
                "students:\n-1 is default value"
-            << 5 << 3 << "4|20|3|-1";
+            << 5 << 3 << "4|20|3|-1"
+            << "#ffff00";
         QTest::newRow("max higher")
             << int(PlanningColumn::MaxHigher) << "Change maximum of students"
             << "Select max higher than average of students:\n-1 is "
                "default value"
-            << 5 << 0 << "4|20|-1|0";
+            << 5 << 0 << "4|20|-1|0"
+            << "#ffff00";
         QTest::newRow("-1 inherits again")
             << int(PlanningColumn::MinStudents) << "Change minimum of students"
             << "Select minimum number of students:\n-1 is "
                "default value"
-            << 4 << -1 << "-1|20|-1|-1";
+            << 4 << -1 << "-1|20|-1|-1"
+            << "";
         QTest::newRow("Cancel") << int(PlanningColumn::MaxStudents) << "Change maximum of students"
                                 << "Select maximum number of students:\n-1 is default value" << 20
-                                << cancel << "4|20|-1|-1";
+                                << cancel << "4|20|-1|-1"
+                                << "#ffff00";
     }
 
     void limits()
@@ -203,6 +214,7 @@ private slots:
         QFETCH(int, proposed);
         QFETCH(int, entered);
         QFETCH(QString, stored);
+        QFETCH(QString, background);
         SubjectRow art{"Art", 3};
         art.minStudents = 4;
         art.maxStudents = 20;
@@ -221,6 +233,8 @@ private slots:
                             "table_1_subjects WHERE id = 1"),
                  QStringList{stored});
         QCOMPARE(rebuiltSinceMark(w.table("datasetsTable")), entered != cancel);
+        const QBrush painted = cellOf(w, 1, column)->background();
+        QCOMPARE(painted.style() == Qt::NoBrush ? QString() : painted.color().name(), background);
     }
 
     void refusedLimit()
@@ -276,7 +290,7 @@ private slots:
         w.activate("planningTable", 1, column);
         QCOMPARE(titles(dialogs), QStringList{title});
         QCOMPARE(joinedRows("SELECT subject, hours FROM table_1_subjects ORDER BY id"), subjects);
-        QCOMPARE(joinedRows("SELECT subject, hours FROM table_1_courses"),
+        QCOMPARE(joinedRows("SELECT subject, hours FROM table_1_courses WHERE course = 'Art1'"),
                  column == PlanningColumn::Id ? QStringList() : QStringList{subjects[0]});
         QCOMPARE(w.table("planningTable")->rowCount(), subjects.size());
     }
