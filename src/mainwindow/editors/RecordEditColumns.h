@@ -13,8 +13,10 @@ struct RecordEditColumn {
     EditorSupport::RecordEditFunction edit;
 };
 
-static_assert(int(StudentsColumn::Sex) == int(ElectivesColumn::Sex) &&
-                  int(StudentsColumn::LastName) == int(ElectivesColumn::LastName),
+static_assert(int(StudentsColumn::LastName) == int(ElectivesColumn::LastName) &&
+                  int(StudentsColumn::FirstName) == int(ElectivesColumn::FirstName) &&
+                  int(StudentsColumn::Birthday) == int(ElectivesColumn::Birthday) &&
+                  int(StudentsColumn::Sex) == int(ElectivesColumn::Sex),
               "the Students table and the electives matrix show a student alike");
 inline constexpr RecordEditColumn studentRecordEdits[] = {
     {StudentsColumn::Id, &DatabaseTools::deleteStudent},
@@ -24,7 +26,8 @@ inline constexpr RecordEditColumn studentRecordEdits[] = {
     {StudentsColumn::Sex, &DatabaseTools::correctStudentSex},
 };
 
-static_assert(int(SubjectsColumn::Hours) == int(PlanningColumn::Hours),
+static_assert(int(SubjectsColumn::Subject) == int(PlanningColumn::Subject) &&
+                  int(SubjectsColumn::Hours) == int(PlanningColumn::Hours),
               "the Subjects and Planning tables show a subject alike");
 inline constexpr RecordEditColumn subjectRecordEdits[] = {
     {SubjectsColumn::Id, &DatabaseTools::deleteSubject},

@@ -2,12 +2,9 @@
 
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
+#include "mainwindow/editors/RecordEditColumns.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
-
-static_assert(int(SubjectsColumn::Subject) == int(PlanningColumn::Subject) &&
-                  int(SubjectsColumn::Hours) == int(PlanningColumn::Hours),
-              "the Subjects and Planning tables show a subject alike");
 
 SubjectOfRow subjectOfRow(const QTableWidget& table, int row)
 {
