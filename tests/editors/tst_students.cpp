@@ -311,6 +311,41 @@ private slots:
                                     "3|Kim|Lee|2008-07-08|m"}));
     }
 
+    // The pairs cannot be read: the log says why, and the dialog still lists
+    // every student, none selected.
+    void unreadablePairs()
+    {
+        EditorWindow w;
+        buildDataset({}, {{eva, ina}});
+        w.open();
+        DatabaseFixture::exec("ALTER TABLE table_1_students_not_together RENAME TO hidden_pairs");
+        ScriptedDialogs dialogs;
+        QStringList shown;
+        int listed = 0;
+        dialogs.then(ScriptedDialogs::click("OK"))
+            .then([&](QDialog& dialog) {
+                shown = selectedIds(dialog);
+                listed = notTogether(dialog).table->rowCount();
+                notTogether(dialog).abortButton->click();
+            })
+            .then(ScriptedDialogs::click("OK")); // the rebuild's log
+        w.activate("studentsTable", 1, StudentsColumn::NotTogether);
+        const QString missing = "SQL-Error: no such table: table_1_students_not_together Unable "
+                                "to execute statement\nSQL-Query: ";
+        QCOMPARE(dialogs.prompts()[0].title, QString("Norvak"));
+        QCOMPARE(dialogs.prompts()[0].text,
+                 missing +
+                     "SELECT lastName2, firstName2, birthday2 FROM table_1_students_not_together "
+                     "WHERE lastName1 = 'Lang' AND firstName1 = 'Eva' AND birthday1 = "
+                     "'2009-01-02'; \n\n" +
+                     missing +
+                     "SELECT lastName1, firstName1, birthday1 FROM table_1_students_not_together "
+                     "WHERE lastName2 = 'Lang' AND firstName2 = 'Eva' AND birthday2 = "
+                     "'2009-01-02'; \n\n");
+        QCOMPARE(listed, 2);
+        QVERIFY(shown.isEmpty());
+    }
+
     // The record edits; the pairs follow the student, so the next rebuild
     // finds no unknown student in them.
     void recordEdits_data()
