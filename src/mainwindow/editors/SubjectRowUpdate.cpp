@@ -2,6 +2,7 @@
 
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
+// Also checks that the Subjects and Planning tables number these columns alike.
 #include "mainwindow/editors/RecordEditColumns.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
