@@ -2,6 +2,7 @@
 
 #include "app/Clock.h"
 #include "app/Progress.h"
+#include "generation/BestPlacement.h"
 #include "generation/DisplacementSearch.h"
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
@@ -168,8 +169,10 @@ public:
         }
         m_progress.setValue(m_n + 1);
         m_progress.dialog().hide();
-        if (someUnplaced())
+        if (someUnplaced()) {
+            m_best.restore();
             m_run.log->append(QStringLiteral("Calculation incomplete.\n\n\n"));
+        }
     }
 
 private:
@@ -181,6 +184,7 @@ private:
     const Clock& m_clock = Clock::instance();
     ImpossibleSteps m_impossible;
     Run m_current;
+    BestPlacement m_best;
 
     void showLabel(const QString& startWord)
     {
@@ -196,6 +200,7 @@ private:
         m_current.restartAt = m_current.start.addSecs(m_run.restartSeconds);
         ++m_run.runNumber;
         showLabel(QStringLiteral("\nStarted at "));
+        m_best.keep();
         resetRunState();
         while (m_current.k < m_n) {
             m_progress.setValue(m_current.k);
@@ -224,6 +229,7 @@ private:
                 m_current.best = k + 1;
             }
             m_current.k = k + 1;
+            m_best.reached(m_current.k);
             return std::nullopt;
         case StepResult::Impossible:
             if (!countImpossibility(m_impossible, k, m_n, m_run.log))
@@ -244,6 +250,7 @@ private:
         GENERATOR_CHECK(!searchState.lastDisplaced.isEmpty());
         if (m_clock.now() > m_current.restartAt)
             return RunEnd::Restart;
+        m_best.keep();
         m_current.k = forcePlacement(k);
         return std::nullopt;
     }
