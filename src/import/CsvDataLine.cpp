@@ -63,9 +63,7 @@ int CsvDataLine::number(int index, int minimum, int fallback, bool zeroRefused)
     }
     if (parsed < minimum || (zeroRefused && parsed == 0)) {
         message(importTr("Number %1 in line %2 coloumn %3 is too small.")
-                    .arg(value)
-                    .arg(m_lineNumber)
-                    .arg(index + 1));
+                    .arg(value, QString::number(m_lineNumber), QString::number(index + 1)));
         return fallback;
     }
     return parsed;
@@ -84,17 +82,13 @@ int CsvDataLine::hours(int index, const QString& fileName)
         message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
                                            "Hours %1 in line %2 of file '%3' are less than 1. "
                                            "Line skipped."))
-                    .arg(parsed)
-                    .arg(m_lineNumber)
-                    .arg(fileName));
+                    .arg(QString::number(parsed), QString::number(m_lineNumber), fileName));
     else
         message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
                                            "Hours %1 in line %2 of file '%3' are more than %4. "
                                            "Line skipped."))
-                    .arg(parsed)
-                    .arg(m_lineNumber)
-                    .arg(fileName)
-                    .arg(maxHours));
+                    .arg(QString::number(parsed), QString::number(m_lineNumber), fileName,
+                         QString::number(maxHours)));
     return 0;
 }
 
@@ -102,6 +96,6 @@ bool CsvDataLine::missing(const QString& value, const char* noun)
 {
     if (!value.isEmpty())
         return false;
-    message(importTr("Missing %1 in line %2.").arg(importTr(noun)).arg(m_lineNumber));
+    message(importTr("Missing %1 in line %2.").arg(importTr(noun), QString::number(m_lineNumber)));
     return true;
 }
