@@ -43,14 +43,15 @@ int consistentElections()
 // group order. In the dialog of the chosen group it counts the forced
 // placements (each sends the run back to the same or an earlier step, as a
 // restart does) and records the most consistently placed elections of any
-// state it sees; it presses Abort at a chosen forced placement or after a
-// chosen number of steps, and lets the clock run on by a given time per step.
+// state it sees; it lets the clock run on by a given time per step and
+// presses Abort at a chosen forced placement or once the clock has run a
+// given time, as a cap on the whole generation.
 class PlacementWatch {
 public:
     struct Plan {
-        int group = 0;          // 0-based hours group
-        int abortAtForced = -1; // 1-based; -1 never
-        int abortAtStep = -1;   // 1-based count of steps; -1 never
+        int group = 0;            // 0-based hours group
+        int abortAtForced = -1;   // 1-based; -1 never
+        qint64 abortAfterMs = -1; // on the clock; -1 never
         TestClock* clock = nullptr;
         qint64 msPerStep = 0;
     };
@@ -69,7 +70,6 @@ private:
     Plan m_plan;
     int m_group = -1;
     int m_previous = -1;
-    int m_steps = 0;
     int m_forced = 0;
     int m_mostElections = 0;
     bool m_aborted = false;
@@ -91,8 +91,9 @@ private:
         if (m_previous >= 0 && value <= m_previous)
             ++m_forced;
         m_previous = value;
-        ++m_steps;
-        if (!m_aborted && (m_forced == m_plan.abortAtForced || m_steps == m_plan.abortAtStep)) {
+        const bool capped = m_plan.clock && m_plan.abortAfterMs >= 0 &&
+                            m_plan.clock->monotonicMs() >= m_plan.abortAfterMs;
+        if (!m_aborted && (m_forced == m_plan.abortAtForced || capped)) {
             m_aborted = true;
             dialog.cancel();
         }
@@ -353,8 +354,9 @@ private slots:
         QCOMPARE(watch.forced(), forced);
     }
 
-    // No complete blocking exists, so the runs go on until Abort, restarting
-    // whenever the time limit has passed without progress.
+    // No complete blocking exists, so the runs never end by themselves: each
+    // restarts once the restart time limit has passed without progress, until
+    // a cap on the whole generation presses Abort.
     void timeLimitedRunsWithoutACompleteBlockingKeepTheirBest()
     {
         DatabaseFixture db;
@@ -377,8 +379,9 @@ private slots:
         hours.exportText = hours.export2 = "3";
         data.hours(hours).maxCoursesPerLine(3);
         TestClock clock;
+        // 100 s a step, 300 s restart time limit, an hour and a half in all.
         PlacementWatch watch(
-            {.group = 0, .abortAtStep = 600, .clock = &clock, .msPerStep = 100 * 1000});
+            {.group = 0, .abortAfterMs = 5400 * 1000, .clock = &clock, .msPerStep = 100 * 1000});
         QString log;
         runGenerator(1, "5", 0, 300, true, true, true, false, &log);
         QVERIFY2(lastRunSummary().placementRuns >= 3,

@@ -232,6 +232,54 @@ private slots:
         QCOMPARE(watch.dialogs().first().values.last(), generatorState.model.size() + 1);
     }
 
+    void abortAtTheFirstStepLeavesNothingPlaced()
+    {
+        GroupBuilder group = feasibleGroup();
+        RunContext& run = group.install();
+        ProgressWatch watch(0);
+        placeHoursGroup(run);
+        QVERIFY(run.cancelled);
+        const GeneratorState& g = generatorState;
+        for (int a = 0; a < g.model.size(); ++a) {
+            QCOMPARE(g.activityLine[a], -1);
+            QCOMPARE(g.activityCourse[a], -1);
+        }
+        QVERIFY(std::all_of(g.studentsInCourse.begin(), g.studentsInCourse.end(),
+                            [](int size) { return size == 0; }));
+        QCOMPARE(*run.log, QStringLiteral("Calculation incomplete.\n\n\n"));
+    }
+
+    // A restart empties the placement; Abort in the new run still ends the
+    // group with the best placement of the run before, occupancy included.
+    void abortAfterARestartKeepsTheBestOfTheEarlierRun()
+    {
+        TestClock clock;
+        GroupBuilder group = overbookedTeacher();
+        RunContext& run = group.install();
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            if (run.runNumber == 1)
+                clock.advanceMs(400 * 1000);
+            else
+                dialog.cancel();
+        });
+        placeHoursGroup(run);
+        Progress::setObserver({});
+        QCOMPARE(run.runNumber, 2);
+        const GeneratorState& g = generatorState;
+        QList<int> placedLines;
+        for (int c = 0; c < 3; ++c) {
+            if (g.activityLine[c] < 0)
+                continue;
+            placedLines.append(g.activityLine[c]);
+            QCOMPARE(g.activityCourse[c], c);
+            QCOMPARE(g.teacherLine(0, g.activityLine[c]), c);
+        }
+        std::sort(placedLines.begin(), placedLines.end());
+        QCOMPARE(placedLines, QList<int>({0, 1}));
+        QVERIFY(std::none_of(g.locked.begin(), g.locked.end(), [](char l) { return l != 0; }));
+        QCOMPARE(*run.log, QStringLiteral("Calculation incomplete.\n\n\n"));
+    }
+
     void abortIsNoticedWhenTheValueRepeats()
     {
         // A forced placement sends the run back to an earlier step, so the
