@@ -218,35 +218,35 @@ private slots:
         QCOMPARE(run.runNumber, 1);
     }
 
+    void abortEndsAtTheNextStep_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("first step") << 0;
+        QTest::newRow("sixth step") << 5;
+    }
     void abortEndsAtTheNextStep()
     {
+        QFETCH(int, step);
         GroupBuilder group = feasibleGroup();
         RunContext& run = group.install();
-        ProgressWatch watch(5);
-        placeHoursGroup(run);
-        QVERIFY(run.cancelled);
-        // Positions before the step stand, the rest is unplaced.
-        for (int p = 0; p < generatorState.model.size(); ++p)
-            QCOMPARE(generatorState.activityLine[generatorState.activityOrder[p]] >= 0, p < 5);
-        QCOMPARE(*run.log, QStringLiteral("Calculation incomplete.\n\n\n"));
-        QCOMPARE(watch.dialogs().first().values.last(), generatorState.model.size() + 1);
-    }
-
-    void abortAtTheFirstStepLeavesNothingPlaced()
-    {
-        GroupBuilder group = feasibleGroup();
-        RunContext& run = group.install();
-        ProgressWatch watch(0);
+        ProgressWatch watch(step);
         placeHoursGroup(run);
         QVERIFY(run.cancelled);
         const GeneratorState& g = generatorState;
-        for (int a = 0; a < g.model.size(); ++a) {
-            QCOMPARE(g.activityLine[a], -1);
-            QCOMPARE(g.activityCourse[a], -1);
+        // Positions before the step stand, the rest is unplaced; the course
+        // sizes count the placed elections.
+        QList<int> sizes(g.nCourses, 0);
+        for (int p = 0; p < g.model.size(); ++p) {
+            const int a = g.activityOrder[p];
+            QCOMPARE(g.activityLine[a] >= 0, p < step);
+            QCOMPARE(g.activityCourse[a] >= 0, p < step);
+            if (a >= g.nCourses && p < step)
+                ++sizes[g.activityCourse[a]];
         }
-        QVERIFY(std::all_of(g.studentsInCourse.begin(), g.studentsInCourse.end(),
-                            [](int size) { return size == 0; }));
+        for (int c = 0; c < g.nCourses; ++c)
+            QCOMPARE(g.studentsInCourse[c], sizes[c]);
         QCOMPARE(*run.log, QStringLiteral("Calculation incomplete.\n\n\n"));
+        QCOMPARE(watch.dialogs().first().values.last(), g.model.size() + 1);
     }
 
     // A restart empties the placement; Abort in the new run still ends the
