@@ -8,7 +8,10 @@
 // a restart empties the placement, so an unfinished group (Abort, the third
 // impossibility) ends with this placement rather than with whatever state its
 // last run was left in: a placement the search itself built, in which every
-// placed election sits in a placed course of its own line.
+// placed election sits in a placed course of its own line. (Forced placements
+// only reorder positions up to the best reached so far, so a new best covers
+// every activity they took out, and the courses, which the order puts before
+// all elections, are placed before any election is.)
 //
 // Reaching a new best costs nothing. The placement is copied only when it is
 // about to change while it is still the best, that is before a forced
@@ -32,8 +35,6 @@ public:
     // later position unplaced, no activity locked, and the occupancy, course
     // sizes and extra line rebuilt from it.
     void restore();
-
-    int placed() const { return m_placed; }
 
 private:
     int m_placed = 0;
