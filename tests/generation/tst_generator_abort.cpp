@@ -245,14 +245,21 @@ void checkExportsAgreeWithReport(const QString& log, const ReportedBlocking& rep
         problems << QStringLiteral("Kursbelegung.txt holds other elections than the report");
 
     // Orvo lists each course (its first half) with its size, then its
-    // students, one row each.
+    // students, one row each ("year_course" as the group), each of them an
+    // election of the report.
     QMap<QString, int> orvoSizes, orvoListed;
+    const qsizetype yearPrefix = folders.orvo.section('/', -1).size() + 1;
     for (const QString& row : fileRows(folders.orvo + "/students.csv", true)) {
         const QStringList f = row.split(',');
-        if (f.value(1).isEmpty())
+        if (f.value(1).isEmpty()) {
             orvoSizes[f.value(2)] = f.value(3).toInt();
-        else
-            ++orvoListed[f.value(2)];
+            continue;
+        }
+        ++orvoListed[f.value(2)];
+        const QString election = unquoted(f.value(4)) + '|' + unquoted(f.value(2)).mid(yearPrefix);
+        if (!reported.contains(election))
+            problems << QStringLiteral("students.csv holds an election the report has not: ") +
+                            election;
     }
     for (auto it = orvoSizes.cbegin(); it != orvoSizes.cend(); ++it)
         if (it.value() != orvoListed.value(it.key()))
