@@ -346,11 +346,12 @@ private slots:
     void abortAtAForcedPlacementOfTheLastGroup()
     {
         QFETCH(int, forced);
-        const QString bench = benchDirectory();
+        const QString bench = BenchDatasets::directory(QStringLiteral(NORVAK_SOURCE_DIR));
         if (bench.isEmpty())
-            QSKIP("The bench datasets are not there (set NORVAK_BENCH_DIR).");
+            QSKIP("The bench datasets are not there.");
         DatabaseFixture db;
-        const int id = loadBenchSql(bench + "/features.sql");
+        const int id = BenchDatasets::load(bench + "/features.sql", QStringLiteral("features"));
+        QVERIFY(id >= 0);
         // Standing time: no run reaches its restart time limit.
         TestClock clock;
         // Groups 5 and 3 h; Abort comes in the second.

@@ -2,13 +2,20 @@
 
 #include <QString>
 
-// The benchmark datasets of the project (small, medium, large, features),
-// each as "<name>.sql" and as a directory "<name>" of Norvak csv files.
+// The benchmark datasets beside the source tree (shared/bench): one
+// "<name>.sql" file of INSERT statements per dataset, with "__ID__" for the
+// dataset id, and a folder "<name>" of the dataset's Norvak csv files.
+namespace BenchDatasets {
 
-// The directory that holds them ($NORVAK_BENCH_DIR, else beside the source
-// tree); empty when they are not there.
-QString benchDirectory();
+// The folder of the datasets for a source tree, or empty text when there is
+// none.
+QString directory(const QString& sourceDir);
 
-// Loads a dataset's SQL form into a new dataset of the default connection and
-// returns its id; -1 when the file cannot be read.
-int loadBenchSql(const QString& path);
+// Creates a dataset with the year name and fills it from the file in one
+// transaction; its id, or -1 (with the reason on standard error).
+int load(const QString& path, const QString& yearName);
+
+// Sets the year name of a dataset.
+void setYearName(int id, const QString& yearName);
+
+} // namespace BenchDatasets
