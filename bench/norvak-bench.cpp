@@ -14,14 +14,14 @@
 //
 // Usage: see usageText below (also printed by --help).
 
-#include "app/AppSettings.h"
-#include "app/Clock.h"
-#include "app/DatabaseConnection.h"
-#include "app/DialogRunner.h"
-#include "app/Progress.h"
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
 #include "import/ImportNorvakDialog.h"
+#include "seams/Clock.h"
+#include "seams/DialogRunner.h"
+#include "seams/Progress.h"
+#include "settings/AppSettings.h"
+#include "settings/DatabaseConnection.h"
 #include "support/BenchDatasets.h"
 #include "support/Capture.h"
 #include "support/RunLog.h"

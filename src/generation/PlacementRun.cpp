@@ -1,11 +1,11 @@
 #include "generation/PlacementRun.h"
 
-#include "app/Clock.h"
-#include "app/Progress.h"
 #include "generation/BestPlacement.h"
 #include "generation/DisplacementSearch.h"
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "seams/Clock.h"
+#include "seams/Progress.h"
 
 #include <QDebug>
 
