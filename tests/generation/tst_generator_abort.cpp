@@ -346,11 +346,11 @@ private slots:
     void abortAtAForcedPlacementOfTheLastGroup()
     {
         QFETCH(int, forced);
-        const QString bench = BenchDatasets::directory(QStringLiteral(NORVAK_SOURCE_DIR));
+        const QString bench = BenchDatasets::directory();
         if (bench.isEmpty())
-            QSKIP("The bench datasets are not there.");
+            QSKIP("The bench datasets are not there (set NORVAK_BENCH_DIR).");
         DatabaseFixture db;
-        const int id = BenchDatasets::load(bench + "/features.sql", QStringLiteral("features"));
+        const int id = BenchDatasets::loadSql(bench + "/features.sql");
         QVERIFY(id >= 0);
         // Standing time: no run reaches its restart time limit.
         TestClock clock;

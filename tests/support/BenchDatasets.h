@@ -1,21 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The benchmark datasets beside the source tree (shared/bench): one
-// "<name>.sql" file of INSERT statements per dataset, with "__ID__" for the
-// dataset id, and a folder "<name>" of the dataset's Norvak csv files.
+// The bench datasets (small, medium, large, features) as the tests load them.
 namespace BenchDatasets {
 
-// The folder of the datasets for a source tree, or empty text when there is
-// none.
-QString directory(const QString& sourceDir);
-
-// Creates a dataset with the year name and fills it from the file in one
-// transaction; its id, or -1 (with the reason on standard error).
-int load(const QString& path, const QString& yearName);
-
-// Sets the year name of a dataset.
-void setYearName(int id, const QString& yearName);
+QStringList names();
+// The folder that holds them, empty when it is not there (NORVAK_BENCH_DIR
+// names another one).
+QString directory();
+// Loads a dataset's SQL form into a new dataset of the default connection;
+// -1 when the file cannot be read.
+int loadSql(const QString& path);
 
 } // namespace BenchDatasets
