@@ -1,5 +1,6 @@
-// Texts holding "%" placeholders through every editor that writes a text,
-// through the real window: each is stored byte for byte.
+// Texts holding "%" placeholders through every cell editor and add row that
+// writes a typed text, through the real window: each is stored byte for
+// byte.
 #include "EditorWindow.h"
 #include "mainwindow/TableColumns.h"
 #include "support/DatasetBuilder.h"
@@ -56,25 +57,37 @@ const QList<TextEditor>& editors()
                    "SELECT hex(suffix) FROM table_1_hours WHERE id = 1"),
         cellEditor("hours export", "hoursTable", HoursColumn::Export,
                    "SELECT hex(export) FROM table_1_hours WHERE id = 1"),
-        addRow("student last name",
+        cellEditor("student last name", "studentsTable", StudentsColumn::LastName,
+                   "SELECT hex(lastName) FROM table_1_students WHERE id = 1"),
+        cellEditor("student first name", "studentsTable", StudentsColumn::FirstName,
+                   "SELECT hex(firstName) FROM table_1_students WHERE id = 1"),
+        cellEditor("student birthday", "studentsTable", StudentsColumn::Birthday,
+                   "SELECT hex(birthday) FROM table_1_students WHERE id = 1"),
+        cellEditor("student sex", "studentsTable", StudentsColumn::Sex,
+                   "SELECT hex(sex) FROM table_1_students WHERE id = 1"),
+        cellEditor("subject name", "subjectsTable", SubjectsColumn::Subject,
+                   "SELECT hex(subject) FROM table_1_subjects WHERE id = 1"),
+        cellEditor("tag name", "tagsTable", TagsColumn::Tag,
+                   "SELECT hex(tag) FROM table_1_tags WHERE id = 1"),
+        addRow("new student's last name",
                {{"firstNameEdit", "Eva"}, {"birthdayEdit", "2009-01-02"}, {"sexEdit", "f"}},
                "lastNameEdit", "addStudentButton",
                "SELECT hex(lastName) FROM table_1_students ORDER BY id DESC LIMIT 1"),
-        addRow("student first name",
+        addRow("new student's first name",
                {{"lastNameEdit", "Lang"}, {"birthdayEdit", "2009-01-02"}, {"sexEdit", "f"}},
                "firstNameEdit", "addStudentButton",
                "SELECT hex(firstName) FROM table_1_students ORDER BY id DESC LIMIT 1"),
-        addRow("student birthday",
+        addRow("new student's birthday",
                {{"lastNameEdit", "Lang"}, {"firstNameEdit", "Eva"}, {"sexEdit", "f"}},
                "birthdayEdit", "addStudentButton",
                "SELECT hex(birthday) FROM table_1_students ORDER BY id DESC LIMIT 1"),
-        addRow("student sex",
+        addRow("new student's sex",
                {{"lastNameEdit", "Lang"}, {"firstNameEdit", "Eva"}, {"birthdayEdit", "2009"}},
                "sexEdit", "addStudentButton",
                "SELECT hex(sex) FROM table_1_students ORDER BY id DESC LIMIT 1"),
-        addRow("subject", {}, "subjectEdit", "addSubjectButton",
+        addRow("new subject", {}, "subjectEdit", "addSubjectButton",
                "SELECT hex(subject) FROM table_1_subjects ORDER BY id DESC LIMIT 1"),
-        addRow("tag", {}, "tagEdit", "addTagButton",
+        addRow("new tag", {}, "tagEdit", "addTagButton",
                "SELECT hex(tag) FROM table_1_tags ORDER BY id DESC LIMIT 1"),
     };
     return list;
@@ -106,7 +119,9 @@ private slots:
             .hours({3})
             .maxCoursesPerLine(3)
             .subject({"Math", 3})
-            .course({"Math", "Math1", "Kant", 3, "R1"});
+            .course({"Math", "Math1", "Kant", 3, "R1"})
+            .student({"Berg", "Ada", "2008-01-01", "m"})
+            .tag("Abi");
         w.open();
         // Every dialog shown is the script's: no failure was reported.
         ScriptedDialogs dialogs;
