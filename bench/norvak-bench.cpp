@@ -67,7 +67,10 @@ const char usageText[] =
     "  --no-refresh     leaves out the refresh of the main window's tables\n"
     "  --no-import      leaves out the import of the csv directory\n"
     "  --help           prints this text\n"
-    "  DATASET          small, medium, large, features (default: all four)\n";
+    "  DATASET          small, medium, large, features (default: all four)\n"
+    "With NORVAK_MYSQL_HOST, NORVAK_MYSQL_PORT, NORVAK_MYSQL_USER, NORVAK_MYSQL_PASSWORD and\n"
+    "NORVAK_MYSQL_DATABASE set (scripts/mariadb-test-server.sh writes them), the import and\n"
+    "the first seed's generation also run on that MariaDB server, side by side with SQLite.\n";
 
 struct Options {
     bool help = false;
