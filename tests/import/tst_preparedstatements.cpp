@@ -62,6 +62,12 @@ QString textError(const QString& text)
     return query.exec(text) ? QString() : query.lastError().text();
 }
 
+// Only SQLite binds shapes; on another back end every text runs as it
+// stands, as the import tests of that back end show.
+#define SKIP_UNLESS_SQLITE()                                                                       \
+    if (QSqlDatabase::database().driverName() != QLatin1String("QSQLITE"))                         \
+    QSKIP("Statements are bound on SQLite only.")
+
 } // namespace
 
 class PreparedStatementsTest : public QObject {
@@ -204,6 +210,7 @@ private slots:
     {
         QFETCH(QStringList, statements);
         DatabaseFixture db;
+        SKIP_UNLESS_SQLITE();
         DatabaseFixture::exec("CREATE TABLE asTexts " + probeColumns);
         DatabaseFixture::exec("CREATE TABLE bound " + probeColumns);
         PreparedStatements runner;
@@ -241,6 +248,7 @@ private slots:
         QList<QStringList> wantRows;
         {
             DatabaseFixture db;
+            SKIP_UNLESS_SQLITE();
             DatabaseFixture::exec("CREATE TABLE probe " + probeColumns);
             DatabaseFixture::exec(first.arg("probe"));
             wantError = textError(failing.arg("probe"));
@@ -274,6 +282,7 @@ private slots:
             QSKIP("The bench datasets are not there (set NORVAK_BENCH_DIR).");
         const QString directory = bench + "/" + name;
         DatabaseFixture db;
+        SKIP_UNLESS_SQLITE();
         {
             ScriptedDialogs dialogs;
             ImportNorvakDialog dialog;
