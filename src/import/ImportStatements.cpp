@@ -1,0 +1,83 @@
+#include "import/ImportStatements.h"
+
+#include "store/DatasetTables.h"
+#include "store/RecordEdit.h"
+
+namespace ImportStatements {
+
+const QString studentColumns = QStringLiteral("lastName, firstName, birthday, sex");
+const QString subjectColumns = QStringLiteral("subject, hours, maxPerLine, allocateTwoLines, "
+                                              "forceDesires, minStudents, maxStudents, maxLower, "
+                                              "maxHigher");
+const QString courseColumns = QStringLiteral("subject, course, teacher, hours, room, tag, "
+                                             "minStudents, maxStudents, minStudentsInternal, "
+                                             "maxStudentsInternal, sameStartingTime, fixedLine, "
+                                             "fixedLine2");
+
+QString insert(const QString& table, const QString& columns, const QStringList& values)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3); ")
+        .arg(table, columns, values.join(QStringLiteral(", ")));
+}
+
+QString insertWithId(const QString& table, int id, const QString& columns,
+                     const QStringList& values)
+{
+    return insert(table, QStringLiteral("id, ") + columns,
+                  QStringList{QString::number(id)} + values);
+}
+
+QString newSubject(int datasetId, const QString& subject, int hours)
+{
+    return insert(DatasetTables::tableName(datasetId, QStringLiteral("subjects")), subjectColumns,
+                  {sqlText(subject), QString::number(hours), QStringLiteral("0"),
+                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1"),
+                   QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1")});
+}
+
+QStringList courseValues(const QString& subject, const QString& course, const QString& teacher,
+                         int hours, const QString& room, const QString& tag)
+{
+    const QString open = QStringLiteral("-1");
+    const QString none = QStringLiteral("0");
+    return {sqlText(subject),
+            sqlText(course),
+            sqlText(teacher),
+            QString::number(hours),
+            sqlText(room),
+            sqlText(tag),
+            open,
+            open,
+            open,
+            open,
+            open,
+            none,
+            none};
+}
+
+QStringList defaultHoursRows(int datasetId, const QSet<QString>& hoursTexts)
+{
+    const QString table = DatasetTables::tableName(datasetId, QStringLiteral("hours"));
+    const QString columns =
+        QStringLiteral("hours, placeInto, maxLines, maxSubjectConflicts, maxCourseConflicts, "
+                       "minStudents, maxStudents, maxLower, maxHigher, prefix, suffix, export, "
+                       "export2");
+    QStringList rows;
+    if (hoursTexts.contains(QStringLiteral("5")))
+        rows << insert(
+            table, columns,
+            {QStringLiteral("5, 5, 3, 0, 999, 10, 35, 15, 15, '', '-LK', '2+2+1', '5'")});
+    if (hoursTexts.contains(QStringLiteral("3")))
+        rows << insert(table, columns,
+                       {QStringLiteral("3, 3, 15, 0, 999, 10, 35, 15, 15, '', '-GK', '2+1', '3'")});
+    return rows;
+}
+
+QString datasetNames(int datasetId, const QString& yearName, const QString& comment)
+{
+    return QStringLiteral("UPDATE indexTableOfContent SET yearName = %1, comment = %2 WHERE id "
+                          "=%3; ")
+        .arg(sqlText(yearName), sqlText(comment), QString::number(datasetId));
+}
+
+} // namespace ImportStatements

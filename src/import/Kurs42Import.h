@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// Turns the text files of one blocking exported by Kurs42 into the
+// statements that fill one new dataset. The files are read in a fixed
+// order, and each later file finds students, courses and hours through what
+// the earlier ones left in the working state. It touches no database.
+class Kurs42Import {
+public:
+    explicit Kurs42Import(int datasetId) : m_datasetId(datasetId) {}
+
+    // Reads the six files of the directory in their order (the block plan
+    // twice).
+    void readDirectory(const QString& directory);
+
+    void readStudents(const QString& directory);
+    void readCourses(const QString& directory);
+    // The elections, then the usual hours rows.
+    void readElections(const QString& directory);
+    void readDesiredCourses(const QString& directory);
+    void findAdvancedCourses(const QString& directory);
+    void readFixedLines(const QString& directory);
+    void readYearName(const QString& directory);
+
+    QString log;
+    QStringList statements;
+
+private:
+    // Last name, first name and birthday, kept apart.
+    using StudentKey = QStringList;
+    // Course kind and subject.
+    using KindKey = QPair<QString, QString>;
+
+    QString table(const char* suffix) const;
+    // A field whose length is checked: a text beyond maxTextLength is
+    // reported and kept whole.
+    QString text(const QStringList& fields, int index);
+    // True when the subject at these hours is new (its statement is added).
+    bool addSubject(const QString& subject, int hours);
+    // The hours of a course line; 0 when the line is refused.
+    int courseHours(const QString& text, int lineNumber);
+    void checkCourseKind(const QString& kind, const QString& subject, int hours);
+    int electionHours(const QString& kind, const QString& subject);
+    void fixCourse(const QString& course, int fixedLine);
+
+    int m_datasetId;
+    QSet<StudentKey> m_studentKeys;
+    QSet<QString> m_subjectHoursKeys;
+    QSet<QString> m_hoursValues;
+    QHash<KindKey, int> m_kindSubjectHours;
+    QHash<QString, QString> m_courseSubject;
+    QHash<QString, int> m_courseHours;
+    QSet<QString> m_fixedCourses;
+    bool m_lkFound = false;
+};
