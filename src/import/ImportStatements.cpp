@@ -9,10 +9,15 @@ const QString studentColumns = QStringLiteral("lastName, firstName, birthday, se
 const QString subjectColumns = QStringLiteral("subject, hours, maxPerLine, allocateTwoLines, "
                                               "forceDesires, minStudents, maxStudents, maxLower, "
                                               "maxHigher");
-const QString courseColumns = QStringLiteral("subject, course, teacher, hours, room, tag, "
-                                             "minStudents, maxStudents, minStudentsInternal, "
-                                             "maxStudentsInternal, sameStartingTime, fixedLine, "
-                                             "fixedLine2");
+const QString courseColumns =
+    QStringLiteral("subject, course, teacher, hours, room, tag, minStudents, maxStudents, "
+                   "minStudentsInternal, maxStudentsInternal, sameStartingTime, fixedLine, "
+                   "fixedLine2");
+
+QString number(int value)
+{
+    return QString::number(value);
+}
 
 QString insert(const QString& table, const QString& columns, const QStringList& values)
 {
@@ -23,36 +28,21 @@ QString insert(const QString& table, const QString& columns, const QStringList& 
 QString insertWithId(const QString& table, int id, const QString& columns,
                      const QStringList& values)
 {
-    return insert(table, QStringLiteral("id, ") + columns,
-                  QStringList{QString::number(id)} + values);
+    return insert(table, QStringLiteral("id, ") + columns, QStringList{number(id)} + values);
 }
 
-QString newSubject(int datasetId, const QString& subject, int hours)
+QStringList newSubject(const QString& subject, int hours)
 {
-    return insert(DatasetTables::tableName(datasetId, QStringLiteral("subjects")), subjectColumns,
-                  {sqlText(subject), QString::number(hours), QStringLiteral("0"),
-                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1"),
-                   QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1")});
+    return {sqlText(subject), number(hours), number(0),  number(0), number(0),
+            number(-1),       number(-1),    number(-1), number(-1)};
 }
 
-QStringList courseValues(const QString& subject, const QString& course, const QString& teacher,
-                         int hours, const QString& room, const QString& tag)
+QStringList newCourse(const QString& subject, const QString& course, const QString& teacher,
+                      int hours, const QString& room, const QString& tag)
 {
-    const QString open = QStringLiteral("-1");
-    const QString none = QStringLiteral("0");
-    return {sqlText(subject),
-            sqlText(course),
-            sqlText(teacher),
-            QString::number(hours),
-            sqlText(room),
-            sqlText(tag),
-            open,
-            open,
-            open,
-            open,
-            open,
-            none,
-            none};
+    return {sqlText(subject), sqlText(course), sqlText(teacher), number(hours), sqlText(room),
+            sqlText(tag),     number(-1),      number(-1),       number(-1),    number(-1),
+            number(-1),       number(0),       number(0)};
 }
 
 QStringList defaultHoursRows(int datasetId, const QSet<QString>& hoursTexts)
@@ -73,11 +63,11 @@ QStringList defaultHoursRows(int datasetId, const QSet<QString>& hoursTexts)
     return rows;
 }
 
-QString datasetNames(int datasetId, const QString& yearName, const QString& comment)
+QString yearName(int datasetId, const QString& yearName, const QString& comment)
 {
     return QStringLiteral("UPDATE indexTableOfContent SET yearName = %1, comment = %2 WHERE id "
                           "=%3; ")
-        .arg(sqlText(yearName), sqlText(comment), QString::number(datasetId));
+        .arg(sqlText(yearName), sqlText(comment), number(datasetId));
 }
 
 } // namespace ImportStatements

@@ -1,26 +1,23 @@
 #include "import/Kurs42Import.h"
 
 #include "import/CsvDataLine.h"
-#include "import/ForeignFileReader.h"
 #include "import/ImportStatements.h"
 #include "import/Kurs42Kinds.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
-#include <QCoreApplication>
-#include <utility>
+#include <limits>
 
 namespace {
 
+constexpr const char* context = "ImportKurs42Dialog";
+
 QString k42Tr(const char* text)
 {
-    return QCoreApplication::translate("ImportKurs42Dialog", text);
+    return importText(context, text);
 }
 
-void logLine(QString& log, const QString& text)
-{
-    log += text + QLatin1Char('\n');
-}
+const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Name %1 is too large.");
 
 // A whole decimal int, as the files write ids, hours and lines.
 bool parseInt(const QString& text, int& value)
@@ -37,13 +34,41 @@ template <typename T> bool addNew(QSet<T>& seen, const T& value)
     return seen.size() != before;
 }
 
-QString joined(const QStringList& key)
-{
-    return key.join(QLatin1Char('_'));
-}
-
 const QStringList semicolonCommaBar{QStringLiteral(";"), QStringLiteral(","), QStringLiteral("|")};
 const QStringList semicolonComma{QStringLiteral(";"), QStringLiteral(",")};
+
+// One Kurs42 file: a header line, the separator found per line in the raw
+// line. A line with fewer fields than the reader reads is skipped, with the
+// short-line message when expected names the expected count, silently
+// otherwise; the message shares the file's once-only flag with the
+// field-count warning.
+CsvFileRules kurs42File(const QString& directory, const char* fileName,
+                        const QStringList& separators, int threshold, int minimumFields,
+                        const char* expected, const std::function<bool(qsizetype)>& countExpected,
+                        const char* fieldCountWarning)
+{
+    CsvFileRules rules;
+    rules.shownName = QString::fromLatin1(fileName);
+    rules.path = directory + QLatin1Char('/') + rules.shownName;
+    rules.context = context;
+    rules.separators = separators;
+    rules.threshold = threshold;
+    rules.minimumFields = minimumFields;
+    if (expected)
+        rules.shortLineMessage = CsvFileRules::onlyFound(context, QString::fromLatin1(expected));
+    rules.shortLineWarnedOnce = true;
+    rules.expectedFields = countExpected;
+    rules.fieldCountWarning = fieldCountWarning;
+    return rules;
+}
+
+CsvFileRules blockPlan(const QString& directory, const std::function<bool(qsizetype)>& expected)
+{
+    // Pass 2 reads up to the flag (field 2), pass 1 only the course name.
+    return kurs42File(
+        directory, "Blockplan.txt", semicolonCommaBar, 2, expected ? 3 : 2, nullptr, expected,
+        QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 3 fields in line %2."));
+}
 
 } // namespace
 
@@ -52,12 +77,30 @@ QString Kurs42Import::table(const char* suffix) const
     return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
 }
 
-QString Kurs42Import::text(const QStringList& fields, int index)
+bool Kurs42Import::isRead(CsvFileReader::Result result)
 {
-    const QString value = fields.at(index);
-    if (value.size() > maxTextLength)
-        logLine(log, k42Tr("Name %1 is too large.").arg(value));
-    return value;
+    m_refused = result == CsvFileReader::Result::NotUtf8;
+    return result == CsvFileReader::Result::Read;
+}
+
+bool Kurs42Import::readFile(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine)
+{
+    return !m_refused && isRead(CsvFileReader::read(rules, log, handleLine));
+}
+
+bool Kurs42Import::readLines(const CsvFileRules& rules,
+                             const CsvFileReader::TextHandler& handleLine)
+{
+    return !m_refused && isRead(CsvFileReader::readLines(rules, log, handleLine));
+}
+
+QString Kurs42Import::insert(const CsvDataLine& line, const char* suffix, const QString& columns,
+                             const QStringList& values) const
+{
+    int id = 0;
+    return parseInt(line.field(0), id)
+               ? ImportStatements::insertWithId(table(suffix), id, columns, values)
+               : ImportStatements::insert(table(suffix), columns, values);
 }
 
 void Kurs42Import::readDirectory(const QString& directory)
@@ -73,56 +116,28 @@ void Kurs42Import::readDirectory(const QString& directory)
 
 void Kurs42Import::readStudents(const QString& directory)
 {
-    // Up to the birthday (field 8) or the line is skipped, without a message.
-    const ForeignFileRules rules{
-        "ImportKurs42Dialog",
-        QStringLiteral("Schueler.txt"),
-        semicolonCommaBar,
-        14,
-        9,
-        nullptr,
-        [](int count) { return count == 15; },
-        QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 15 fields in line %2.")};
-    if (!ForeignFileReader::read(directory, rules, log, [&](const QStringList& fields, int) {
-            const QString lastName = text(fields, 5);
-            const QString firstName = text(fields, 6);
-            const QString birthday = text(fields, 8);
-            const QString sex = text(fields, 2);
+    // Up to the birthday (field 8), else the line is skipped, without a message.
+    const CsvFileRules rules = kurs42File(
+        directory, "Schueler.txt", semicolonCommaBar, 14, 9, nullptr, CsvFileRules::exactly(15),
+        QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 15 fields in line %2."));
+    if (!readFile(rules, [&](CsvDataLine& line) {
+            const QString lastName = line.text(5, nameTooLarge);
+            const QString firstName = line.text(6, nameTooLarge);
+            const QString birthday = line.text(8, nameTooLarge);
+            const QString sex = line.text(2, nameTooLarge);
             const StudentKey key{lastName, firstName, birthday};
             if (!addNew(m_studentKeys, key)) {
-                logLine(log,
-                        k42Tr("Student %1 is two times in the file. Duplicate will be skipped.")
-                            .arg(joined(key)));
+                line.message(
+                    k42Tr("Student %1 is two times in the file. Duplicate will be skipped.")
+                        .arg(key.join(QLatin1Char('_'))));
                 return;
             }
-            const QStringList values{sqlText(lastName), sqlText(firstName), sqlText(birthday),
-                                     sqlText(sex)};
-            int id = 0;
-            statements << (parseInt(fields.at(0), id)
-                               ? ImportStatements::insertWithId(table("students"), id,
-                                                                ImportStatements::studentColumns,
-                                                                values)
-                               : ImportStatements::insert(
-                                     table("students"), ImportStatements::studentColumns, values));
+            statements << insert(
+                line, "students", ImportStatements::studentColumns,
+                {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(sex)});
         }))
         return;
-    logLine(log, k42Tr("%2 students added.").arg(m_studentKeys.size()) + "\n");
-}
-
-int Kurs42Import::courseHours(const QString& value, int lineNumber)
-{
-    int hours = 0;
-    if (!parseInt(value, hours) || hours < 1) {
-        logLine(log, k42Tr("%1 is not a valid hour value. It is changed to value 1.").arg(value));
-        return 1;
-    }
-    if (hours > maxHours) {
-        logLine(log, k42Tr("Hours %1 in line %2 of file '%3' are more than %4. Line skipped.")
-                         .arg(QString::number(hours), QString::number(lineNumber),
-                              QStringLiteral("Kurse.txt"), QString::number(maxHours)));
-        return 0;
-    }
-    return hours;
+    appendLogLine(log, k42Tr("%2 students added.").arg(m_studentKeys.size()) + QLatin1Char('\n'));
 }
 
 void Kurs42Import::checkCourseKind(const QString& kind, const QString& subject, int hours)
@@ -131,70 +146,62 @@ void Kurs42Import::checkCourseKind(const QString& kind, const QString& subject, 
     const auto known = m_kindSubjectHours.constFind(key);
     if (known != m_kindSubjectHours.constEnd()) {
         if (*known != hours)
-            logLine(log,
-                    k42Tr("Courses with %1 %2 have different number of hours.").arg(subject, kind));
+            appendLogLine(
+                log,
+                k42Tr("Courses with %1 %2 have different number of hours.").arg(subject, kind));
         return;
     }
+    // Judged once, on the first course of the kind and subject.
     m_kindSubjectHours.insert(key, hours);
     if (Kurs42Kinds::hoursImplausible(kind, hours))
-        logLine(log, k42Tr("%1 %2 has %3 hours.").arg(subject, kind, QString::number(hours)));
+        appendLogLine(log, k42Tr("%1 %2 has %3 hours.").arg(subject, kind, QString::number(hours)));
 }
 
 bool Kurs42Import::addSubject(const QString& subject, int hours)
 {
     if (!addNew(m_subjectHoursKeys, QString::number(hours) + QLatin1Char('_') + subject))
         return false;
-    statements << ImportStatements::newSubject(m_datasetId, subject, hours);
+    statements << ImportStatements::insert(table("subjects"), ImportStatements::subjectColumns,
+                                           ImportStatements::newSubject(subject, hours));
     return true;
 }
 
 void Kurs42Import::readCourses(const QString& directory)
 {
     // Up to the course kind (field 6), else the short-line message.
-    const ForeignFileRules rules{
-        "ImportKurs42Dialog",
-        QStringLiteral("Kurse.txt"),
-        semicolonComma,
-        5,
-        7,
-        "7 or 8",
-        [](int count) { return count <= 8; },
+    const CsvFileRules rules = kurs42File(
+        directory, "Kurse.txt", semicolonComma, 5, 7, "7 or 8",
+        [](qsizetype count) { return count <= 8; },
         QT_TRANSLATE_NOOP("ImportKurs42Dialog",
-                          "%1 fields found. Expected 7 or 8 fields in line %2.")};
+                          "%1 fields found. Expected 7 or 8 fields in line %2."));
+    const auto noneWhenDashes = [](const QString& text) {
+        return text == QLatin1String("--") ? QString() : text;
+    };
+    const QString invalidHours = k42Tr("%1 is not a valid hour value. It is changed to value 1.");
     int courses = 0;
-    if (!ForeignFileReader::read(
-            directory, rules, log, [&](const QStringList& fields, int lineNumber) {
-                const QString subject = text(fields, 1);
-                const QString course = text(fields, 2);
-                const QString teacherField = text(fields, 3);
-                const QString teacher =
-                    teacherField == QLatin1String("--") ? QString() : teacherField;
-                const int hours = courseHours(fields.at(4), lineNumber);
-                if (hours == 0)
-                    return;
-                m_hoursValues.insert(QString::number(hours));
-                const QString roomField = text(fields, 5);
-                const QString room = roomField == QLatin1String("--") ? QString() : roomField;
-                const QString kind = text(fields, 6);
-                checkCourseKind(kind, subject, hours);
-                addSubject(subject, hours);
-                const QStringList values =
-                    ImportStatements::courseValues(subject, course, teacher, hours, room, kind);
-                int id = 0;
-                statements << (parseInt(fields.at(0), id)
-                                   ? ImportStatements::insertWithId(table("courses"), id,
-                                                                    ImportStatements::courseColumns,
-                                                                    values)
-                                   : ImportStatements::insert(table("courses"),
-                                                              ImportStatements::courseColumns,
-                                                              values));
-                m_courseSubject.insert(course, subject);
-                m_courseHours.insert(course, hours);
-                ++courses;
-            }))
+    if (!readFile(rules, [&](CsvDataLine& line) {
+            const QString subject = line.text(1, nameTooLarge);
+            const QString course = line.text(2, nameTooLarge);
+            const QString teacher = noneWhenDashes(line.text(3, nameTooLarge));
+            const int hours = line.hoursOrOne(4, rules.shownName, invalidHours, invalidHours);
+            if (hours == 0)
+                return;
+            m_hoursValues.insert(QString::number(hours));
+            const QString room = noneWhenDashes(line.text(5, nameTooLarge));
+            const QString kind = line.text(6, nameTooLarge);
+            checkCourseKind(kind, subject, hours);
+            addSubject(subject, hours);
+            statements << insert(
+                line, "courses", ImportStatements::courseColumns,
+                ImportStatements::newCourse(subject, course, teacher, hours, room, kind));
+            m_courseSubject.insert(course, subject);
+            m_courseHours.insert(course, hours);
+            ++courses;
+        }))
         return;
-    logLine(log, k42Tr("%2 courses added.").arg(courses));
-    logLine(log, k42Tr("%2 subjects (by hours) added.").arg(m_subjectHoursKeys.size()) + "\n");
+    appendLogLine(log, k42Tr("%2 courses added.").arg(courses));
+    appendLogLine(log, k42Tr("%2 subjects (by hours) added.").arg(m_subjectHoursKeys.size()) +
+                           QLatin1Char('\n'));
 }
 
 int Kurs42Import::electionHours(const QString& kind, const QString& subject)
@@ -206,38 +213,33 @@ int Kurs42Import::electionHours(const QString& kind, const QString& subject)
         return *known;
     // Stored, so that the message comes once for every kind and subject.
     m_kindSubjectHours.insert(key, group.defaultHours);
-    logLine(log, k42Tr("Missing 'Kursart'=%1.").arg(group.courseKind) + " " +
-                     (group.defaultHours == 5 ? k42Tr("Hours are set to 5.")
-                                              : k42Tr("Hours are set to 3.")));
+    appendLogLine(log, k42Tr("Missing 'Kursart'=%1.").arg(group.courseKind) + QLatin1Char(' ') +
+                           (group.defaultHours == 5 ? k42Tr("Hours are set to 5.")
+                                                    : k42Tr("Hours are set to 3.")));
     return group.defaultHours;
 }
 
 void Kurs42Import::readElections(const QString& directory)
 {
-    const ForeignFileRules rules{
-        "ImportKurs42Dialog",
-        QStringLiteral("Fachwahlen.txt"),
-        semicolonComma,
-        5,
-        6,
-        "10",
-        [](int count) { return count == 9 || count == 10; },
-        QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 10 fields in line %2.")};
+    const CsvFileRules rules = kurs42File(
+        directory, "Fachwahlen.txt", semicolonComma, 5, 6, "10",
+        [](qsizetype count) { return count == 9 || count == 10; },
+        QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 10 fields in line %2."));
     int newStudents = 0;
     int newSubjects = 0;
     int electives = 0;
-    if (!ForeignFileReader::read(directory, rules, log, [&](const QStringList& fields, int) {
-            const QString lastName = text(fields, 0);
-            const QString firstName = text(fields, 1);
-            const QString birthday = text(fields, 2);
+    if (!readFile(rules, [&](CsvDataLine& line) {
+            const QString lastName = line.text(0, nameTooLarge);
+            const QString firstName = line.text(1, nameTooLarge);
+            const QString birthday = line.text(2, nameTooLarge);
             if (addNew(m_studentKeys, StudentKey{lastName, firstName, birthday})) {
                 statements << ImportStatements::insert(
                     table("students"), ImportStatements::studentColumns,
                     {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(QString())});
                 ++newStudents;
             }
-            const QString subject = text(fields, 4);
-            const QString kind = text(fields, 5);
+            const QString subject = line.text(4, nameTooLarge);
+            const QString kind = line.text(5, nameTooLarge);
             const int hours = electionHours(kind, subject);
             m_hoursValues.insert(QString::number(hours));
             if (addSubject(subject, hours))
@@ -246,135 +248,110 @@ void Kurs42Import::readElections(const QString& directory)
                 table("elections"),
                 QStringLiteral("lastName, firstName, birthday, subject, hours, tag,  desire"),
                 {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(subject),
-                 QString::number(hours), sqlText(kind), sqlText(QString())});
+                 ImportStatements::number(hours), sqlText(kind), sqlText(QString())});
             ++electives;
         }))
         return;
     if (newStudents > 0)
-        logLine(log, k42Tr("%2 students added.").arg(newStudents));
+        appendLogLine(log, k42Tr("%2 students added.").arg(newStudents));
     if (newSubjects > 0)
-        logLine(log, k42Tr("%2 subjects (by hours) added.").arg(newSubjects));
-    logLine(log, k42Tr("%2 Electives added.").arg(electives));
-    logLine(log, k42Tr("%2 hours added.").arg(m_hoursValues.size()) + "\n");
+        appendLogLine(log, k42Tr("%2 subjects (by hours) added.").arg(newSubjects));
+    appendLogLine(log, k42Tr("%2 Electives added.").arg(electives));
+    appendLogLine(log, k42Tr("%2 hours added.").arg(m_hoursValues.size()) + QLatin1Char('\n'));
     statements << ImportStatements::defaultHoursRows(m_datasetId, m_hoursValues);
 }
 
 void Kurs42Import::readDesiredCourses(const QString& directory)
 {
-    const ForeignFileRules rules{
-        "ImportKurs42Dialog",
-        QStringLiteral("Kursbelegung.txt"),
-        semicolonComma,
-        4,
-        5,
-        "5",
-        [](int count) { return count == 5; },
-        QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 5 fields in line %2.")};
+    const CsvFileRules rules = kurs42File(
+        directory, "Kursbelegung.txt", semicolonComma, 4, 5, "5", CsvFileRules::exactly(5),
+        QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 5 fields in line %2."));
     int desires = 0;
-    if (!ForeignFileReader::read(directory, rules, log, [&](const QStringList& fields, int) {
-            const QString lastName = text(fields, 0);
-            const QString firstName = text(fields, 1);
-            const QString birthday = text(fields, 2);
+    if (!readFile(rules, [&](CsvDataLine& line) {
+            const QString lastName = line.text(0, nameTooLarge);
+            const QString firstName = line.text(1, nameTooLarge);
+            const QString birthday = line.text(2, nameTooLarge);
             if (!m_studentKeys.contains(StudentKey{lastName, firstName, birthday})) {
-                logLine(log, k42Tr("Unknown student found: %1")
+                line.message(k42Tr("Unknown student found: %1")
                                  .arg(QStringList{lastName, firstName, birthday}.join(", ")));
-                logLine(log, k42Tr("His desired course will be skiped."));
+                line.message(k42Tr("His desired course will be skiped."));
                 return;
             }
-            const QString course = text(fields, 4);
+            const QString course = line.text(4, nameTooLarge);
             if (!m_courseSubject.contains(course)) {
-                logLine(log, k42Tr("Unknown course found: %1").arg(course));
-                logLine(log, k42Tr("This desired course will be skiped."));
+                line.message(k42Tr("Unknown course found: %1").arg(course));
+                line.message(k42Tr("This desired course will be skiped."));
                 return;
             }
-            statements << QStringLiteral("UPDATE %1 SET desire = %2 WHERE (lastName = %3 AND "
-                                         "firstname = %4 AND birthday = %5 AND hours = %6 AND "
-                                         "subject = %7); ")
-                              .arg(table("elections"), sqlText(course), sqlText(lastName),
-                                   sqlText(firstName), sqlText(birthday),
-                                   QString::number(m_courseHours.value(course)),
-                                   sqlText(m_courseSubject.value(course)));
+            statements << updateWhere(
+                table("elections"), QStringLiteral(" SET desire = ") + sqlText(course),
+                QStringLiteral("(lastName = %1 AND firstname = %2 AND birthday = %3 AND hours = "
+                               "%4 AND subject = %5)")
+                    .arg(sqlText(lastName), sqlText(firstName), sqlText(birthday),
+                         ImportStatements::number(m_courseHours.value(course)),
+                         sqlText(m_courseSubject.value(course))));
             ++desires;
         }))
         return;
     if (desires > 0)
-        logLine(log, k42Tr("%2 desired courses added.").arg(desires) + "\n");
+        appendLogLine(log, k42Tr("%2 desired courses added.").arg(desires) + QLatin1Char('\n'));
 }
 
 void Kurs42Import::findAdvancedCourses(const QString& directory)
 {
-    const ForeignFileRules rules{"ImportKurs42Dialog",
-                                 QStringLiteral("Blockplan.txt"),
-                                 semicolonCommaBar,
-                                 2,
-                                 2,
-                                 nullptr,
-                                 {},
-                                 ""};
-    ForeignFileReader::read(directory, rules, log, [&](const QStringList& fields, int) {
-        if (Kurs42Kinds::isLkCourse(fields.at(1)))
+    readFile(blockPlan(directory, {}), [&](CsvDataLine& line) {
+        if (Kurs42Kinds::isLkCourse(line.field(1)))
             m_lkFound = true;
     });
-    logLine(log, m_lkFound ? k42Tr("Found LK.") : k42Tr("No LK found."));
+    if (!m_refused)
+        appendLogLine(log, m_lkFound ? k42Tr("Found LK.") : k42Tr("No LK found."));
 }
 
-void Kurs42Import::fixCourse(const QString& course, int fixedLine)
+bool Kurs42Import::fixCourse(CsvDataLine& line)
 {
+    const QString course = line.field(1);
+    int kurs42Line = 0;
+    const qint64 fixedLine = parseInt(line.field(0), kurs42Line)
+                                 ? qint64(kurs42Line) + Kurs42Kinds::lineOffset(m_lkFound, course)
+                                 : 0;
+    // Line 0 stands for no fixed line, and no line is below it.
+    if (fixedLine < 1 || fixedLine > std::numeric_limits<int>::max()) {
+        line.message(k42Tr("Fixing course %1 skipped, because of an unknown line.").arg(course));
+        return false;
+    }
+    const QString courseIs = QStringLiteral("course = ") + sqlText(course);
     if (m_fixedCourses.contains(course)) {
         statements << updateWhere(table("subjects"), setNumber("allocateTwoLines", 1),
                                   QStringLiteral("subject = ") +
                                       sqlText(m_courseSubject.value(course)));
-        statements << updateWhere(table("courses"), setNumber("fixedLine2", fixedLine),
-                                  QStringLiteral("course = ") + sqlText(course));
+        statements << updateWhere(table("courses"), setNumber("fixedLine2", int(fixedLine)),
+                                  courseIs);
     } else {
-        statements << updateWhere(table("courses"), setNumber("fixedLine", fixedLine),
-                                  QStringLiteral("course = ") + sqlText(course));
+        statements << updateWhere(table("courses"), setNumber("fixedLine", int(fixedLine)),
+                                  courseIs);
     }
     m_fixedCourses.insert(course);
+    return true;
 }
 
 void Kurs42Import::readFixedLines(const QString& directory)
 {
-    // Up to the flag (field 2), else the line is skipped, without a message.
-    const ForeignFileRules rules{
-        "ImportKurs42Dialog",
-        QStringLiteral("Blockplan.txt"),
-        semicolonCommaBar,
-        2,
-        3,
-        nullptr,
-        [](int count) { return count == 3; },
-        QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 3 fields in line %2.")};
     int notFixed = 0;
     int fixed = 0;
-    if (!ForeignFileReader::read(directory, rules, log, [&](const QStringList& fields, int) {
-            const QString course = fields.at(1);
+    if (!readFile(blockPlan(directory, CsvFileRules::exactly(3)), [&](CsvDataLine& line) {
+            const QString course = line.field(1);
             if (!m_courseSubject.contains(course)) {
-                logLine(log, k42Tr("Unknown course found: %1").arg(course));
-                logLine(log, k42Tr("This desired course will be skiped."));
-                return;
-            }
-            if (fields.at(2) != QLatin1String("1")) {
+                line.message(k42Tr("Unknown course found: %1").arg(course));
+                line.message(k42Tr("This desired course will be skiped."));
+            } else if (line.field(2) != QLatin1String("1")) {
                 ++notFixed;
-                return;
+            } else if (fixCourse(line)) {
+                ++fixed;
             }
-            int kurs42Line = 0;
-            const qint64 fixedLine =
-                parseInt(fields.at(0), kurs42Line)
-                    ? qint64(kurs42Line) + Kurs42Kinds::lineOffset(m_lkFound, course)
-                    : 0;
-            // Line 0 would mean no fixed line at all, and a negative one none either.
-            if (fixedLine < 1 || fixedLine > std::numeric_limits<int>::max()) {
-                logLine(log,
-                        k42Tr("Fixing course %1 skipped, because of an unknown line.").arg(course));
-                return;
-            }
-            fixCourse(course, int(fixedLine));
-            ++fixed;
         }))
         return;
-    logLine(log, k42Tr("%1 courses didn't got a fixed line.").arg(notFixed));
-    logLine(log, k42Tr("%1 courses got a fixed line.").arg(fixed) + "\n");
+    appendLogLine(log, k42Tr("%1 courses didn't got a fixed line.").arg(notFixed));
+    appendLogLine(log, k42Tr("%1 courses got a fixed line.").arg(fixed) + QLatin1Char('\n'));
 }
 
 void Kurs42Import::readYearName(const QString& directory)
@@ -383,28 +360,25 @@ void Kurs42Import::readYearName(const QString& directory)
                                   QStringLiteral("Abschnitt="), QStringLiteral("Bezeichnung=")};
     QString yearName;
     QString comment;
-    bool header = true;
-    if (!ForeignFileReader::readRaw(directory, "ImportKurs42Dialog", QStringLiteral("Blockung.txt"),
-                                    log, [&](const QString& line) {
-                                        if (std::exchange(header, false))
-                                            return;
-                                        for (int k = 0; k < keys.size(); ++k) {
-                                            if (!line.startsWith(keys.at(k)))
-                                                continue;
-                                            const QString rest = line.mid(keys.at(k).size());
-                                            if (k == 0)
-                                                yearName = rest;
-                                            else
-                                                comment +=
-                                                    k == 3 ? rest : rest + QStringLiteral(" - ");
-                                            break;
-                                        }
-                                    }))
+    if (!readLines(kurs42File(directory, "Blockung.txt", {}, 0, 0, nullptr, {}, ""),
+                   [&](const QString& line, int) {
+                       for (int k = 0; k < keys.size(); ++k) {
+                           if (!line.startsWith(keys.at(k)))
+                               continue;
+                           const QString rest = line.mid(keys.at(k).size());
+                           if (k == 0)
+                               yearName = rest;
+                           else
+                               comment += k == 3 ? rest : rest + QStringLiteral(" - ");
+                           break;
+                       }
+                   }))
         return;
     if (yearName.size() > maxTextLength)
-        logLine(log, k42Tr("Year name %1 is too large.").arg(yearName));
+        appendLogLine(log, k42Tr("Year name %1 is too large.").arg(yearName));
     if (comment.size() > maxTextLength)
-        logLine(log, k42Tr("Comment %1 is too large.").arg(comment));
-    statements << ImportStatements::datasetNames(m_datasetId, yearName, comment);
-    logLine(log, k42Tr("Year name %1 and comment %2 added.").arg(yearName, comment) + "\n");
+        appendLogLine(log, k42Tr("Comment %1 is too large.").arg(comment));
+    statements << ImportStatements::yearName(m_datasetId, yearName, comment);
+    appendLogLine(log, k42Tr("Year name %1 and comment %2 added.").arg(yearName, comment) +
+                           QLatin1Char('\n'));
 }

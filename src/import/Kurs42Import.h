@@ -1,10 +1,14 @@
 #pragma once
 
+#include "import/CsvFileReader.h"
+
 #include <QHash>
 #include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+class CsvDataLine;
 
 // Turns the text files of one blocking exported by Kurs42 into the
 // statements that fill one new dataset. The files are read in a fixed
@@ -27,28 +31,36 @@ public:
     void readFixedLines(const QString& directory);
     void readYearName(const QString& directory);
 
+    // A file was not UTF-8: nothing of the directory may be imported.
+    bool refused() const { return m_refused; }
+
     QString log;
     QStringList statements;
 
 private:
     // Last name, first name and birthday, kept apart.
     using StudentKey = QStringList;
-    // Course kind and subject.
+    // Course kind and subject, kept apart.
     using KindKey = QPair<QString, QString>;
 
     QString table(const char* suffix) const;
-    // A field whose length is checked: a text beyond maxTextLength is
-    // reported and kept whole.
-    QString text(const QStringList& fields, int index);
+    // False when the file was not read; a file that is not UTF-8 also
+    // refuses the import, and no later file is read.
+    bool readFile(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine);
+    bool readLines(const CsvFileRules& rules, const CsvFileReader::TextHandler& handleLine);
+    bool isRead(CsvFileReader::Result result);
+    // The statement of a line whose field 0 may hold the row's id.
+    QString insert(const CsvDataLine& line, const char* suffix, const QString& columns,
+                   const QStringList& values) const;
     // True when the subject at these hours is new (its statement is added).
     bool addSubject(const QString& subject, int hours);
-    // The hours of a course line; 0 when the line is refused.
-    int courseHours(const QString& text, int lineNumber);
     void checkCourseKind(const QString& kind, const QString& subject, int hours);
     int electionHours(const QString& kind, const QString& subject);
-    void fixCourse(const QString& course, int fixedLine);
+    // False when the line's fixed line is unknown (reported).
+    bool fixCourse(CsvDataLine& line);
 
     int m_datasetId;
+    bool m_refused = false;
     QSet<StudentKey> m_studentKeys;
     QSet<QString> m_subjectHoursKeys;
     QSet<QString> m_hoursValues;

@@ -1,17 +1,13 @@
 #include "import/UntisCourseList.h"
 
-#include <QCoreApplication>
+#include "import/CsvDataLine.h"
+#include "import/CsvFileReader.h"
 
 namespace {
 
 QString untisTr(const char* text)
 {
-    return QCoreApplication::translate("ImportUntisDialog", text);
-}
-
-void logLine(QString& log, const QString& text)
-{
-    log += text + QLatin1Char('\n');
+    return importText("ImportUntisDialog", text);
 }
 
 bool endsWithAny(const QString& text, const QStringList& endings)
@@ -37,19 +33,21 @@ QStringList UntisCourseList::subjectNames(int lineNumber, QString& log) const
     for (int p = 1; p <= m_courses.size(); ++p) {
         QString name = m_courses.at(p - 1);
         if (!name.endsWith(QString::number(p)))
-            logLine(log, untisTr("Line %1: Course names are out of order.").arg(line));
+            appendLogLine(log, untisTr("Line %1: Course names are out of order.").arg(line));
         if (!name.isEmpty() && name.back() >= QLatin1Char('0') && name.back() <= QLatin1Char('9'))
             // By position: the tenth entry and later carry two digits.
             name.chop(p <= 9 ? 1 : 2);
         else
-            logLine(log, untisTr("Line %1: Course name %2 of field 10 is not ending with a number.")
-                             .arg(line, name));
+            appendLogLine(
+                log, untisTr("Line %1: Course name %2 of field 10 is not ending with a number.")
+                         .arg(line, name));
         names << name;
     }
     for (int p = 1; p < names.size(); ++p)
         if (names.at(p) != names.at(p - 1))
-            logLine(log, untisTr("Line %1: Course name %2 of field 10 is different from name %3.")
-                             .arg(line, names.at(p), names.at(p - 1)));
+            appendLogLine(log,
+                          untisTr("Line %1: Course name %2 of field 10 is different from name %3.")
+                              .arg(line, names.at(p), names.at(p - 1)));
     return names;
 }
 

@@ -1,25 +1,23 @@
 #include "import/UntisImport.h"
 
-#include "import/ForeignFileReader.h"
+#include "import/CsvDataLine.h"
 #include "import/ImportStatements.h"
 #include "import/UntisCourseList.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
+constexpr const char* context = "ImportUntisDialog";
+
 QString untisTr(const char* text)
 {
-    return QCoreApplication::translate("ImportUntisDialog", text);
+    return importText(context, text);
 }
 
-void logLine(QString& log, const QString& text)
-{
-    log += text + QLatin1Char('\n');
-}
+const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportUntisDialog", "Name %1 is too large.");
 
 template <typename T> bool addNew(QSet<T>& seen, const T& value)
 {
@@ -36,18 +34,25 @@ constexpr int courseListFields = 11;
 
 const QString UntisImport::fileName = QStringLiteral("GPU015.TXT");
 
-ForeignFileRules UntisImport::rules()
+// No header; the separator is found per line, "," first; a line of fewer
+// than six fields is skipped with a message that shares the once-per-pass
+// flag with the field-count warning.
+CsvFileRules UntisImport::rules(const QString& directory)
 {
-    return {
-        "ImportUntisDialog",
-        fileName,
-        {QStringLiteral(","), QStringLiteral(";")},
-        13,
-        yearFields,
-        "14",
-        [](int count) { return count == 14; },
-        QT_TRANSLATE_NOOP("ImportUntisDialog", "%1 fields found. Expected 14 fields in line %2."),
-        false};
+    CsvFileRules rules;
+    rules.shownName = fileName;
+    rules.path = directory + QLatin1Char('/') + fileName;
+    rules.context = context;
+    rules.header = CsvFileRules::Header::None;
+    rules.separators = {QStringLiteral(","), QStringLiteral(";")};
+    rules.threshold = 13;
+    rules.minimumFields = yearFields;
+    rules.shortLineMessage = CsvFileRules::onlyFound(context, QStringLiteral("14"));
+    rules.shortLineWarnedOnce = true;
+    rules.expectedFields = CsvFileRules::exactly(14);
+    rules.fieldCountWarning =
+        QT_TRANSLATE_NOOP("ImportUntisDialog", "%1 fields found. Expected 14 fields in line %2.");
+    return rules;
 }
 
 QString UntisImport::table(const char* suffix) const
@@ -55,98 +60,93 @@ QString UntisImport::table(const char* suffix) const
     return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
 }
 
-QString UntisImport::text(const QStringList& fields, int index)
-{
-    const QString value = fields.at(index);
-    if (value.size() > maxTextLength)
-        logLine(log, untisTr("Name %1 is too large.").arg(value));
-    return value;
-}
-
 bool UntisImport::readYears(const QString& directory, QStringList& years)
 {
-    return ForeignFileReader::read(directory, rules(), log, [&](const QStringList& fields, int) {
-        const QString year = fields.at(4);
-        if (year.size() > maxTextLength)
-            logLine(log, untisTr("Name %1 is too large.").arg(year));
-        else if (!years.contains(year))
-            years << year;
-    });
+    const CsvFileReader::Result result =
+        CsvFileReader::read(rules(directory), log, [&](CsvDataLine& line) {
+            const QString year = line.text(4, nameTooLarge);
+            // Too long a year is not offered.
+            if (year.size() <= maxTextLength && !years.contains(year))
+                years << year;
+        });
+    return result == CsvFileReader::Result::Read;
 }
 
-void UntisImport::readLine(const QStringList& fields, int lineNumber, Counts& counts)
+void UntisImport::readLine(CsvDataLine& line, Counts& counts)
 {
-    const QString line = QString::number(lineNumber);
-    const QString student = text(fields, 0);
+    const QString number = QString::number(line.lineNumber());
+    const QString student = line.text(0, nameTooLarge);
     if (addNew(m_students, student)) {
         statements << ImportStatements::insert(
             table("students"), ImportStatements::studentColumns,
             {sqlText(student), sqlText(QString()), sqlText(QString()), sqlText(QString())});
         ++counts.students;
     }
-    const QString studentCourse = text(fields, 2);
-    const QString tag = text(fields, 5);
-    const UntisCourseList list(fields.at(10));
+    const QString studentCourse = line.text(2, nameTooLarge);
+    const QString tag = line.text(5, nameTooLarge);
+    const UntisCourseList list(line.field(10));
     if (!studentCourse.isEmpty() && !list.courses().contains(studentCourse)) {
-        logLine(log,
-                untisTr("Line %1: Course %2 of field 2 is not included in course list of field 10.")
-                    .arg(line, studentCourse));
+        line.message(
+            untisTr("Line %1: Course %2 of field 2 is not included in course list of field 10.")
+                .arg(number, studentCourse));
         return;
     }
-    const QStringList names = list.subjectNames(lineNumber, log);
+    const QStringList names = list.subjectNames(line.lineNumber(), log);
     if (list.isEmpty()) {
-        logLine(log, untisTr("Line %1: Empty field 10. Please report this bug.").arg(line));
+        line.message(untisTr("Line %1: Empty field 10. Please report this bug.").arg(number));
         return;
     }
     const QString subject = names.first();
     bool known = true;
     const int hours = UntisCourseList::hours(subject, known);
     if (!known)
-        logLine(log,
-                untisTr("Line %1: Unknown number of hours. It is set to 3. Please report this bug.")
-                    .arg(line));
+        line.message(
+            untisTr("Line %1: Unknown number of hours. It is set to 3. Please report this bug.")
+                .arg(number));
     for (const QString& course : list.courses()) {
         if (!addNew(m_courses, course))
             continue;
         statements << ImportStatements::insert(
             table("courses"), ImportStatements::courseColumns,
-            ImportStatements::courseValues(subject, course, QString(), hours, QString(),
-                                           QString()));
+            ImportStatements::newCourse(subject, course, QString(), hours, QString(), QString()));
         ++counts.courses;
     }
     if (addNew(m_subjects, QString::number(hours) + QLatin1Char('_') + subject)) {
-        statements << ImportStatements::newSubject(m_datasetId, subject, hours);
+        statements << ImportStatements::insert(table("subjects"), ImportStatements::subjectColumns,
+                                               ImportStatements::newSubject(subject, hours));
         ++counts.subjects;
     }
     statements << ImportStatements::insert(
         table("elections"),
         QStringLiteral("lastName, firstName, birthday, subject, hours, tag, desire"),
         {sqlText(student), sqlText(QString()), sqlText(QString()), sqlText(subject),
-         QString::number(hours), sqlText(tag), sqlText(QString())});
+         ImportStatements::number(hours), sqlText(tag), sqlText(QString())});
     ++counts.electives;
 }
 
 void UntisImport::countLines(const Counts& counts)
 {
     if (counts.students > 0)
-        logLine(log, untisTr("%2 students added.").arg(counts.students));
+        appendLogLine(log, untisTr("%2 students added.").arg(counts.students));
     if (counts.subjects > 0)
-        logLine(log, untisTr("%2 subjects (by hours) added.").arg(counts.subjects));
+        appendLogLine(log, untisTr("%2 subjects (by hours) added.").arg(counts.subjects));
     if (counts.courses > 0)
-        logLine(log, untisTr("%2 courses added.").arg(counts.courses));
-    logLine(log, untisTr("%2 Electives added.").arg(counts.electives));
+        appendLogLine(log, untisTr("%2 courses added.").arg(counts.courses));
+    appendLogLine(log, untisTr("%2 Electives added.").arg(counts.electives));
 }
 
 void UntisImport::readYear(const QString& directory, const QString& year)
 {
     Counts counts;
-    if (ForeignFileReader::read(directory, rules(), log,
-                                [&](const QStringList& fields, int lineNumber) {
-                                    if (fields.at(4) == year && fields.size() >= courseListFields)
-                                        readLine(fields, lineNumber, counts);
-                                }))
+    const CsvFileReader::Result result =
+        CsvFileReader::read(rules(directory), log, [&](CsvDataLine& line) {
+            if (line.field(4) == year && line.fieldCount() >= courseListFields)
+                readLine(line, counts);
+        });
+    m_refused = result == CsvFileReader::Result::NotUtf8;
+    if (result == CsvFileReader::Result::Read)
         countLines(counts);
-    statements << ImportStatements::datasetNames(m_datasetId, year, year);
+    statements << ImportStatements::yearName(m_datasetId, year, year);
     // Only the row ids depend on the order; sorted, they follow the names.
     std::sort(statements.begin(), statements.end());
 }

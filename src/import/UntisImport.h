@@ -1,10 +1,12 @@
 #pragma once
 
+#include "import/CsvFileReader.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-struct ForeignFileRules;
+class CsvDataLine;
 
 // Turns the lines of one year of the Untis file "GPU015.TXT" into the
 // statements that fill one new dataset. The file holds several years, so it
@@ -17,11 +19,14 @@ public:
     static const QString fileName;
 
     // Pass 1: the years of the file in the order they first appear. False
-    // when the file cannot be opened.
+    // when the file was not read (not there, or not UTF-8).
     bool readYears(const QString& directory, QStringList& years);
     // Pass 2: the students, courses, subjects and elections of the year,
     // then the dataset's names; the statements end up sorted.
     void readYear(const QString& directory, const QString& year);
+
+    // The file was not UTF-8 in pass 2: nothing may be imported.
+    bool refused() const { return m_refused; }
 
     QString log;
     QStringList statements;
@@ -34,13 +39,13 @@ private:
         int electives = 0;
     };
 
-    static ForeignFileRules rules();
+    static CsvFileRules rules(const QString& directory);
     QString table(const char* suffix) const;
-    QString text(const QStringList& fields, int index);
-    void readLine(const QStringList& fields, int lineNumber, Counts& counts);
+    void readLine(CsvDataLine& line, Counts& counts);
     void countLines(const Counts& counts);
 
     int m_datasetId;
+    bool m_refused = false;
     QSet<QString> m_students;
     QSet<QString> m_courses;
     QSet<QString> m_subjects;
