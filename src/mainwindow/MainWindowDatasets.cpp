@@ -3,7 +3,9 @@
 #include "app/AppSettings.h"
 #include "app/DialogRunner.h"
 #include "examples/ExampleGeneratorDialog.h"
+#include "import/ImportKurs42Dialog.h"
 #include "import/ImportNorvakDialog.h"
+#include "import/ImportUntisDialog.h"
 #include "mainwindow/DatasetDuplication.h"
 #include "mainwindow/MainWindowText.h"
 #include "store/DatabaseTools.h"
@@ -58,6 +60,18 @@ void MainWindow::newDataset()
 void MainWindow::importNorvak()
 {
     ImportNorvakDialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importKurs42()
+{
+    ImportKurs42Dialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importUntis()
+{
+    ImportUntisDialog dialog(this);
     runImportDialog(dialog);
 }
 

@@ -9,17 +9,14 @@
 void MainWindow::disablePendingWork()
 {
     for (QPushButton* button :
-         {importOrvoButton, importKurs42Button, importLuPOButton, importUntisButton,
-          addStudentButton, addSubjectButton, addTagButton, hideAllSubjectsButton,
-          showAllSubjectsButton, showHiddenSubjectsButton, specialShowHiddenSubjectsButton,
-          createCoursesButton, deleteCoursesButton})
+         {importOrvoButton, importLuPOButton, addStudentButton, addSubjectButton, addTagButton,
+          hideAllSubjectsButton, showAllSubjectsButton, showHiddenSubjectsButton,
+          specialShowHiddenSubjectsButton, createCoursesButton, deleteCoursesButton})
         button->setEnabled(false);
 }
 
 void MainWindow::importOrvo() {}
-void MainWindow::importKurs42() {}
 void MainWindow::importLuPO() {}
-void MainWindow::importUntis() {}
 
 void MainWindow::addStudent() {}
 void MainWindow::addSubject() {}
