@@ -11,7 +11,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -35,15 +34,6 @@ int rowCount(int datasetId)
     for (const QList<QStringList>& table : snapshot(datasetId))
         count += int(table.size());
     return count;
-}
-
-QByteArray junk()
-{
-    QRandomGenerator random(20261231);
-    QByteArray bytes;
-    for (int i = 0; i < 20000; ++i)
-        bytes.append(char(random.bounded(256)));
-    return bytes;
 }
 
 } // namespace
@@ -89,7 +79,7 @@ private slots:
             << 0;
         // Not UTF-8: the first file refuses the whole import.
         QTest::newRow("binary junk")
-            << junk() << true
+            << CsvFiles::junk() << true
             << QStringList{"of file 'Tags.csv' is not UTF-8 text. Nothing was imported. Please "
                            "save the file as UTF-8 and import it again.\n"}
             << -1;
