@@ -120,6 +120,15 @@ std::function<QString(qsizetype, int)> CsvFileRules::onlyFound(const char* conte
     };
 }
 
+CsvFileRules CsvFileRules::chosenFile(const QString& path, const char* context)
+{
+    CsvFileRules rules;
+    rules.path = path;
+    rules.shownName = path;
+    rules.context = context;
+    return rules;
+}
+
 QString CsvFileReader::detectSeparator(const QString& line, const CsvFileRules& rules)
 {
     // Separators inside quoted texts would make a line that the export wrote

@@ -42,6 +42,8 @@ struct CsvFileRules {
     // Exdpected %2 fields in line %3." with expected as %2, and the advice.
     static std::function<QString(qsizetype, int)> onlyFound(const char* context,
                                                             const QString& expected);
+    // The one file a user chose; the messages name it by its path.
+    static CsvFileRules chosenFile(const QString& path, const char* context);
 };
 
 // Reads one input file of an import line by line. It reports the file as

@@ -76,15 +76,15 @@ void ImportDialogFrame::importData()
            QStringLiteral(" - ") + now.time().toString(Qt::TextDate) + QStringLiteral("\n\n");
 
     // Leaving without a commit undoes the new dataset.
-    const Reading reading = readInput(transaction.datasetId(), pathEdit->text());
+    const ImportReading reading = readInput(transaction.datasetId(), pathEdit->text());
     log += reading.log;
     switch (reading.outcome) {
-    case Reading::Outcome::Cancelled:
+    case ImportReading::Outcome::Cancelled:
         return;
-    case Reading::Outcome::Refused:
+    case ImportReading::Outcome::Refused:
         logEdit->setPlainText(log);
         return;
-    case Reading::Outcome::Read:
+    case ImportReading::Outcome::Read:
         if (transaction.run(this, reading.statements, m_context) ==
             ImportTransaction::Result::Committed)
             logEdit->setPlainText(log);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "import/ImportReading.h"
 
 #include <QDialog>
-#include <QStringList>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,18 +32,6 @@ public slots:
     void importData();
 
 protected:
-    // What a format's reading hands back.
-    struct Reading {
-        enum class Outcome {
-            Read,      // the statements are run and the log shown
-            Refused,   // nothing is imported, no dataset is left; the log is shown
-            Cancelled, // nothing is imported, no dataset is left; the last log stays
-        };
-        Outcome outcome = Outcome::Read;
-        QString log;
-        QStringList statements;
-    };
-
     struct Texts {
         QString label;
         QString title;
@@ -59,7 +47,7 @@ protected:
     // path) imports nothing and makes no dataset.
     void importChoice(const QString& path);
     // Reads the input at path into the statements that fill dataset datasetId.
-    virtual Reading readInput(int datasetId, const QString& path) = 0;
+    virtual ImportReading readInput(int datasetId, const QString& path) = 0;
 
     QString text(const char* source) const;
 

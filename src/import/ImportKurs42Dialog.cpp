@@ -24,10 +24,10 @@ void ImportKurs42Dialog::chooseDirectory()
     importChoice(Dialogs::getExistingDirectory(this, tr("Open Directory")));
 }
 
-ImportDialogFrame::Reading ImportKurs42Dialog::readInput(int datasetId, const QString& directory)
+ImportReading ImportKurs42Dialog::readInput(int datasetId, const QString& directory)
 {
     Kurs42Import import(datasetId);
     import.readDirectory(directory);
-    return {import.refused() ? Reading::Outcome::Refused : Reading::Outcome::Read, import.log,
-            import.statements};
+    return {import.refused() ? ImportReading::Outcome::Refused : ImportReading::Outcome::Read,
+            import.log, import.statements};
 }

@@ -27,10 +27,10 @@ void ImportNorvakDialog::chooseDirectory()
     importChoice(Dialogs::getExistingDirectory(this, tr("Open Directory")));
 }
 
-ImportDialogFrame::Reading ImportNorvakDialog::readInput(int datasetId, const QString& directory)
+ImportReading ImportNorvakDialog::readInput(int datasetId, const QString& directory)
 {
     NorvakCsvImport import(datasetId);
     import.readDirectory(directory);
-    return {import.refused() ? Reading::Outcome::Refused : Reading::Outcome::Read, import.log,
-            import.statements};
+    return {import.refused() ? ImportReading::Outcome::Refused : ImportReading::Outcome::Read,
+            import.log, import.statements};
 }

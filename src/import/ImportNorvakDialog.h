@@ -14,5 +14,5 @@ public slots:
     void chooseDirectory();
 
 private:
-    Reading readInput(int datasetId, const QString& directory) override;
+    ImportReading readInput(int datasetId, const QString& directory) override;
 };

@@ -13,10 +13,19 @@ const QString courseColumns =
     QStringLiteral("subject, course, teacher, hours, room, tag, minStudents, maxStudents, "
                    "minStudentsInternal, maxStudentsInternal, sameStartingTime, fixedLine, "
                    "fixedLine2");
+const QString hoursColumns =
+    QStringLiteral("hours, placeInto, maxLines, maxSubjectConflicts, maxCourseConflicts, "
+                   "minStudents, maxStudents, maxLower, maxHigher, prefix, suffix, export, "
+                   "export2");
 
 QString number(int value)
 {
     return QString::number(value);
+}
+
+QString table(int datasetId, const char* suffix)
+{
+    return DatasetTables::tableName(datasetId, QString::fromLatin1(suffix));
 }
 
 QString insert(const QString& table, const QString& columns, const QStringList& values)
@@ -47,19 +56,24 @@ QStringList newCourse(const QString& subject, const QString& course, const QStri
 
 QStringList defaultHoursRows(int datasetId, const QSet<QString>& hoursTexts)
 {
-    const QString table = DatasetTables::tableName(datasetId, QStringLiteral("hours"));
-    const QString columns =
-        QStringLiteral("hours, placeInto, maxLines, maxSubjectConflicts, maxCourseConflicts, "
-                       "minStudents, maxStudents, maxLower, maxHigher, prefix, suffix, export, "
-                       "export2");
+    // hours, placeInto, maxLines and the suffix and export texts; the
+    // limits are the same for both.
+    struct DefaultRow {
+        int hours;
+        int maxLines;
+        const char* suffix;
+        const char* split;
+    };
+    const QString hoursTable = table(datasetId, "hours");
     QStringList rows;
-    if (hoursTexts.contains(QStringLiteral("5")))
-        rows << insert(
-            table, columns,
-            {QStringLiteral("5, 5, 3, 0, 999, 10, 35, 15, 15, '', '-LK', '2+2+1', '5'")});
-    if (hoursTexts.contains(QStringLiteral("3")))
-        rows << insert(table, columns,
-                       {QStringLiteral("3, 3, 15, 0, 999, 10, 35, 15, 15, '', '-GK', '2+1', '3'")});
+    for (const DefaultRow& row :
+         {DefaultRow{5, 3, "-LK", "2+2+1"}, DefaultRow{3, 15, "-GK", "2+1"}})
+        if (hoursTexts.contains(number(row.hours)))
+            rows << insert(hoursTable, hoursColumns,
+                           {number(row.hours), number(row.hours), number(row.maxLines), number(0),
+                            number(999), number(10), number(35), number(15), number(15),
+                            sqlText(QString()), sqlText(QString::fromLatin1(row.suffix)),
+                            sqlText(QString::fromLatin1(row.split)), sqlText(number(row.hours))});
     return rows;
 }
 

@@ -12,8 +12,11 @@ namespace ImportStatements {
 extern const QString studentColumns;
 extern const QString subjectColumns;
 extern const QString courseColumns;
+extern const QString hoursColumns;
 
 QString number(int value);
+// The name of one of the new dataset's tables.
+QString table(int datasetId, const char* suffix);
 // "INSERT INTO <table> (<columns>) VALUES (<values>); ", values already in SQL form.
 QString insert(const QString& table, const QString& columns, const QStringList& values);
 // The same with the id column first.
@@ -26,8 +29,8 @@ QStringList newSubject(const QString& subject, int hours);
 // open, no fixed line.
 QStringList newCourse(const QString& subject, const QString& course, const QString& teacher,
                       int hours, const QString& room, const QString& tag);
-// The usual hours rows for advanced (5) and basic (3) courses, each when
-// exactly its hours text occurred.
+// The hours rows for 5 and 3 hours that imports of German course plans
+// write when their files hold exactly the text "5" or "3", in that order.
 QStringList defaultHoursRows(int datasetId, const QSet<QString>& hoursTexts);
 // Names the new dataset in the dataset index.
 QString yearName(int datasetId, const QString& yearName, const QString& comment);

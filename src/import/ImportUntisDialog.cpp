@@ -27,17 +27,17 @@ void ImportUntisDialog::chooseDirectory()
     importChoice(Dialogs::getExistingDirectory(this, tr("Open Directory")));
 }
 
-ImportDialogFrame::Reading ImportUntisDialog::readInput(int datasetId, const QString& directory)
+ImportReading ImportUntisDialog::readInput(int datasetId, const QString& directory)
 {
     UntisImport import(datasetId);
     QStringList years;
     // Without the file, or without a year in it, there is nothing to choose
     // from and no dataset is left.
     if (!import.readYears(directory, years))
-        return {Reading::Outcome::Refused, import.log, {}};
+        return {ImportReading::Outcome::Refused, import.log, {}};
     if (years.isEmpty()) {
         return {
-            Reading::Outcome::Refused,
+            ImportReading::Outcome::Refused,
             import.log +
                 tr("No year found in file '%1'. Nothing was imported.").arg(UntisImport::fileName) +
                 QLatin1Char('\n'),
@@ -48,8 +48,8 @@ ImportDialogFrame::Reading ImportUntisDialog::readInput(int datasetId, const QSt
                                           tr("Please select the year that should be imported:"),
                                           years, 0, false, &chosen);
     if (!chosen)
-        return {Reading::Outcome::Cancelled, {}, {}};
+        return {ImportReading::Outcome::Cancelled, {}, {}};
     import.readYear(directory, year);
-    return {import.refused() ? Reading::Outcome::Refused : Reading::Outcome::Read, import.log,
-            import.statements};
+    return {import.refused() ? ImportReading::Outcome::Refused : ImportReading::Outcome::Read,
+            import.log, import.statements};
 }

@@ -74,7 +74,7 @@ CsvFileRules blockPlan(const QString& directory, const std::function<bool(qsizet
 
 QString Kurs42Import::table(const char* suffix) const
 {
-    return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
+    return ImportStatements::table(m_datasetId, suffix);
 }
 
 bool Kurs42Import::isRead(CsvFileReader::Result result)

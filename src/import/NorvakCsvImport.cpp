@@ -95,7 +95,7 @@ CsvFileRules ownFile(const QString& directory, const char* fileName, const QStri
 
 QString NorvakCsvImport::table(const char* suffix) const
 {
-    return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
+    return ImportStatements::table(m_datasetId, suffix);
 }
 
 bool NorvakCsvImport::readFile(const CsvFileRules& rules,

@@ -57,7 +57,7 @@ CsvFileRules UntisImport::rules(const QString& directory)
 
 QString UntisImport::table(const char* suffix) const
 {
-    return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
+    return ImportStatements::table(m_datasetId, suffix);
 }
 
 bool UntisImport::readYears(const QString& directory, QStringList& years)

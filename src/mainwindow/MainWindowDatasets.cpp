@@ -4,7 +4,9 @@
 #include "app/DialogRunner.h"
 #include "examples/ExampleGeneratorDialog.h"
 #include "import/ImportKurs42Dialog.h"
+#include "import/ImportLuPODialog.h"
 #include "import/ImportNorvakDialog.h"
+#include "import/ImportOrvoDialog.h"
 #include "import/ImportUntisDialog.h"
 #include "mainwindow/DatasetsTab.h"
 #include "mainwindow/GenerateTab.h"
@@ -30,6 +32,18 @@ void MainWindow::importKurs42()
 void MainWindow::importUntis()
 {
     ImportUntisDialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importOrvo()
+{
+    ImportOrvoDialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importLuPO()
+{
+    ImportLuPODialog dialog(this);
     runImportDialog(dialog);
 }
 

@@ -1,4 +1,3 @@
-#include "mainwindow/DatasetsTab.h"
 #include "mainwindow/HoursTab.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PlanningTab.h"
@@ -8,23 +7,19 @@
 
 #include <QPushButton>
 
-// The work behind these slots (the foreign imports, the table editors, adding
-// rows and hiding subjects) is not part of the program yet. Their buttons and actions stay
-// disabled, and activating a cell of a table does nothing, as for any column without an action.
+// The work behind these slots (the table editors, adding rows and hiding subjects) is not part of
+// the program yet. Their buttons and actions stay disabled, and activating a cell of a table does
+// nothing, as for any column without an action.
 
 void MainWindow::disablePendingWork()
 {
     for (QPushButton* button :
-         {datasetsTab->importOrvoButton, datasetsTab->importLuPOButton,
-          studentsTab->addStudentButton, subjectsTab->addSubjectButton, tagsTab->addTagButton,
+         {studentsTab->addStudentButton, subjectsTab->addSubjectButton, tagsTab->addTagButton,
           subjectsTab->hideAllSubjectsButton, subjectsTab->showAllSubjectsButton,
           subjectsTab->showHiddenSubjectsButton, tagsTab->specialShowHiddenSubjectsButton,
           planningTab->createCoursesButton, planningTab->deleteCoursesButton})
         button->setEnabled(false);
 }
-
-void MainWindow::importOrvo() {}
-void MainWindow::importLuPO() {}
 
 void StudentsTab::addStudent() {}
 void SubjectsTab::addSubject() {}

@@ -314,13 +314,13 @@ private slots:
         DatabaseFixture database;
         SettingsRecords settings;
         MainWindow window;
-        for (const char* name : {"newDatasetButton", "importNorvakButton", "importKurs42Button",
-                                 "importUntisButton", "duplicateButton", "generateButton"})
+        for (const char* name :
+             {"newDatasetButton", "importNorvakButton", "importOrvoButton", "importKurs42Button",
+              "importLuPOButton", "importUntisButton", "duplicateButton", "generateButton"})
             QVERIFY(child<QPushButton>(window, name)->isEnabled());
         for (const char* name :
-             {"importOrvoButton", "importLuPOButton", "addStudentButton", "addSubjectButton",
-              "addTagButton", "hideAllSubjectsButton", "showAllSubjectsButton",
-              "createCoursesButton", "deleteCoursesButton"})
+             {"addStudentButton", "addSubjectButton", "addTagButton", "hideAllSubjectsButton",
+              "showAllSubjectsButton", "createCoursesButton", "deleteCoursesButton"})
             QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
              {"languageAction",         "guiColorsAction",       "proxyAction",
