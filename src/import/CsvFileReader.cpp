@@ -219,3 +219,20 @@ CsvFileReader::Result CsvFileReader::read(const CsvFileRules& rules, QString& lo
         handleLine(dataLine);
     });
 }
+
+bool CsvFileSeries::isRead(CsvFileReader::Result result)
+{
+    m_refused = result == CsvFileReader::Result::NotUtf8;
+    return result == CsvFileReader::Result::Read;
+}
+
+bool CsvFileSeries::read(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine)
+{
+    return !m_refused && isRead(CsvFileReader::read(rules, m_log, handleLine));
+}
+
+bool CsvFileSeries::readLines(const CsvFileRules& rules,
+                              const CsvFileReader::TextHandler& handleLine)
+{
+    return !m_refused && isRead(CsvFileReader::readLines(rules, m_log, handleLine));
+}

@@ -66,5 +66,23 @@ public:
     static QString detectSeparator(const QString& line, const CsvFileRules& rules);
 };
 
+// The files of one import, read one after another: a file that is not UTF-8
+// refuses the whole import, and no file after it is read.
+class CsvFileSeries {
+public:
+    explicit CsvFileSeries(QString& log) : m_log(log) {}
+
+    // False when the file was not read (missing, refused, or after a refusal).
+    bool read(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine);
+    bool readLines(const CsvFileRules& rules, const CsvFileReader::TextHandler& handleLine);
+    bool refused() const { return m_refused; }
+
+private:
+    bool isRead(CsvFileReader::Result result);
+
+    QString& m_log;
+    bool m_refused = false;
+};
+
 // The translation of an import's text in the context of its dialog.
 QString importText(const char* context, const char* text);

@@ -77,23 +77,6 @@ QString Kurs42Import::table(const char* suffix) const
     return ImportStatements::table(m_datasetId, suffix);
 }
 
-bool Kurs42Import::isRead(CsvFileReader::Result result)
-{
-    m_refused = result == CsvFileReader::Result::NotUtf8;
-    return result == CsvFileReader::Result::Read;
-}
-
-bool Kurs42Import::readFile(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine)
-{
-    return !m_refused && isRead(CsvFileReader::read(rules, log, handleLine));
-}
-
-bool Kurs42Import::readLines(const CsvFileRules& rules,
-                             const CsvFileReader::TextHandler& handleLine)
-{
-    return !m_refused && isRead(CsvFileReader::readLines(rules, log, handleLine));
-}
-
 QString Kurs42Import::insert(const CsvDataLine& line, const char* suffix, const QString& columns,
                              const QStringList& values) const
 {
@@ -120,7 +103,7 @@ void Kurs42Import::readStudents(const QString& directory)
     const CsvFileRules rules = kurs42File(
         directory, "Schueler.txt", semicolonCommaBar, 14, 9, nullptr, CsvFileRules::exactly(15),
         QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 15 fields in line %2."));
-    if (!readFile(rules, [&](CsvDataLine& line) {
+    if (!m_files.read(rules, [&](CsvDataLine& line) {
             const QString lastName = line.text(5, nameTooLarge);
             const QString firstName = line.text(6, nameTooLarge);
             const QString birthday = line.text(8, nameTooLarge);
@@ -179,7 +162,7 @@ void Kurs42Import::readCourses(const QString& directory)
     };
     const QString invalidHours = k42Tr("%1 is not a valid hour value. It is changed to value 1.");
     int courses = 0;
-    if (!readFile(rules, [&](CsvDataLine& line) {
+    if (!m_files.read(rules, [&](CsvDataLine& line) {
             const QString subject = line.text(1, nameTooLarge);
             const QString course = line.text(2, nameTooLarge);
             const QString teacher = noneWhenDashes(line.text(3, nameTooLarge));
@@ -228,7 +211,7 @@ void Kurs42Import::readElections(const QString& directory)
     int newStudents = 0;
     int newSubjects = 0;
     int electives = 0;
-    if (!readFile(rules, [&](CsvDataLine& line) {
+    if (!m_files.read(rules, [&](CsvDataLine& line) {
             const QString lastName = line.text(0, nameTooLarge);
             const QString firstName = line.text(1, nameTooLarge);
             const QString birthday = line.text(2, nameTooLarge);
@@ -267,7 +250,7 @@ void Kurs42Import::readDesiredCourses(const QString& directory)
         directory, "Kursbelegung.txt", semicolonComma, 4, 5, "5", CsvFileRules::exactly(5),
         QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 fields found. Expected 5 fields in line %2."));
     int desires = 0;
-    if (!readFile(rules, [&](CsvDataLine& line) {
+    if (!m_files.read(rules, [&](CsvDataLine& line) {
             const QString lastName = line.text(0, nameTooLarge);
             const QString firstName = line.text(1, nameTooLarge);
             const QString birthday = line.text(2, nameTooLarge);
@@ -299,11 +282,11 @@ void Kurs42Import::readDesiredCourses(const QString& directory)
 
 void Kurs42Import::findAdvancedCourses(const QString& directory)
 {
-    readFile(blockPlan(directory, {}), [&](CsvDataLine& line) {
+    m_files.read(blockPlan(directory, {}), [&](CsvDataLine& line) {
         if (Kurs42Kinds::isLkCourse(line.field(1)))
             m_lkFound = true;
     });
-    if (!m_refused)
+    if (!m_files.refused())
         appendLogLine(log, m_lkFound ? k42Tr("Found LK.") : k42Tr("No LK found."));
 }
 
@@ -338,7 +321,7 @@ void Kurs42Import::readFixedLines(const QString& directory)
 {
     int notFixed = 0;
     int fixed = 0;
-    if (!readFile(blockPlan(directory, CsvFileRules::exactly(3)), [&](CsvDataLine& line) {
+    if (!m_files.read(blockPlan(directory, CsvFileRules::exactly(3)), [&](CsvDataLine& line) {
             const QString course = line.field(1);
             if (!m_courseSubject.contains(course)) {
                 line.message(k42Tr("Unknown course found: %1").arg(course));
@@ -360,19 +343,19 @@ void Kurs42Import::readYearName(const QString& directory)
                                   QStringLiteral("Abschnitt="), QStringLiteral("Bezeichnung=")};
     QString yearName;
     QString comment;
-    if (!readLines(kurs42File(directory, "Blockung.txt", {}, 0, 0, nullptr, {}, ""),
-                   [&](const QString& line, int) {
-                       for (int k = 0; k < keys.size(); ++k) {
-                           if (!line.startsWith(keys.at(k)))
-                               continue;
-                           const QString rest = line.mid(keys.at(k).size());
-                           if (k == 0)
-                               yearName = rest;
-                           else
-                               comment += k == 3 ? rest : rest + QStringLiteral(" - ");
-                           break;
-                       }
-                   }))
+    if (!m_files.readLines(kurs42File(directory, "Blockung.txt", {}, 0, 0, nullptr, {}, ""),
+                           [&](const QString& line, int) {
+                               for (int k = 0; k < keys.size(); ++k) {
+                                   if (!line.startsWith(keys.at(k)))
+                                       continue;
+                                   const QString rest = line.mid(keys.at(k).size());
+                                   if (k == 0)
+                                       yearName = rest;
+                                   else
+                                       comment += k == 3 ? rest : rest + QStringLiteral(" - ");
+                                   break;
+                               }
+                           }))
         return;
     if (yearName.size() > maxTextLength)
         appendLogLine(log, k42Tr("Year name %1 is too large.").arg(yearName));

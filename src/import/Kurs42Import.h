@@ -32,7 +32,7 @@ public:
     void readYearName(const QString& directory);
 
     // A file was not UTF-8: nothing of the directory may be imported.
-    bool refused() const { return m_refused; }
+    bool refused() const { return m_files.refused(); }
 
     QString log;
     QStringList statements;
@@ -44,11 +44,6 @@ private:
     using KindKey = QPair<QString, QString>;
 
     QString table(const char* suffix) const;
-    // False when the file was not read; a file that is not UTF-8 also
-    // refuses the import, and no later file is read.
-    bool readFile(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine);
-    bool readLines(const CsvFileRules& rules, const CsvFileReader::TextHandler& handleLine);
-    bool isRead(CsvFileReader::Result result);
     // The statement of a line whose field 0 may hold the row's id.
     QString insert(const CsvDataLine& line, const char* suffix, const QString& columns,
                    const QStringList& values) const;
@@ -60,7 +55,7 @@ private:
     bool fixCourse(CsvDataLine& line);
 
     int m_datasetId;
-    bool m_refused = false;
+    CsvFileSeries m_files{log};
     QSet<StudentKey> m_studentKeys;
     QSet<QString> m_subjectHoursKeys;
     QSet<QString> m_hoursValues;

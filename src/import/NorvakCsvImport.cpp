@@ -101,16 +101,10 @@ QString NorvakCsvImport::table(const char* suffix) const
 bool NorvakCsvImport::readFile(const CsvFileRules& rules,
                                const CsvFileReader::LineHandler& handleLine)
 {
-    // A file that is not UTF-8 refuses the whole import; nothing after it is read.
-    if (m_refused)
-        return false;
-    const CsvFileReader::Result result =
-        CsvFileReader::read(rules, log, [&handleLine](CsvDataLine& line) {
-            line.readId();
-            handleLine(line);
-        });
-    m_refused = result == CsvFileReader::Result::NotUtf8;
-    return result == CsvFileReader::Result::Read;
+    return m_files.read(rules, [&handleLine](CsvDataLine& line) {
+        line.readId();
+        handleLine(line);
+    });
 }
 
 void NorvakCsvImport::readDirectory(const QString& directory)
