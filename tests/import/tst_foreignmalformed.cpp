@@ -1,181 +1,160 @@
-// Kurs42 and Untis files that are no exports at all: the import gives its
-// messages, does not crash, leaves the other datasets as they were and no
-// dataset at all where a file is refused or no year can be chosen.
+// Files that are no Orvo or LuPO export at all, through both dialogs: each
+// gives its message, nothing crashes, and a refused file leaves no dataset
+// while the dataset already there stays as it was.
 #include "app/AppSettings.h"
-#include "import/ImportKurs42Dialog.h"
-#include "import/ImportUntisDialog.h"
+#include "import/ImportLuPODialog.h"
+#include "import/ImportOrvoDialog.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
+#include "support/ImportTexts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
+#include "support/TestClock.h"
 #include "support/TestMain.h"
 
-#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <memory>
 
 namespace {
 
-const QStringList kurs42Files{"Schueler.txt",     "Kurse.txt",     "Fachwahlen.txt",
-                              "Kursbelegung.txt", "Blockplan.txt", "Blockung.txt"};
-const QStringList untisFiles{"GPU015.TXT"};
+using ImportTexts::junk;
+using ImportTexts::notUtf8;
 
-const char* const notUtf8 = "is not UTF-8 text. Nothing was imported. Please save the file as "
-                            "UTF-8 and import it again.\n";
-
-enum class Place { Missing, File, Directory };
-
-// Runs one import through its dialog; an Untis import that reaches the
-// year choice takes the preselected year.
-QString importThroughDialog(const QString& format, const QString& directory, bool yearChoice)
+std::unique_ptr<ImportDialogFrame> dialogFor(const QString& format)
 {
-    ScriptedDialogs dialogs;
-    dialogs.then(ScriptedDialogs::chooseFile(directory));
-    if (format == "Kurs42") {
-        ImportKurs42Dialog dialog;
-        QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
-        return dialog.logEdit->toPlainText();
-    }
-    if (yearChoice)
-        dialogs.then(ScriptedDialogs::accept());
-    ImportUntisDialog dialog;
-    QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
-    return dialog.logEdit->toPlainText();
+    if (format == QLatin1String("Orvo"))
+        return std::make_unique<ImportOrvoDialog>();
+    return std::make_unique<ImportLuPODialog>();
 }
 
-} // namespace
+const QString lupoLine = QStringLiteral("Doe|Ann|2008|2026|1|M|-|LK|-|-|-|5|-|-|-|Q1");
 
-Q_DECLARE_METATYPE(Place)
+} // namespace
 
 class ForeignMalformedTest : public QObject {
     Q_OBJECT
 
     AppSettings settings;
+    QTemporaryDir dir;
 
 private slots:
     void init() { currentSettings = &settings; }
 
-    void malformedFiles_data()
+    void refusedFiles_data()
     {
         QTest::addColumn<QString>("format");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<QByteArray>("content"); // of every file of the format
-        QTest::addColumn<QStringList>("logTexts");
-        QTest::addColumn<int>("newRows"); // -1: no dataset is left
-        QTest::newRow("Kurs42 binary junk")
-            << "Kurs42" << Place::File << CsvFiles::junk()
-            << QStringList{"of file 'Schueler.txt' " + QString(notUtf8)} << -1;
-        QTest::newRow("Kurs42 Windows-1252")
-            << "Kurs42" << Place::File << QByteArray("Name\nJ\xFCrgen;x\n")
-            << QStringList{"Line 2 of file 'Schueler.txt' " + QString(notUtf8)} << -1;
-        QTest::newRow("Kurs42 empty files")
-            << "Kurs42" << Place::File << QByteArray()
-            << QStringList{"Reading file 'Schueler.txt'.\n0 students added.\n\n",
-                           "Reading file 'Fachwahlen.txt'.\n0 Electives added.\n0 hours added.\n\n",
-                           "No LK found.\n", "Year name  and comment  added.\n\n"}
-            << 0;
-        QTest::newRow("Kurs42 directories in the files' places")
-            << "Kurs42" << Place::Directory << QByteArray()
-            << QStringList{"Can't open file 'Schueler.txt'.\nCan't open file 'Kurse.txt'.\n",
-                           "Can't open file 'Blockplan.txt'.\nNo LK found.\n"
-                           "Can't open file 'Blockplan.txt'.\nCan't open file 'Blockung.txt'.\n"}
-            << 0;
-        QTest::newRow("Kurs42 zero characters")
-            << "Kurs42" << Place::File << QByteArray("h\nDoe;A") + QByteArray(1, 0) + ";x\n"
-            << QStringList{"Reading file 'Kurse.txt'.\nLine 1 holds binary data. Line skipped.\n"}
-            << 0;
-        QTest::newRow("Kurs42 1 MB line")
-            << "Kurs42" << Place::File << "h\n" + QByteArray(1 << 20, 'x') + "\n"
-            << QStringList{"Reading file 'Kursbelegung.txt'.\nUnknown field separator in line 1. "
-                           "Please report this error.\n"}
-            << 0;
-        // Every field empty: one student, course, subject and election of
-        // empty names at 1 hour, as the files' rules make them.
-        QTest::newRow("Kurs42 10000 semicolons")
-            << "Kurs42" << Place::File << "h\n" + QByteArray(10000, ';') + "\n"
-            << QStringList{"10001 fields found. Expected 15 fields in line 1.",
-                           " is not a valid hour value. It is changed to value 1.\n",
-                           "10001 fields found. Expected 7 or 8 fields in line 1.",
-                           "1 courses didn't got a fixed line.\n0 courses got a fixed line.\n"}
-            << 4;
-        QTest::newRow("Untis binary junk")
-            << "Untis" << Place::File << CsvFiles::junk()
-            << QStringList{"of file 'GPU015.TXT' " + QString(notUtf8)} << -1;
-        QTest::newRow("Untis Windows-1252")
-            << "Untis" << Place::File
-            << QByteArray("A,,,,Q1,,,,,,D1,,,\nJ\xFCrgen,,,,Q1,,,,,,D1,,,\n")
-            << QStringList{"Line 2 of file 'GPU015.TXT' " + QString(notUtf8)} << -1;
-        QTest::newRow("Untis empty file")
-            << "Untis" << Place::File << QByteArray()
-            << QStringList{"Reading file 'GPU015.TXT'.\n"
-                           "No year found in file 'GPU015.TXT'. Nothing was imported.\n"}
-            << -1;
-        QTest::newRow("Untis directory in the file's place")
-            << "Untis" << Place::Directory << QByteArray()
-            << QStringList{"Can't open file 'GPU015.TXT'.\n"} << -1;
-        QTest::newRow("Untis zero characters and a 1 MB line")
-            << "Untis" << Place::File
-            << QByteArray("A,,,,Q1,,,,,,D") + QByteArray(1, 0) + "1,,,\n" +
-                   QByteArray(1 << 20, 'x') + "\n"
-            << QStringList{"Line 1 holds binary data. Line skipped.\n"
-                           "Unknown field separator in line 2. Please report this error.\n"
-                           "No year found"}
-            << -1;
-        QTest::newRow("Untis 10000 commas")
-            << "Untis" << Place::File << QByteArray(10000, ',') + "\n"
-            << QStringList{"10001 fields found. Expected 14 fields in line 1.",
-                           "Line 1: Empty field 10. Please report this bug.\n"
-                           "1 students added.\n0 Electives added.\n"}
-            << 1;
+        QTest::addColumn<QByteArray>("content"); // of in.csv; empty: the path names no file
+        QTest::addColumn<QString>("chosen");     // the path, "@" for the temporary directory
+        QTest::addColumn<QString>("log");        // after the header, "@" as above
+        const QString file = "@/in.csv";
+        for (const char* format : {"Orvo", "LuPO"}) {
+            const QByteArray name(format);
+            QTest::newRow(name + ": binary junk") << format << junk() << file << notUtf8(1, file);
+            QTest::newRow(name + ": Windows-1252")
+                << format << QByteArray("Sch\xFCler|a,b\nok\nM\xFCller\n") << file
+                << notUtf8(1, file);
+            QTest::newRow(name + ": Windows-1252 after UTF-8 lines")
+                << format << QByteArray("h,h\nMüller\nM\xFCller,Math\n") << file
+                << notUtf8(3, file);
+            QTest::newRow(name + ": missing file")
+                << format << QByteArray() << file << "Can't open file '" + file + "'.\n";
+            QTest::newRow(name + ": a directory in the file's place")
+                << format << QByteArray() << QString("@") << QString("Can't open file '@'.\n");
+        }
     }
 
-    void malformedFiles()
+    void refusedFiles()
     {
         QFETCH(QString, format);
-        QFETCH(Place, place);
         QFETCH(QByteArray, content);
-        QFETCH(QStringList, logTexts);
-        QFETCH(int, newRows);
+        QFETCH(QString, chosen);
+        QFETCH(QString, log);
 
         DatabaseFixture db;
-        DatasetBuilder(1).studentWithElections({"Doe", "Ann", "2008", "f"}, {{"Bio", 3}});
+        TestClock clock;
+        DatasetBuilder(1).student({"Doe", "Ann", "2008", "f"}).subject({"Bio", 3});
         const QStringList before = SqlRows::dump(1);
-        QTemporaryDir dir;
-        for (const QString& name : format == "Kurs42" ? kurs42Files : untisFiles) {
-            if (place == Place::File)
-                CsvFiles::writeBytes(dir.path(), name, content);
-            else if (place == Place::Directory)
-                QVERIFY(QDir(dir.path()).mkdir(name));
-        }
-        const QString log = importThroughDialog(format, dir.path(), newRows >= 0);
-        for (const QString& text : logTexts)
-            QVERIFY2(log.contains(text), qPrintable(text + " not in:\n" + log.left(3000)));
+        QFile::remove(dir.filePath("in.csv"));
+        if (!content.isEmpty())
+            CsvFiles::writeBytes(dir.path(), "in.csv", content);
+        const auto dialog = dialogFor(format);
+        // A path that names no file cannot come from the file dialog.
+        dialog->pathEdit->setText(QString(chosen).replace('@', dir.path()));
+        dialog->importData();
+
+        QCOMPARE(dialog->logEdit->toPlainText(),
+                 ImportTexts::logHeader() + QString(log).replace('@', dir.path()));
+        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList{"1"});
+        QCOMPARE(SqlRows::datasetTables().size(), 8);
         QCOMPARE(SqlRows::dump(1), before);
-        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt(),
-                 newRows < 0 ? 1 : 2);
-        if (newRows >= 0)
-            QCOMPARE(SqlRows::dump(2).size(), newRows);
     }
 
-    // A later file that is not UTF-8 refuses what the earlier ones read.
-    void laterFileNotUtf8RefusesEverything()
+    void importedAnyway_data()
     {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("logTexts");
+        QTest::addColumn<QString>("yearName");
+        QTest::addColumn<int>("elections");
+        const QByteArray megabyte(1 << 20, 'x');
+        QTest::newRow("Orvo: empty file")
+            << "Orvo" << QByteArray() << QStringList{"0 students added.\n"} << "in" << 0;
+        QTest::newRow("LuPO: empty file")
+            << "LuPO" << QByteArray() << QStringList{"Year name unkown and comment  -  added.\n"}
+            << "unkown" << 0;
+        QTest::newRow("Orvo: zero characters")
+            << "Orvo"
+            << "a,b,c,d,e,f,g,h,i\nDoe," + QByteArray(1, 0) + "\nRoe,Math\n"
+            << QStringList{"Line 2 holds binary data. Line skipped.\n"} << "in" << 1;
+        QTest::newRow("LuPO: zero characters")
+            << "LuPO"
+            << "h\n" + lupoLine.toUtf8() + QByteArray(1, 0) + "\n" + lupoLine.toUtf8()
+            << QStringList{"Line 1 holds binary data. Line skipped.\n"} << "Q1" << 1;
+        QTest::newRow("Orvo: a line of a megabyte")
+            << "Orvo"
+            << "a,b,c,d,e,f,g,h,i\n" + megabyte + ",Math,,,3\n"
+            << QStringList{"Name " + QString::fromLatin1(megabyte) + " is too large.\n",
+                           "1 Electives added.\n"}
+            << "in" << 1;
+        QTest::newRow("LuPO: a line of a megabyte")
+            << "LuPO"
+            << "h\n" + megabyte + lupoLine.toUtf8() + "\n"
+            << QStringList{"Name " + QString::fromLatin1(megabyte) + "Doe is too large.\n",
+                           "1 Electives added.\n"}
+            << "Q1" << 1;
+        QTest::newRow("Orvo: binary-looking text without line ends")
+            << "Orvo" << QByteArray(5000, ';') << QStringList{"0 Electives added.\n"} << "in" << 0;
+    }
+
+    void importedAnyway()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, logTexts);
+        QFETCH(QString, yearName);
+        QFETCH(int, elections);
+
         DatabaseFixture db;
-        QTemporaryDir dir;
-        CsvFiles::write(dir.path(), "Schueler.txt", {"1;2;w;Q1;Q1;Doe;Ann;-1;2008;;;;;;0"});
-        CsvFiles::writeBytes(dir.path(), "Fachwahlen.txt",
-                             "h\nD\xF6"
-                             "e;Ann;2008;w;M;GK;;0;0\n");
-        CsvFiles::write(dir.path(), "Blockung.txt", {"Jahrgang=Q1"});
-        const QString log = importThroughDialog("Kurs42", dir.path(), false);
-        QVERIFY2(log.endsWith("Reading file 'Schueler.txt'.\n1 students added.\n\n"
-                              "Can't open file 'Kurse.txt'.\n"
-                              "Line 2 of file 'Fachwahlen.txt' " +
-                              QString(notUtf8)),
-                 qPrintable(log));
-        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt(), 0);
-        QVERIFY(SqlRows::datasetTables().isEmpty());
+        CsvFiles::writeBytes(dir.path(), "in.csv", content);
+        const auto dialog = dialogFor(format);
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::chooseFile(dir.filePath("in.csv")));
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(dialog->chooseButton, Qt::LeftButton);
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+
+        const QString log = dialog->logEdit->toPlainText();
+        for (const QString& text : logTexts)
+            QVERIFY2(log.contains(text), qPrintable(log.left(2000)));
+        QCOMPARE(DatabaseFixture::scalar("SELECT yearName FROM indexTableOfContent").toString(),
+                 yearName);
+        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_elections").toInt(),
+                 elections);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "import/ImportKurs42Dialog.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
+#include "support/ImportTexts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
 #include "support/TestClock.h"
@@ -15,13 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString header = QStringLiteral("Last Refresh: Sun Dec 27 2026 - 10:00:00\n\n");
-
-int datasetCount()
-{
-    return DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt();
-}
 
 using Rows = QList<QStringList>;
 
@@ -84,7 +78,7 @@ private slots:
         dialogs.then(ScriptedDialogs::cancel());
         QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
         QCOMPARE(dialogs.prompts().first().title, QString("Open Directory"));
-        QCOMPARE(datasetCount(), 0);
+        QCOMPARE(ImportTexts::datasetCount(), 0);
         QVERIFY(dialog.logEdit->toPlainText().isEmpty());
     }
 
@@ -107,18 +101,19 @@ private slots:
         QVERIFY(!settings.importKurs42Geometry.isEmpty());
 
         QCOMPARE(dialog.logEdit->toPlainText(),
-                 header + "Reading file 'Schueler.txt'.\n2 students added.\n\n"
-                          "Reading file 'Kurse.txt'.\n2 courses added.\n"
-                          "2 subjects (by hours) added.\n\n"
-                          "Reading file 'Fachwahlen.txt'.\n"
-                          "Missing 'Kursart'=VTF. Hours are set to 3.\n"
-                          "1 subjects (by hours) added.\n4 Electives added.\n2 hours added.\n\n"
-                          "Reading file 'Kursbelegung.txt'.\n2 desired courses added.\n\n"
-                          "Reading file 'Blockplan.txt'.\nFound LK.\n"
-                          "Reading file 'Blockplan.txt'.\n0 courses didn't got a fixed line.\n"
-                          "3 courses got a fixed line.\n\n"
-                          "Reading file 'Blockung.txt'.\n"
-                          "Year name Q1 and comment 2024/25 - 1 - O'Test added.\n\n");
+                 ImportTexts::logHeader() +
+                     "Reading file 'Schueler.txt'.\n2 students added.\n\n"
+                     "Reading file 'Kurse.txt'.\n2 courses added.\n"
+                     "2 subjects (by hours) added.\n\n"
+                     "Reading file 'Fachwahlen.txt'.\n"
+                     "Missing 'Kursart'=VTF. Hours are set to 3.\n"
+                     "1 subjects (by hours) added.\n4 Electives added.\n2 hours added.\n\n"
+                     "Reading file 'Kursbelegung.txt'.\n2 desired courses added.\n\n"
+                     "Reading file 'Blockplan.txt'.\nFound LK.\n"
+                     "Reading file 'Blockplan.txt'.\n0 courses didn't got a fixed line.\n"
+                     "3 courses got a fixed line.\n\n"
+                     "Reading file 'Blockung.txt'.\n"
+                     "Year name Q1 and comment 2024/25 - 1 - O'Test added.\n\n");
         QCOMPARE(SqlRows::query("SELECT yearName, comment FROM indexTableOfContent"),
                  Rows{QStringList({"Q1", "2024/25 - 1 - O'Test"})});
         QCOMPARE(SqlRows::query("SELECT id, lastName, firstName, birthday, sex FROM "

@@ -3,6 +3,7 @@
 // adds, after the files it depends on were read.
 #include "import/Kurs42Import.h"
 #include "support/CsvFiles.h"
+#include "support/ImportTexts.h"
 #include "support/TestMain.h"
 
 #include <QMap>
@@ -59,14 +60,6 @@ QString student(const QString& id, const QString& values)
                               .arg(columns, values)
                         : QStringLiteral("INSERT INTO table_5_students (id, %1) VALUES (%2, %3); ")
                               .arg(columns, id, values);
-}
-
-QString subject(const QString& name, int hours)
-{
-    return QStringLiteral("INSERT INTO table_5_subjects (subject, hours, maxPerLine, "
-                          "allocateTwoLines, forceDesires, minStudents, maxStudents, maxLower, "
-                          "maxHigher) VALUES ('%1', %2, 0, 0, 0, -1, -1, -1, -1); ")
-        .arg(name, QString::number(hours));
 }
 
 QString course(const QString& id, const QString& values)
@@ -310,7 +303,8 @@ void Kurs42FilesTest::addCoursesCases()
                        kurs("2", "M", "M-GK2", "-", "3", " --", "GK"),
                        kurs("3", "M", "M-GK3", " --", "3", "-", "GK")}
         << r + "3 courses added.\n1 subjects (by hours) added.\n\n"
-        << QStringList{subject("M", 3), course("1", "'M', 'M-GK1', '', 3, '', '--'"),
+        << QStringList{ImportTexts::subject(5, "M", 3),
+                       course("1", "'M', 'M-GK1', '', 3, '', '--'"),
                        course("2", "'M', 'M-GK2', '-', 3, ' --', 'GK'"),
                        course("3", "'M', 'M-GK3', ' --', 3, '-', 'GK'")};
     QTest::newRow("hours 0, -3 and a letter become 1")
@@ -322,16 +316,17 @@ void Kurs42FilesTest::addCoursesCases()
                "-3 is not a valid hour value. It is changed to value 1.\n"
                "x is not a valid hour value. It is changed to value 1.\n"
                "3 courses added.\n3 subjects (by hours) added.\n\n"
-        << QStringList{subject("A", 1), course("1", "'A', 'A1', 'T', 1, 'R', 'X'"),
-                       subject("B", 1), course("2", "'B', 'B1', 'T', 1, 'R', 'X'"),
-                       subject("C", 1), course("3", "'C', 'C1', 'T', 1, 'R', 'X'")};
+        << QStringList{ImportTexts::subject(5, "A", 1), course("1", "'A', 'A1', 'T', 1, 'R', 'X'"),
+                       ImportTexts::subject(5, "B", 1), course("2", "'B', 'B1', 'T', 1, 'R', 'X'"),
+                       ImportTexts::subject(5, "C", 1), course("3", "'C', 'C1', 'T', 1, 'R', 'X'")};
     QTest::newRow("hours above 99 refused")
         << QStringList() << file
         << QStringList{kurs("1", "A", "A1", "T", "500", "R", "GK"),
                        kurs("2", "A", "A2", "T", "99", "R", "X")}
         << r + "Hours 500 in line 1 of file 'Kurse.txt' are more than 99. Line skipped.\n"
                "1 courses added.\n1 subjects (by hours) added.\n\n"
-        << QStringList{subject("A", 99), course("2", "'A', 'A2', 'T', 99, 'R', 'X'")};
+        << QStringList{ImportTexts::subject(5, "A", 99),
+                       course("2", "'A', 'A2', 'T', 99, 'R', 'X'")};
     QTest::newRow("LK at 4 then at 5 hours")
         << QStringList() << file
         << QStringList{kurs("1", "D", "D-LK1", "T", "4", "R", "LK"),
@@ -339,9 +334,10 @@ void Kurs42FilesTest::addCoursesCases()
                        kurs("3", "D", "D-LK3", "T", "4", "R", "LK")}
         << r + "D LK has 4 hours.\nCourses with D LK have different number of hours.\n"
                "3 courses added.\n2 subjects (by hours) added.\n\n"
-        << QStringList{subject("D", 4), course("1", "'D', 'D-LK1', 'T', 4, 'R', 'LK'"),
-                       subject("D", 5), course("2", "'D', 'D-LK2', 'T', 5, 'R', 'LK'"),
-                       course("3", "'D', 'D-LK3', 'T', 4, 'R', 'LK'")};
+        << QStringList{
+               ImportTexts::subject(5, "D", 4), course("1", "'D', 'D-LK1', 'T', 4, 'R', 'LK'"),
+               ImportTexts::subject(5, "D", 5), course("2", "'D', 'D-LK2', 'T', 5, 'R', 'LK'"),
+               course("3", "'D', 'D-LK3', 'T', 4, 'R', 'LK'")};
     QTest::newRow("plausible hours per kind")
         << QStringList() << file << QStringList{kurs("1", "P", "P1", "T", "3", "R", "PJK"),
                                                 kurs("2", "Q", "Q1", "T", "4", "R", "PJK"),
@@ -353,21 +349,22 @@ void Kurs42FilesTest::addCoursesCases()
                                                 kurs("8", "J", "J1", "T", "7", "R", "gk")}
         << r + "Q PJK has 4 hours.\nF GK has 2 hours.\nH VTF has 3 hours.\nI ZK has 2 hours.\n"
                "8 courses added.\n8 subjects (by hours) added.\n\n"
-        << QStringList{subject("P", 3), course("1", "'P', 'P1', 'T', 3, 'R', 'PJK'"),
-                       subject("Q", 4), course("2", "'Q', 'Q1', 'T', 4, 'R', 'PJK'"),
-                       subject("E", 3), course("3", "'E', 'E1', 'T', 3, 'R', 'GK'"),
-                       subject("F", 2), course("4", "'F', 'F1', 'T', 2, 'R', 'GK'"),
-                       subject("G", 2), course("5", "'G', 'G1', 'T', 2, 'R', 'VTF'"),
-                       subject("H", 3), course("6", "'H', 'H1', 'T', 3, 'R', 'VTF'"),
-                       subject("I", 2), course("7", "'I', 'I1', 'T', 2, 'R', 'ZK'"),
-                       subject("J", 7), course("8", "'J', 'J1', 'T', 7, 'R', 'gk'")};
+        << QStringList{
+               ImportTexts::subject(5, "P", 3), course("1", "'P', 'P1', 'T', 3, 'R', 'PJK'"),
+               ImportTexts::subject(5, "Q", 4), course("2", "'Q', 'Q1', 'T', 4, 'R', 'PJK'"),
+               ImportTexts::subject(5, "E", 3), course("3", "'E', 'E1', 'T', 3, 'R', 'GK'"),
+               ImportTexts::subject(5, "F", 2), course("4", "'F', 'F1', 'T', 2, 'R', 'GK'"),
+               ImportTexts::subject(5, "G", 2), course("5", "'G', 'G1', 'T', 2, 'R', 'VTF'"),
+               ImportTexts::subject(5, "H", 3), course("6", "'H', 'H1', 'T', 3, 'R', 'VTF'"),
+               ImportTexts::subject(5, "I", 2), course("7", "'I', 'I1', 'T', 2, 'R', 'ZK'"),
+               ImportTexts::subject(5, "J", 7), course("8", "'J', 'J1', 'T', 7, 'R', 'gk'")};
     QTest::newRow("ids: letter, empty, leading zeros")
         << QStringList() << file
         << QStringList{kurs("x", "M", "M1", "T", "3", "R", "GK"),
                        kurs("", "M", "M2", "T", "3", "R", "GK"),
                        kurs("007", "M", "M3", "T", "3", "R", "GK")}
         << r + "3 courses added.\n1 subjects (by hours) added.\n\n"
-        << QStringList{subject("M", 3), course("", "'M', 'M1', 'T', 3, 'R', 'GK'"),
+        << QStringList{ImportTexts::subject(5, "M", 3), course("", "'M', 'M1', 'T', 3, 'R', 'GK'"),
                        course("", "'M', 'M2', 'T', 3, 'R', 'GK'"),
                        course("7", "'M', 'M3', 'T', 3, 'R', 'GK'")};
     QTest::newRow("9 fields warn once and are read, 7 need no warning")
@@ -375,7 +372,7 @@ void Kurs42FilesTest::addCoursesCases()
         << QStringList{kurs("1", "M", "M1", "T", "3", "R", "GK") + ";9",
                        kurs("2", "M", "M2", "T", "3", "R", "GK") + ";9;10", "3;M;M3;T;3;R;GK"}
         << r + fieldCount(9, "7 or 8", 1) + "3 courses added.\n1 subjects (by hours) added.\n\n"
-        << QStringList{subject("M", 3), course("1", "'M', 'M1', 'T', 3, 'R', 'GK'"),
+        << QStringList{ImportTexts::subject(5, "M", 3), course("1", "'M', 'M1', 'T', 3, 'R', 'GK'"),
                        course("2", "'M', 'M2', 'T', 3, 'R', 'GK'"),
                        course("3", "'M', 'M3', 'T', 3, 'R', 'GK'")};
     // Six fields end before the course kind: a short line.
@@ -384,18 +381,20 @@ void Kurs42FilesTest::addCoursesCases()
         << QStringList{"1;M;M1;T;3;R", "2;M;M2;T;3;R", "3;M;M3;T;3", "4;M;M4;T;3;R;GK"}
         << r + shortLine(6, "7 or 8", 1) + unknownSeparator(3) +
                "1 courses added.\n1 subjects (by hours) added.\n\n"
-        << QStringList{subject("M", 3), course("4", "'M', 'M4', 'T', 3, 'R', 'GK'")};
+        << QStringList{ImportTexts::subject(5, "M", 3),
+                       course("4", "'M', 'M4', 'T', 3, 'R', 'GK'")};
     QTest::newRow("comma separated")
         << QStringList() << file << QStringList{"1,M,\"M,1\",T,3,R,GK,0"}
         << r + "1 courses added.\n1 subjects (by hours) added.\n\n"
-        << QStringList{subject("M", 3), course("1", "'M', 'M,1', 'T', 3, 'R', 'GK'")};
+        << QStringList{ImportTexts::subject(5, "M", 3),
+                       course("1", "'M', 'M,1', 'T', 3, 'R', 'GK'")};
     const QString longText(101, QLatin1Char('t'));
     QTest::newRow("long texts reported in field order")
         << QStringList() << file
         << QStringList{kurs("1", "M", "M1", longText, "3", longText + "r", "GK")}
         << r + "Name " + longText + " is too large.\nName " + longText +
                "r is too large.\n1 courses added.\n1 subjects (by hours) added.\n\n"
-        << QStringList{subject("M", 3),
+        << QStringList{ImportTexts::subject(5, "M", 3),
                        course("1", "'M', 'M1', '" + longText + "', 3, '" + longText + "r', 'GK'")};
 }
 
@@ -419,11 +418,11 @@ void Kurs42FilesTest::addElectionsCases()
         << r + "Missing 'Kursart'=LK. Hours are set to 5.\n"
                "Missing 'Kursart'=LK. Hours are set to 5.\n"
                "2 subjects (by hours) added.\n4 Electives added.\n1 hours added.\n\n"
-        << QStringList{subject("D", 5),
+        << QStringList{ImportTexts::subject(5, "D", 5),
                        election(annValues + ", 'D', 5, 'LK1'"),
                        election(annValues + ", 'D', 5, 'LK2'"),
                        election(annValues + ", 'D', 5, 'LK'"),
-                       subject("E", 5),
+                       ImportTexts::subject(5, "E", 5),
                        election(annValues + ", 'E', 5, 'LK2'"),
                        advancedHours};
     QTest::newRow("AB3 takes the GK course's hours, VTF its own kind's")
@@ -437,7 +436,7 @@ void Kurs42FilesTest::addElectionsCases()
                "1 subjects (by hours) added.\n4 Electives added.\n3 hours added.\n\n"
         << QStringList{
                election(annValues + ", 'M', 4, 'AB3'"), election(annValues + ", 'M', 4, 'GKS'"),
-               election(annValues + ", 'S', 2, 'VTF'"), subject("K", 3),
+               election(annValues + ", 'S', 2, 'VTF'"), ImportTexts::subject(5, "K", 3),
                election(annValues + ", 'K', 3, 'VTF'"), basicHours};
     QTest::newRow("kinds are case-sensitive: lk1 is no LK")
         << QStringList(known +
@@ -445,8 +444,8 @@ void Kurs42FilesTest::addElectionsCases()
         << file << QStringList{wahl(ann, "D", "lk1")}
         << r + "Missing 'Kursart'=lk1. Hours are set to 3.\n"
                "1 subjects (by hours) added.\n1 Electives added.\n2 hours added.\n\n"
-        << QStringList{subject("D", 3), election(annValues + ", 'D', 3, 'lk1'"), advancedHours,
-                       basicHours};
+        << QStringList{ImportTexts::subject(5, "D", 3), election(annValues + ", 'D', 3, 'lk1'"),
+                       advancedHours, basicHours};
     QTest::newRow("new students, 8 fields warn, 10 do not")
         << QStringList() << file
         << QStringList{"Roe;Bo;2007;m;M;GK;;0", "Roe;Bo;2007;m;E;GK;;0;0;x",
@@ -456,8 +455,8 @@ void Kurs42FilesTest::addElectionsCases()
                "2 students added.\n2 subjects (by hours) added.\n3 Electives added.\n"
                "1 hours added.\n\n"
         << QStringList{
-               student("", "'Roe', 'Bo', '2007', ''"),        subject("M", 3),
-               election("'Roe', 'Bo', '2007', 'M', 3, 'GK'"), subject("E", 3),
+               student("", "'Roe', 'Bo', '2007', ''"),        ImportTexts::subject(5, "M", 3),
+               election("'Roe', 'Bo', '2007', 'M', 3, 'GK'"), ImportTexts::subject(5, "E", 3),
                election("'Roe', 'Bo', '2007', 'E', 3, 'GK'"), student("", "'Poe', 'Cy', '', ''"),
                election("'Poe', 'Cy', '', 'M', 3, 'GK'"),     basicHours};
     QTest::newRow("5 fields are short, a repeated election is kept")
@@ -465,7 +464,7 @@ void Kurs42FilesTest::addElectionsCases()
         << QStringList{"Doe;Ann;2008;w;\"M;\"", wahl(ann, "M", "X"), wahl(ann, "M", "X")}
         << r + shortLine(5, "10", 1) + "Missing 'Kursart'=X. Hours are set to 3.\n" +
                "1 subjects (by hours) added.\n2 Electives added.\n1 hours added.\n\n"
-        << QStringList{subject("M", 3), election(annValues + ", 'M', 3, 'X'"),
+        << QStringList{ImportTexts::subject(5, "M", 3), election(annValues + ", 'M', 3, 'X'"),
                        election(annValues + ", 'M', 3, 'X'"), basicHours};
     QTest::newRow("5 and 2 hours: two hours values, only the 5 hours row")
         << QStringList{"Kurse.txt:" + kurs("1", "D", "D1", "T", "5", "R", "LK"),

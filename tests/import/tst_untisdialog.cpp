@@ -4,6 +4,7 @@
 #include "import/ImportUntisDialog.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
+#include "support/ImportTexts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
 #include "support/TestClock.h"
@@ -16,13 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString header = QStringLiteral("Last Refresh: Sun Dec 27 2026 - 10:00:00\n\n");
-
-int datasetCount()
-{
-    return DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt();
-}
 
 QString gpu(const QString& student, const QString& year, const QString& courses)
 {
@@ -113,9 +107,10 @@ private slots:
         QCOMPARE(seen.preselected, QString("Q1"));
         QVERIFY(!seen.editable);
         QCOMPARE(dialog.logEdit->toPlainText(),
-                 header + "Reading file 'GPU015.TXT'.\nReading file 'GPU015.TXT'.\n"
-                          "1 students added.\n1 subjects (by hours) added.\n2 courses added.\n"
-                          "1 Electives added.\n");
+                 ImportTexts::logHeader() +
+                     "Reading file 'GPU015.TXT'.\nReading file 'GPU015.TXT'.\n"
+                     "1 students added.\n1 subjects (by hours) added.\n2 courses added.\n"
+                     "1 Electives added.\n");
         QCOMPARE(SqlRows::query("SELECT yearName, comment FROM indexTableOfContent"),
                  Rows{QStringList({"Q2", "Q2"})});
         QCOMPARE(SqlRows::query("SELECT id, lastName, firstName, birthday, sex FROM "
@@ -145,7 +140,7 @@ private slots:
         QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
         QCOMPARE(seen.items, QStringList{"EF"});
         QCOMPARE(dialog.logEdit->toPlainText(), QString("earlier log"));
-        QCOMPARE(datasetCount(), 0);
+        QCOMPARE(ImportTexts::datasetCount(), 0);
         QVERIFY(SqlRows::datasetTables().isEmpty());
     }
 
@@ -155,13 +150,15 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("log");
         QTest::newRow("missing file")
-            << false << QStringList() << header + "Can't open file 'GPU015.TXT'.\n";
+            << false << QStringList()
+            << ImportTexts::logHeader() + "Can't open file 'GPU015.TXT'.\n";
         QTest::newRow("no usable line")
             << true << QStringList{"", "a,b,c"}
-            << header + "Reading file 'GPU015.TXT'.\n"
-                        "Unknown field separator in line 1. Please report this error.\n"
-                        "Unknown field separator in line 2. Please report this error.\n"
-                        "No year found in file 'GPU015.TXT'. Nothing was imported.\n";
+            << ImportTexts::logHeader() +
+                   "Reading file 'GPU015.TXT'.\n"
+                   "Unknown field separator in line 1. Please report this error.\n"
+                   "Unknown field separator in line 2. Please report this error.\n"
+                   "No year found in file 'GPU015.TXT'. Nothing was imported.\n";
     }
 
     void withoutAYearNothingIsImported()
@@ -179,7 +176,7 @@ private slots:
         QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
         QCOMPARE(dialogs.prompts().size(), 1);
         QCOMPARE(dialog.logEdit->toPlainText(), log);
-        QCOMPARE(datasetCount(), 0);
+        QCOMPARE(ImportTexts::datasetCount(), 0);
         QVERIFY(SqlRows::datasetTables().isEmpty());
     }
 };

@@ -2,6 +2,7 @@
 // the statements and log of the chosen year, compared whole.
 #include "import/UntisImport.h"
 #include "support/CsvFiles.h"
+#include "support/ImportTexts.h"
 #include "support/TestMain.h"
 
 #include <QTemporaryDir>
@@ -28,13 +29,6 @@ void writeFile(const QString& directory, const QStringList& lines)
     CsvFiles::writeBytes(directory, "GPU015.TXT", text.toUtf8());
 }
 
-QString student(const QString& name)
-{
-    return QStringLiteral("INSERT INTO table_5_students (lastName, firstName, birthday, sex) "
-                          "VALUES ('%1', '', '', ''); ")
-        .arg(name);
-}
-
 QString course(const QString& subject, const QString& name, int hours)
 {
     return QStringLiteral("INSERT INTO table_5_courses (subject, course, teacher, hours, room, "
@@ -42,14 +36,6 @@ QString course(const QString& subject, const QString& name, int hours)
                           "maxStudentsInternal, sameStartingTime, fixedLine, fixedLine2) VALUES "
                           "('%1', '%2', '', %3, '', '', -1, -1, -1, -1, -1, 0, 0); ")
         .arg(subject, name, QString::number(hours));
-}
-
-QString subject(const QString& name, int hours)
-{
-    return QStringLiteral("INSERT INTO table_5_subjects (subject, hours, maxPerLine, "
-                          "allocateTwoLines, forceDesires, minStudents, maxStudents, maxLower, "
-                          "maxHigher) VALUES ('%1', %2, 0, 0, 0, -1, -1, -1, -1); ")
-        .arg(name, QString::number(hours));
 }
 
 QString election(const QString& name, const QString& subjectName, int hours, const QString& tag)
@@ -151,12 +137,9 @@ void UntisFilesTest::chosenYear_data()
         << QStringList{gpu("Abel", "D-LK2", "Q1", "", "D-LK1~D-LK2~D-LK3")}
         << "1 students added.\n1 subjects (by hours) added.\n3 courses added.\n"
            "1 Electives added.\n"
-        << QStringList{course("D-LK", "D-LK1", 5),
-                       course("D-LK", "D-LK2", 5),
-                       course("D-LK", "D-LK3", 5),
-                       election("Abel", "D-LK", 5, ""),
-                       student("Abel"),
-                       subject("D-LK", 5)};
+        << QStringList{course("D-LK", "D-LK1", 5),      course("D-LK", "D-LK2", 5),
+                       course("D-LK", "D-LK3", 5),      election("Abel", "D-LK", 5, ""),
+                       ImportTexts::student(5, "Abel"), ImportTexts::subject(5, "D-LK", 5)};
     QTest::newRow("hours from the subject's ending")
         << QStringList{gpu("A", "", "Q1", "t", "E-GK1~E-GK2"), gpu("A", "", "Q1", "", "Ch-LK_1"),
                        gpu("A", "", "Q1", "", "BioL1"), gpu("A", "", "Q1", "", "d-lk1"),
@@ -164,23 +147,15 @@ void UntisFilesTest::chosenYear_data()
         << "Line 4: Unknown number of hours. It is set to 3. Please report this bug.\n"
            "1 students added.\n5 subjects (by hours) added.\n6 courses added.\n"
            "5 Electives added.\n"
-        << QStringList{course("BioL", "BioL1", 5),
-                       course("Ch-LK_", "Ch-LK_1", 5),
-                       course("E-GK", "E-GK1", 3),
-                       course("E-GK", "E-GK2", 3),
-                       course("KuGK__", "KuGK__1", 3),
-                       course("d-lk", "d-lk1", 3),
-                       election("A", "BioL", 5, ""),
-                       election("A", "Ch-LK_", 5, ""),
-                       election("A", "E-GK", 3, "t"),
-                       election("A", "KuGK__", 3, ""),
-                       election("A", "d-lk", 3, ""),
-                       student("A"),
-                       subject("BioL", 5),
-                       subject("Ch-LK_", 5),
-                       subject("E-GK", 3),
-                       subject("KuGK__", 3),
-                       subject("d-lk", 3)};
+        << QStringList{course("BioL", "BioL1", 5),         course("Ch-LK_", "Ch-LK_1", 5),
+                       course("E-GK", "E-GK1", 3),         course("E-GK", "E-GK2", 3),
+                       course("KuGK__", "KuGK__1", 3),     course("d-lk", "d-lk1", 3),
+                       election("A", "BioL", 5, ""),       election("A", "Ch-LK_", 5, ""),
+                       election("A", "E-GK", 3, "t"),      election("A", "KuGK__", 3, ""),
+                       election("A", "d-lk", 3, ""),       ImportTexts::student(5, "A"),
+                       ImportTexts::subject(5, "BioL", 5), ImportTexts::subject(5, "Ch-LK_", 5),
+                       ImportTexts::subject(5, "E-GK", 3), ImportTexts::subject(5, "KuGK__", 3),
+                       ImportTexts::subject(5, "d-lk", 3)};
     QTest::newRow("out of order, different names, Sport")
         << QStringList{gpu("A", "", "Q1", "", "D-LK1~D-LK3"), gpu("A", "", "Q1", "", "D-GK1~E-GK2"),
                        gpu("A", "", "Q1", "", "Sport")}
@@ -191,18 +166,12 @@ void UntisFilesTest::chosenYear_data()
            "Line 3: Unknown number of hours. It is set to 3. Please report this bug.\n"
            "1 students added.\n3 subjects (by hours) added.\n5 courses added.\n"
            "3 Electives added.\n"
-        << QStringList{course("D-GK", "D-GK1", 3),
-                       course("D-GK", "E-GK2", 3),
-                       course("D-LK", "D-LK1", 5),
-                       course("D-LK", "D-LK3", 5),
-                       course("Sport", "Sport", 3),
-                       election("A", "D-GK", 3, ""),
-                       election("A", "D-LK", 5, ""),
-                       election("A", "Sport", 3, ""),
-                       student("A"),
-                       subject("D-GK", 3),
-                       subject("D-LK", 5),
-                       subject("Sport", 3)};
+        << QStringList{course("D-GK", "D-GK1", 3),         course("D-GK", "E-GK2", 3),
+                       course("D-LK", "D-LK1", 5),         course("D-LK", "D-LK3", 5),
+                       course("Sport", "Sport", 3),        election("A", "D-GK", 3, ""),
+                       election("A", "D-LK", 5, ""),       election("A", "Sport", 3, ""),
+                       ImportTexts::student(5, "A"),       ImportTexts::subject(5, "D-GK", 3),
+                       ImportTexts::subject(5, "D-LK", 5), ImportTexts::subject(5, "Sport", 3)};
     QStringList twelve;
     for (int p = 1; p <= 12; ++p)
         twelve << "M-GK" + QString::number(p);
@@ -222,8 +191,9 @@ void UntisFilesTest::chosenYear_data()
                                    course("X", "X4", 3), course("X", "X5", 3), course("X", "X6", 3),
                                    course("X", "X7", 3), course("X", "X8", 3), course("X", "X9", 3),
                                    course("X", "Y10", 3), election("A", "M-GK", 3, ""),
-                                   election("B", "X", 3, ""), student("A"), student("B"),
-                                   subject("M-GK", 3), subject("X", 3)});
+                                   election("B", "X", 3, ""), ImportTexts::student(5, "A"),
+                                   ImportTexts::student(5, "B"), ImportTexts::subject(5, "M-GK", 3),
+                                   ImportTexts::subject(5, "X", 3)});
     QTest::newRow("field 2 not in the list, empty field 10")
         << QStringList{gpu("A", "D-LK4", "Q1", "", "D-LK1~D-LK2"), gpu("B", "", "Q1", "", ""),
                        gpu("C", "D-LK1", "Q1", "", ""), gpu("D", " D-LK1", "Q1", "", "D-LK1")}
@@ -232,7 +202,8 @@ void UntisFilesTest::chosenYear_data()
            "Line 3: Course D-LK1 of field 2 is not included in course list of field 10.\n"
            "Line 4: Course  D-LK1 of field 2 is not included in course list of field 10.\n"
            "4 students added.\n0 Electives added.\n"
-        << QStringList{student("A"), student("B"), student("C"), student("D")};
+        << QStringList{ImportTexts::student(5, "A"), ImportTexts::student(5, "B"),
+                       ImportTexts::student(5, "C"), ImportTexts::student(5, "D")};
     // Six fields of the year are skipped whole; eleven carry a course list.
     QTest::newRow("one student on three lines, other years and short lines skipped")
         << QStringList{gpu("Abel", "", "Q1", "", "D-GK1~D-GK2"),
@@ -247,20 +218,13 @@ void UntisFilesTest::chosenYear_data()
                moreLines +
                "3 students added.\n2 subjects (by hours) added.\n3 courses added.\n"
                "6 Electives added.\n"
-        << QStringList{course("D-GK", "D-GK1", 3),
-                       course("D-GK", "D-GK2", 3),
-                       course("E-GK", "E-GK1", 3),
-                       election("Abel Smith", "E-GK", 3, ""),
-                       election("Abel", "D-GK", 3, ""),
-                       election("Abel", "D-GK", 3, "Abi"),
-                       election("Abel", "E-GK", 3, ""),
-                       election("Abel", "E-GK", 3, "t,,,"),
-                       election("O''Neil", "E-GK", 3, ""),
-                       student("Abel Smith"),
-                       student("Abel"),
-                       student("O''Neil"),
-                       subject("D-GK", 3),
-                       subject("E-GK", 3)};
+        << QStringList{course("D-GK", "D-GK1", 3),         course("D-GK", "D-GK2", 3),
+                       course("E-GK", "E-GK1", 3),         election("Abel Smith", "E-GK", 3, ""),
+                       election("Abel", "D-GK", 3, ""),    election("Abel", "D-GK", 3, "Abi"),
+                       election("Abel", "E-GK", 3, ""),    election("Abel", "E-GK", 3, "t,,,"),
+                       election("O''Neil", "E-GK", 3, ""), ImportTexts::student(5, "Abel Smith"),
+                       ImportTexts::student(5, "Abel"),    ImportTexts::student(5, "O''Neil"),
+                       ImportTexts::subject(5, "D-GK", 3), ImportTexts::subject(5, "E-GK", 3)};
     QTest::newRow("a year without usable lines")
         << QStringList{gpu("A", "", "Q2", "", "D-GK1")} << "0 Electives added.\n"
         << QStringList();
@@ -295,8 +259,9 @@ void UntisFilesTest::sortedStatementsComparedWhole()
              QStringList({course("B-LK", "B-LK1", 5), course("B-LK", "B-LK2", 5),
                           course("M-GK", "M-GK1", 3), election("Abel Smith", "B-LK", 5, ""),
                           election("Abel", "M-GK", 3, "x"), election("Zoe", "M-GK", 3, ""),
-                          student("Abel Smith"), student("Abel"), student("Zoe"),
-                          subject("B-LK", 5), subject("M-GK", 3),
+                          ImportTexts::student(5, "Abel Smith"), ImportTexts::student(5, "Abel"),
+                          ImportTexts::student(5, "Zoe"), ImportTexts::subject(5, "B-LK", 5),
+                          ImportTexts::subject(5, "M-GK", 3),
                           "UPDATE indexTableOfContent SET yearName = 'Q''1', comment = 'Q''1' "
                           "WHERE id =5; "}));
 }
