@@ -27,13 +27,6 @@ bool parseInt(const QString& text, int& value)
     return ok;
 }
 
-template <typename T> bool addNew(QSet<T>& seen, const T& value)
-{
-    const qsizetype before = seen.size();
-    seen.insert(value);
-    return seen.size() != before;
-}
-
 const QStringList semicolonCommaBar{QStringLiteral(";"), QStringLiteral(","), QStringLiteral("|")};
 const QStringList semicolonComma{QStringLiteral(";"), QStringLiteral(",")};
 

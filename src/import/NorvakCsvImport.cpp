@@ -29,15 +29,7 @@ QString insert(const QString& table, const QString& columns, const QStringList& 
 {
     if (!line.hasId())
         return insert(table, columns, values);
-    return insert(table, QStringLiteral("id, ") + columns, QStringList{number(line.id())} + values);
-}
-
-// Adds value to seen; false when it was there already.
-template <typename T> bool addNew(QSet<T>& seen, const T& value)
-{
-    const qsizetype before = seen.size();
-    seen.insert(value);
-    return seen.size() != before;
+    return ImportStatements::insertWithId(table, line.id(), columns, values);
 }
 
 // Records a non-empty id text; a repeated one gives its message and true.

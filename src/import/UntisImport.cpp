@@ -19,13 +19,6 @@ QString untisTr(const char* text)
 
 const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportUntisDialog", "Name %1 is too large.");
 
-template <typename T> bool addNew(QSet<T>& seen, const T& value)
-{
-    const qsizetype before = seen.size();
-    seen.insert(value);
-    return seen.size() != before;
-}
-
 // The fields a line must have to be read at all, and to carry a course list.
 constexpr int yearFields = 6;
 constexpr int courseListFields = 11;
