@@ -225,6 +225,23 @@ void UntisFilesTest::chosenYear_data()
                        election("O''Neil", "E-GK", 3, ""), ImportTexts::student(5, "Abel Smith"),
                        ImportTexts::student(5, "Abel"),    ImportTexts::student(5, "O''Neil"),
                        ImportTexts::subject(5, "D-GK", 3), ImportTexts::subject(5, "E-GK", 3)};
+    QTest::newRow("a course of two lists is made once, by the first")
+        << QStringList{gpu("A", "", "Q1", "", "D-GK1~D-GK2"), gpu("B", "", "Q1", "", "E-LK1~D-GK2")}
+        << "Line 2: Course name D-GK of field 10 is different from name E-LK.\n"
+           "2 students added.\n2 subjects (by hours) added.\n3 courses added.\n"
+           "2 Electives added.\n"
+        << QStringList{course("D-GK", "D-GK1", 3),        course("D-GK", "D-GK2", 3),
+                       course("E-LK", "E-LK1", 5),        election("A", "D-GK", 3, ""),
+                       election("B", "E-LK", 5, ""),      ImportTexts::student(5, "A"),
+                       ImportTexts::student(5, "B"),      ImportTexts::subject(5, "D-GK", 3),
+                       ImportTexts::subject(5, "E-LK", 5)};
+    QTest::newRow("two identical lines give two elections")
+        << QStringList{gpu("A", "", "Q1", "x", "M-GK1"), gpu("A", "", "Q1", "x", "M-GK1")}
+        << "1 students added.\n1 subjects (by hours) added.\n1 courses added.\n"
+           "2 Electives added.\n"
+        << QStringList{course("M-GK", "M-GK1", 3), election("A", "M-GK", 3, "x"),
+                       election("A", "M-GK", 3, "x"), ImportTexts::student(5, "A"),
+                       ImportTexts::subject(5, "M-GK", 3)};
     QTest::newRow("a year without usable lines")
         << QStringList{gpu("A", "", "Q2", "", "D-GK1")} << "0 Electives added.\n"
         << QStringList();
