@@ -98,11 +98,9 @@ void OrvoActivitiesImport::readRow(CsvDataLine& line, const QString& path)
                                  QT_TRANSLATE_NOOP("ImportOrvoDialog", "Missing teacher")));
             return;
         }
-        statements << insert(ImportStatements::table(m_datasetId, "courses"),
-                             ImportStatements::courseColumns,
-                             {sqlText(subject), sqlText(tag), sqlText(teacher), number(hours),
-                              sqlText(QString()), sqlText(QString()), number(-1), number(-1),
-                              number(-1), number(-1), number(-1), number(0), number(0)});
+        statements << insert(
+            ImportStatements::table(m_datasetId, "courses"), ImportStatements::courseColumns,
+            ImportStatements::newCourse(subject, tag, teacher, hours, QString(), QString()));
         ++m_courses;
     }
     if (subject.isEmpty() || m_subjects.contains({hours, subject}))

@@ -1,13 +1,16 @@
 // What every foreign import dialog shares through the frame, one row per
 // dialog: its widgets and texts, a cancelled choice, the modal run as the
-// main window starts it, and the geometry kept under the dialog's own key.
+// main window starts it, Abort, and the geometry kept under the dialog's own
+// key.
 #include "app/AppSettings.h"
+#include "app/Progress.h"
 #include "import/ImportLuPODialog.h"
 #include "import/ImportOrvoDialog.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/ImportTexts.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SqlRows.h"
 #include "support/TestMain.h"
 
 #include <QLabel>
@@ -53,10 +56,12 @@ class FrameTest : public QObject {
         QTest::addColumn<QString>("chooseText");
         QTest::addColumn<QString>("choiceTitle"); // of the file dialog
         QTest::addColumn<Geometry>("geometry");
+        QTest::addColumn<QByteArray>("sample"); // a file of three elections
         QTest::newRow("Orvo") << factory<ImportOrvoDialog>() << "Import from Orvo"
                               << "Import a custom Orvo activities csv file"
                               << "Choose File"
-                              << "Open File" << &AppSettings::importOrvoGeometry;
+                              << "Open File" << &AppSettings::importOrvoGeometry
+                              << QByteArray("a,b,c,d,e,f,g,h,i\nSmith,Math\nJones,Bio\nRoe,Art\n");
         QTest::newRow("LuPO") << factory<ImportLuPODialog>() << "Import from LuPO"
                               << "LuPO is a students planning software of NRW (Germany). "
                                  "https://www.svws.nrw.de/\nPlease select a LuPO export "
@@ -64,7 +69,9 @@ class FrameTest : public QObject {
                                  "Schüler und Laufbahndaten exportieren\nggf. \"Nur Schüler mit "
                                  "Beratungsdatum exportieren\" NICHT auswählen.\nUTF8 benutzen"
                               << "Choose File"
-                              << "Open File" << &AppSettings::importLuPOGeometry;
+                              << "Open File" << &AppSettings::importLuPOGeometry
+                              << QByteArray("h\nA|a|1|Y|1|M|-|-|-|-|-|3\nB|b|2|Y|1|M|-|-|-|-|-|3\n"
+                                            "C|c|3|Y|1|M|-|-|-|-|-|3\n");
     }
 
 private slots:
@@ -138,6 +145,35 @@ private slots:
             QVERIFY(!(settings.*geometry).isEmpty());
         }
         QCOMPARE(ImportTexts::datasetCount(), 6);
+    }
+
+    // Abort undoes the run with its new dataset; the transaction is over, so
+    // the next choice imports and commits.
+    void abortLeavesTheDatabaseAsItWas_data() { addDialogColumns(); }
+    void abortLeavesTheDatabaseAsItWas()
+    {
+        QFETCH(Factory, create);
+        QFETCH(QByteArray, sample);
+        DatabaseFixture db;
+        CsvFiles::writeBytes(dir.path(), "sample.dat", sample);
+        const auto dialog = create();
+        dialog->logEdit->setPlainText("earlier log");
+        Progress::setObserver([](QProgressDialog& progress) {
+            if (progress.windowTitle() == QLatin1String("Creating Dataset...") &&
+                progress.value() == 2)
+                progress.cancel();
+        });
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::chooseFile(dir.filePath("sample.dat")));
+        QTest::mouseClick(dialog->chooseButton, Qt::LeftButton);
+        Progress::setObserver({});
+        QCOMPARE(dialog->logEdit->toPlainText(), QString("earlier log"));
+        QCOMPARE(ImportTexts::datasetCount(), 0);
+        QVERIFY(SqlRows::datasetTables().isEmpty());
+
+        dialogs.then(ScriptedDialogs::chooseFile(dir.filePath("sample.dat")));
+        QTest::mouseClick(dialog->chooseButton, Qt::LeftButton);
+        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_elections").toInt(), 3);
     }
 
     void closingStoresTheGeometry_data() { addDialogColumns(); }

@@ -62,7 +62,7 @@ private slots:
         QTest::addColumn<QStringList>("logTexts");
         QTest::addColumn<int>("newRows"); // -1: no dataset is left
         QTest::newRow("Kurs42 binary junk")
-            << "Kurs42" << Place::File << ImportTexts::junk()
+            << "Kurs42" << Place::File << CsvFiles::junk()
             << QStringList{ImportTexts::notUtf8(1, "Schueler.txt").section(' ', 2)} << -1;
         QTest::newRow("Kurs42 Windows-1252")
             << "Kurs42" << Place::File << QByteArray("Name\nJ\xFCrgen;x\n")
@@ -98,7 +98,7 @@ private slots:
                            "1 courses didn't got a fixed line.\n0 courses got a fixed line.\n"}
             << 4;
         QTest::newRow("Untis binary junk")
-            << "Untis" << Place::File << ImportTexts::junk()
+            << "Untis" << Place::File << CsvFiles::junk()
             << QStringList{ImportTexts::notUtf8(1, "GPU015.TXT").section(' ', 2)} << -1;
         QTest::newRow("Untis Windows-1252")
             << "Untis" << Place::File

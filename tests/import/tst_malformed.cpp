@@ -5,7 +5,6 @@
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
-#include "support/ImportTexts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
@@ -36,8 +35,6 @@ int rowCount(int datasetId)
         count += int(table.size());
     return count;
 }
-
-using ImportTexts::junk;
 
 } // namespace
 
@@ -82,7 +79,7 @@ private slots:
             << 0;
         // Not UTF-8: the first file refuses the whole import.
         QTest::newRow("binary junk")
-            << junk() << true
+            << CsvFiles::junk() << true
             << QStringList{"of file 'Tags.csv' is not UTF-8 text. Nothing was imported. Please "
                            "save the file as UTF-8 and import it again.\n"}
             << -1;

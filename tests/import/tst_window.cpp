@@ -31,6 +31,20 @@ void clickThroughWindow(QWidget* widget)
                       widget->mapTo(widget->window(), widget->rect().center()));
 }
 
+// Answers the import dialog as a user does: one choice, then Close. The
+// dialog belongs to the window, which showed all subjects before it.
+ScriptedDialogs::Action importOnceAndClose(MainWindow& window, QString& log)
+{
+    return [&window, &log](QDialog& shown) {
+        QCOMPARE(shown.parentWidget(), &window);
+        QVERIFY(window.hiddenSubjects.isEmpty());
+        auto& dialog = static_cast<ImportDialogFrame&>(shown);
+        dialog.chooseButton->click();
+        log = dialog.logEdit->toPlainText();
+        dialog.closeButton->click();
+    };
+}
+
 } // namespace
 
 class ImportWindowTest : public QObject {
@@ -63,15 +77,7 @@ private slots:
         QCOMPARE(button->text(), QString("Import Norvak"));
         ScriptedDialogs dialogs;
         QString log;
-        dialogs
-            .then([&](QDialog& shown) {
-                QCOMPARE(shown.parentWidget(), &window);
-                QVERIFY(window.hiddenSubjects.isEmpty());
-                auto& dialog = static_cast<ImportNorvakDialog&>(shown);
-                dialog.chooseButton->click();
-                log = dialog.logEdit->toPlainText();
-                dialog.closeButton->click();
-            })
+        dialogs.then(importOnceAndClose(window, log))
             .then(ScriptedDialogs::chooseFile(dir.path()))
             .then(ScriptedDialogs::click("OK"))      // the check's report on dataset 1
             .then(ScriptedDialogs::enterText("Q2")); // the rebuild asks for the new year name
@@ -147,15 +153,7 @@ private slots:
         QVERIFY(importButton->isEnabled());
         ScriptedDialogs dialogs;
         QString log;
-        dialogs
-            .then([&](QDialog& shown) {
-                QCOMPARE(shown.parentWidget(), &window);
-                QVERIFY(window.hiddenSubjects.isEmpty());
-                auto& dialog = static_cast<ImportDialogFrame&>(shown);
-                dialog.chooseButton->click();
-                log = dialog.logEdit->toPlainText();
-                dialog.closeButton->click();
-            })
+        dialogs.then(importOnceAndClose(window, log))
             .then(ScriptedDialogs::chooseFile(dir.filePath(fileName)));
         importButton->click();
 

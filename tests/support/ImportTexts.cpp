@@ -2,8 +2,6 @@
 
 #include "support/DatabaseFixture.h"
 
-#include <QRandomGenerator>
-
 namespace ImportTexts {
 
 QString logHeader()
@@ -37,15 +35,6 @@ QString subject(int datasetId, const QString& name, int hours)
 int datasetCount()
 {
     return DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt();
-}
-
-QByteArray junk()
-{
-    QRandomGenerator random(20261231);
-    QByteArray bytes;
-    for (int i = 0; i < 20000; ++i)
-        bytes.append(char(random.bounded(256)));
-    return bytes;
 }
 
 } // namespace ImportTexts

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 // Texts that several import tests expect: statements the imports share, the
@@ -17,7 +16,5 @@ QString student(int datasetId, const QString& lastName, const QString& firstName
 QString subject(int datasetId, const QString& name, int hours);
 
 int datasetCount();
-// 20000 random bytes, the same every run.
-QByteArray junk();
 
 } // namespace ImportTexts

@@ -21,7 +21,6 @@
 
 namespace {
 
-using ImportTexts::junk;
 using ImportTexts::notUtf8;
 
 std::unique_ptr<ImportDialogFrame> dialogFor(const QString& format)
@@ -35,7 +34,7 @@ const QString lupoLine = QStringLiteral("Doe|Ann|2008|2026|1|M|-|LK|-|-|-|5|-|-|
 
 } // namespace
 
-class ForeignMalformedTest : public QObject {
+class OrvoLuPOMalformedTest : public QObject {
     Q_OBJECT
 
     AppSettings settings;
@@ -53,7 +52,8 @@ private slots:
         const QString file = "@/in.csv";
         for (const char* format : {"Orvo", "LuPO"}) {
             const QByteArray name(format);
-            QTest::newRow(name + ": binary junk") << format << junk() << file << notUtf8(1, file);
+            QTest::newRow(name + ": binary junk")
+                << format << CsvFiles::junk() << file << notUtf8(1, file);
             QTest::newRow(name + ": Windows-1252")
                 << format << QByteArray("Sch\xFCler|a,b\nok\nM\xFCller\n") << file
                 << notUtf8(1, file);
@@ -158,5 +158,5 @@ private slots:
     }
 };
 
-NORVAK_TEST_MAIN(ForeignMalformedTest)
-#include "tst_foreignmalformed.moc"
+NORVAK_TEST_MAIN(OrvoLuPOMalformedTest)
+#include "tst_orvolupomalformed.moc"
