@@ -1,6 +1,6 @@
 #include "examples/ExampleGenerator.h"
 
-#include "examples/RandomSource.h"
+#include "seams/RandomSource.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 #include "store/convert.h"

@@ -1,8 +1,8 @@
 #include "import/ImportDialogFrame.h"
 
-#include "app/Clock.h"
-#include "app/DialogRunner.h"
 #include "import/ImportTransaction.h"
+#include "seams/Clock.h"
+#include "seams/DialogRunner.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

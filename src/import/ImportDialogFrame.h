@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppSettings.h"
 #include "import/ImportReading.h"
+#include "settings/AppSettings.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "import/ImportKurs42Dialog.h"
 
-#include "app/DialogRunner.h"
 #include "import/Kurs42Import.h"
+#include "seams/DialogRunner.h"
 
 #include <QPushButton>
 

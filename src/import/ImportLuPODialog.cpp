@@ -1,7 +1,7 @@
 #include "import/ImportLuPODialog.h"
 
-#include "app/DialogRunner.h"
 #include "import/LuPOImport.h"
+#include "seams/DialogRunner.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,8 @@
 #include "import/ImportNorvakDialog.h"
 
-#include "app/DialogRunner.h"
 #include "import/NorvakCsvImport.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 
 #include <QPushButton>
 

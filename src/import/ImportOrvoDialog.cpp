@@ -1,7 +1,7 @@
 #include "import/ImportOrvoDialog.h"
 
-#include "app/DialogRunner.h"
 #include "import/OrvoActivitiesImport.h"
+#include "seams/DialogRunner.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "import/ImportUntisDialog.h"
 
-#include "app/DialogRunner.h"
 #include "import/UntisImport.h"
+#include "seams/DialogRunner.h"
 
 #include <QPushButton>
 

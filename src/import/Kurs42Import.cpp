@@ -3,6 +3,7 @@
 #include "import/CsvDataLine.h"
 #include "import/ImportStatements.h"
 #include "import/Kurs42Kinds.h"
+#include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
@@ -135,7 +136,8 @@ void Kurs42Import::checkCourseKind(const QString& kind, const QString& subject, 
 
 bool Kurs42Import::addSubject(const QString& subject, int hours)
 {
-    if (!addNew(m_subjectHoursKeys, QString::number(hours) + QLatin1Char('_') + subject))
+    if (!addNew(m_subjectHoursKeys,
+                DatasetKeys::subjectKey(subject, ImportStatements::number(hours))))
         return false;
     statements << ImportStatements::insert(table("subjects"), ImportStatements::subjectColumns,
                                            ImportStatements::newSubject(subject, hours));

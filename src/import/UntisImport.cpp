@@ -3,6 +3,7 @@
 #include "import/CsvDataLine.h"
 #include "import/ImportStatements.h"
 #include "import/UntisCourseList.h"
+#include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
@@ -104,7 +105,7 @@ void UntisImport::readLine(CsvDataLine& line, Counts& counts)
             ImportStatements::newCourse(subject, course, QString(), hours, QString(), QString()));
         ++counts.courses;
     }
-    if (addNew(m_subjects, QString::number(hours) + QLatin1Char('_') + subject)) {
+    if (addNew(m_subjects, DatasetKeys::subjectKey(subject, ImportStatements::number(hours)))) {
         statements << ImportStatements::insert(table("subjects"), ImportStatements::subjectColumns,
                                                ImportStatements::newSubject(subject, hours));
         ++counts.subjects;

@@ -1,7 +1,7 @@
 #include "mainwindow/DatabaseMaintenance.h"
 
-#include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
+#include "seams/DialogRunner.h"
 #include "store/SqlFailure.h"
 
 #include <QCoreApplication>

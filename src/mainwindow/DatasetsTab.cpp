@@ -1,6 +1,5 @@
 #include "mainwindow/DatasetsTab.h"
 
-#include "app/DialogRunner.h"
 #include "mainwindow/DatasetDuplication.h"
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
@@ -8,6 +7,7 @@
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TabWidgets.h"
 #include "mainwindow/TableColumns.h"
+#include "seams/DialogRunner.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 

@@ -1,8 +1,8 @@
 #include "mainwindow/InformationCheck.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
 #include "mainwindow/MainWindowText.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
 #include <QCoreApplication>

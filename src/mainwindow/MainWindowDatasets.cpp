@@ -1,7 +1,5 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
 #include "examples/ExampleGeneratorDialog.h"
 #include "import/ImportKurs42Dialog.h"
 #include "import/ImportLuPODialog.h"
@@ -12,6 +10,8 @@
 #include "mainwindow/GenerateTab.h"
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/TableColumns.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
 #include <QTableWidget>

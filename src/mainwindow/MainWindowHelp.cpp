@@ -1,13 +1,13 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/AppSettings.h"
-#include "app/ApplicationProxy.h"
-#include "app/CredentialStore.h"
-#include "app/DialogRunner.h"
-#include "app/Language.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DatabaseMaintenance.h"
 #include "mainwindow/MainWindowText.h"
+#include "seams/CredentialStore.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
+#include "settings/ApplicationProxy.h"
+#include "settings/Language.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -3,13 +3,14 @@
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/StudentsTab.h"
 #include "mainwindow/TableColumns.h"
+#include "store/DatasetKeys.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 
+using DatasetKeys::studentKey;
 using RefreshCells::item;
-using RefreshCells::studentKey;
 
 namespace {
 

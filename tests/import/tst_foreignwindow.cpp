@@ -1,11 +1,11 @@
 // The Kurs42 and Untis imports as a user reaches them: the Datasets tab's
 // buttons, the dialogs, the new datasets listed, and a Kurs42 round trip
 // that generates complete.
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
 #include "import/ImportKurs42Dialog.h"
 #include "import/ImportUntisDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

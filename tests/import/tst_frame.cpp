@@ -2,10 +2,10 @@
 // dialog: its widgets and texts, a cancelled choice, the modal run as the
 // main window starts it, Abort, and the geometry kept under the dialog's own
 // key.
-#include "app/AppSettings.h"
-#include "app/Progress.h"
 #include "import/ImportLuPODialog.h"
 #include "import/ImportOrvoDialog.h"
+#include "seams/Progress.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/ImportTexts.h"

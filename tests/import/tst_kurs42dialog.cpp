@@ -1,7 +1,7 @@
 // The Kurs42 import as a user runs it: the dialog, the directory choice, the
 // six files in their order, one transaction, and what the database holds.
-#include "app/AppSettings.h"
 #include "import/ImportKurs42Dialog.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/ImportTexts.h"

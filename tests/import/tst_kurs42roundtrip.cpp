@@ -1,7 +1,7 @@
 // The Kurs42 export of a generation imports back: the same students,
 // courses and elections, and fixed lines that give the same lines.
-#include "app/AppSettings.h"
 #include "import/ImportKurs42Dialog.h"
+#include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/Kurs42RoundTrip.h"
 #include "support/SampleRun.h"

@@ -1,9 +1,9 @@
 // Kurs42 and Untis files that are no exports at all: the import gives its
 // messages, does not crash, leaves the other datasets as they were and no
 // dataset at all where a file is refused or no year can be chosen.
-#include "app/AppSettings.h"
 #include "import/ImportKurs42Dialog.h"
 #include "import/ImportUntisDialog.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

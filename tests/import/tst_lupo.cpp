@@ -1,9 +1,9 @@
 // The LuPO/SchILD import: a table of small files, each checked by the exact
 // log and statement list it gives, the default hours rows by their values,
 // and a file imported as a user does.
-#include "app/AppSettings.h"
 #include "import/ImportLuPODialog.h"
 #include "import/LuPOImport.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/ImportTexts.h"

@@ -1,8 +1,8 @@
 // The Orvo activities import: a table of small files, each checked by the
 // exact log and statement list it gives, and a file imported as a user does.
-#include "app/AppSettings.h"
 #include "import/ImportOrvoDialog.h"
 #include "import/OrvoActivitiesImport.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/ImportTexts.h"

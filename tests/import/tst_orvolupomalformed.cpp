@@ -1,9 +1,9 @@
 // Files that are no Orvo or LuPO export at all, through both dialogs: each
 // gives its message, nothing crashes, and a refused file leaves no dataset
 // while the dataset already there stays as it was.
-#include "app/AppSettings.h"
 #include "import/ImportLuPODialog.h"
 #include "import/ImportOrvoDialog.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

@@ -2,9 +2,9 @@
 // generated with the Orvo export switched on, and its activities file is
 // imported through the Orvo dialog. What the file carries must come back
 // exactly; what it cannot carry is listed and checked to be absent.
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
 #include "import/ImportOrvoDialog.h"
+#include "settings/AppSettings.h"
 #include "support/BenchDatasets.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 // The Untis import as a user runs it: the directory choice, the year
 // choice, and a dataset only when a year was chosen.
-#include "app/AppSettings.h"
 #include "import/ImportUntisDialog.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/ImportTexts.h"

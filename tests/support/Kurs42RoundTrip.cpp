@@ -1,7 +1,7 @@
 #include "support/Kurs42RoundTrip.h"
 
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
+#include "settings/AppSettings.h"
 #include "support/DatasetBuilder.h"
 
 #include <QTest>
