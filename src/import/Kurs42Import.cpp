@@ -105,7 +105,9 @@ void Kurs42Import::readStudents(const QString& directory)
             const StudentKey key{lastName, firstName, birthday};
             if (!addNew(m_studentKeys, key)) {
                 line.message(
-                    k42Tr("Student %1 is two times in the file. Duplicate will be skipped.")
+                    k42Tr(QT_TRANSLATE_NOOP(
+                              "ImportKurs42Dialog",
+                              "Student %1 is two times in the file. Duplicate will be skipped."))
                         .arg(key.join(QLatin1Char('_'))));
                 return;
             }
@@ -114,7 +116,9 @@ void Kurs42Import::readStudents(const QString& directory)
                 {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(sex)});
         }))
         return;
-    appendLogLine(log, k42Tr("%2 students added.").arg(m_studentKeys.size()) + QLatin1Char('\n'));
+    appendLogLine(log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 students added."))
+                               .arg(m_studentKeys.size()) +
+                           QLatin1Char('\n'));
 }
 
 void Kurs42Import::checkCourseKind(const QString& kind, const QString& subject, int hours)
@@ -124,14 +128,16 @@ void Kurs42Import::checkCourseKind(const QString& kind, const QString& subject, 
     if (known != m_kindSubjectHours.constEnd()) {
         if (*known != hours)
             appendLogLine(
-                log,
-                k42Tr("Courses with %1 %2 have different number of hours.").arg(subject, kind));
+                log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                                             "Courses with %1 %2 have different number of hours."))
+                         .arg(subject, kind));
         return;
     }
     // Judged once, on the first course of the kind and subject.
     m_kindSubjectHours.insert(key, hours);
     if (Kurs42Kinds::hoursImplausible(kind, hours))
-        appendLogLine(log, k42Tr("%1 %2 has %3 hours.").arg(subject, kind, QString::number(hours)));
+        appendLogLine(log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 %2 has %3 hours."))
+                               .arg(subject, kind, QString::number(hours)));
 }
 
 bool Kurs42Import::addSubject(const QString& subject, int hours)
@@ -155,7 +161,8 @@ void Kurs42Import::readCourses(const QString& directory)
     const auto noneWhenDashes = [](const QString& text) {
         return text == QLatin1String("--") ? QString() : text;
     };
-    const QString invalidHours = k42Tr("%1 is not a valid hour value. It is changed to value 1.");
+    const QString invalidHours = k42Tr(QT_TRANSLATE_NOOP(
+        "ImportKurs42Dialog", "%1 is not a valid hour value. It is changed to value 1."));
     int courses = 0;
     if (!m_files.read(rules, [&](CsvDataLine& line) {
             const QString subject = line.text(1, nameTooLarge);
@@ -177,9 +184,12 @@ void Kurs42Import::readCourses(const QString& directory)
             ++courses;
         }))
         return;
-    appendLogLine(log, k42Tr("%2 courses added.").arg(courses));
-    appendLogLine(log, k42Tr("%2 subjects (by hours) added.").arg(m_subjectHoursKeys.size()) +
-                           QLatin1Char('\n'));
+    appendLogLine(log,
+                  k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 courses added.")).arg(courses));
+    appendLogLine(log,
+                  k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 subjects (by hours) added."))
+                          .arg(m_subjectHoursKeys.size()) +
+                      QLatin1Char('\n'));
 }
 
 int Kurs42Import::electionHours(const QString& kind, const QString& subject)
@@ -191,9 +201,13 @@ int Kurs42Import::electionHours(const QString& kind, const QString& subject)
         return *known;
     // Stored, so that the message comes once for every kind and subject.
     m_kindSubjectHours.insert(key, group.defaultHours);
-    appendLogLine(log, k42Tr("Missing 'Kursart'=%1.").arg(group.courseKind) + QLatin1Char(' ') +
-                           (group.defaultHours == 5 ? k42Tr("Hours are set to 5.")
-                                                    : k42Tr("Hours are set to 3.")));
+    appendLogLine(
+        log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Missing 'Kursart'=%1."))
+                     .arg(group.courseKind) +
+                 QLatin1Char(' ') +
+                 (group.defaultHours == 5
+                      ? k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Hours are set to 5."))
+                      : k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Hours are set to 3."))));
     return group.defaultHours;
 }
 
@@ -231,11 +245,18 @@ void Kurs42Import::readElections(const QString& directory)
         }))
         return;
     if (newStudents > 0)
-        appendLogLine(log, k42Tr("%2 students added.").arg(newStudents));
+        appendLogLine(
+            log,
+            k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 students added.")).arg(newStudents));
     if (newSubjects > 0)
-        appendLogLine(log, k42Tr("%2 subjects (by hours) added.").arg(newSubjects));
-    appendLogLine(log, k42Tr("%2 Electives added.").arg(electives));
-    appendLogLine(log, k42Tr("%2 hours added.").arg(m_hoursValues.size()) + QLatin1Char('\n'));
+        appendLogLine(
+            log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 subjects (by hours) added."))
+                     .arg(newSubjects));
+    appendLogLine(
+        log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 Electives added.")).arg(electives));
+    appendLogLine(log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 hours added."))
+                               .arg(m_hoursValues.size()) +
+                           QLatin1Char('\n'));
     statements << ImportStatements::defaultHoursRows(m_datasetId, m_hoursValues);
 }
 
@@ -250,15 +271,20 @@ void Kurs42Import::readDesiredCourses(const QString& directory)
             const QString firstName = line.text(1, nameTooLarge);
             const QString birthday = line.text(2, nameTooLarge);
             if (!m_studentKeys.contains(StudentKey{lastName, firstName, birthday})) {
-                line.message(k42Tr("Unknown student found: %1")
-                                 .arg(QStringList{lastName, firstName, birthday}.join(", ")));
-                line.message(k42Tr("His desired course will be skiped."));
+                line.message(
+                    k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Unknown student found: %1"))
+                        .arg(QStringList{lastName, firstName, birthday}.join(", ")));
+                line.message(k42Tr(
+                    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "His desired course will be skiped.")));
                 return;
             }
             const QString course = line.text(4, nameTooLarge);
             if (!m_courseSubject.contains(course)) {
-                line.message(k42Tr("Unknown course found: %1").arg(course));
-                line.message(k42Tr("This desired course will be skiped."));
+                line.message(
+                    k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Unknown course found: %1"))
+                        .arg(course));
+                line.message(k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                                                     "This desired course will be skiped.")));
                 return;
             }
             statements << updateWhere(
@@ -272,7 +298,10 @@ void Kurs42Import::readDesiredCourses(const QString& directory)
         }))
         return;
     if (desires > 0)
-        appendLogLine(log, k42Tr("%2 desired courses added.").arg(desires) + QLatin1Char('\n'));
+        appendLogLine(log,
+                      k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 desired courses added."))
+                              .arg(desires) +
+                          QLatin1Char('\n'));
 }
 
 void Kurs42Import::findAdvancedCourses(const QString& directory)
@@ -282,7 +311,9 @@ void Kurs42Import::findAdvancedCourses(const QString& directory)
             m_lkFound = true;
     });
     if (!m_files.refused())
-        appendLogLine(log, m_lkFound ? k42Tr("Found LK.") : k42Tr("No LK found."));
+        appendLogLine(log, m_lkFound
+                               ? k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Found LK."))
+                               : k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "No LK found.")));
 }
 
 bool Kurs42Import::fixCourse(CsvDataLine& line)
@@ -294,7 +325,10 @@ bool Kurs42Import::fixCourse(CsvDataLine& line)
                                  : 0;
     // Line 0 stands for no fixed line, and no line is below it.
     if (fixedLine < 1 || fixedLine > std::numeric_limits<int>::max()) {
-        line.message(k42Tr("Fixing course %1 skipped, because of an unknown line.").arg(course));
+        line.message(
+            k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                                    "Fixing course %1 skipped, because of an unknown line."))
+                .arg(course));
         return false;
     }
     const QString courseIs = QStringLiteral("course = ") + sqlText(course);
@@ -319,8 +353,11 @@ void Kurs42Import::readFixedLines(const QString& directory)
     if (!m_files.read(blockPlan(directory, CsvFileRules::exactly(3)), [&](CsvDataLine& line) {
             const QString course = line.field(1);
             if (!m_courseSubject.contains(course)) {
-                line.message(k42Tr("Unknown course found: %1").arg(course));
-                line.message(k42Tr("This desired course will be skiped."));
+                line.message(
+                    k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Unknown course found: %1"))
+                        .arg(course));
+                line.message(k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                                                     "This desired course will be skiped.")));
             } else if (line.field(2) != QLatin1String("1")) {
                 ++notFixed;
             } else if (fixCourse(line)) {
@@ -328,8 +365,13 @@ void Kurs42Import::readFixedLines(const QString& directory)
             }
         }))
         return;
-    appendLogLine(log, k42Tr("%1 courses didn't got a fixed line.").arg(notFixed));
-    appendLogLine(log, k42Tr("%1 courses got a fixed line.").arg(fixed) + QLatin1Char('\n'));
+    appendLogLine(
+        log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 courses didn't got a fixed line."))
+                 .arg(notFixed));
+    appendLogLine(
+        log,
+        k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 courses got a fixed line.")).arg(fixed) +
+            QLatin1Char('\n'));
 }
 
 void Kurs42Import::readYearName(const QString& directory)
@@ -353,10 +395,16 @@ void Kurs42Import::readYearName(const QString& directory)
                            }))
         return;
     if (yearName.size() > maxTextLength)
-        appendLogLine(log, k42Tr("Year name %1 is too large.").arg(yearName));
+        appendLogLine(log,
+                      k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Year name %1 is too large."))
+                          .arg(yearName));
     if (comment.size() > maxTextLength)
-        appendLogLine(log, k42Tr("Comment %1 is too large.").arg(comment));
+        appendLogLine(log,
+                      k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Comment %1 is too large."))
+                          .arg(comment));
     statements << ImportStatements::yearName(m_datasetId, yearName, comment);
-    appendLogLine(log, k42Tr("Year name %1 and comment %2 added.").arg(yearName, comment) +
-                           QLatin1Char('\n'));
+    appendLogLine(
+        log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Year name %1 and comment %2 added."))
+                     .arg(yearName, comment) +
+                 QLatin1Char('\n'));
 }

@@ -33,21 +33,28 @@ QStringList UntisCourseList::subjectNames(int lineNumber, QString& log) const
     for (int p = 1; p <= m_courses.size(); ++p) {
         QString name = m_courses.at(p - 1);
         if (!name.endsWith(QString::number(p)))
-            appendLogLine(log, untisTr("Line %1: Course names are out of order.").arg(line));
+            appendLogLine(log, untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog",
+                                                         "Line %1: Course names are out of order."))
+                                   .arg(line));
         if (!name.isEmpty() && name.back() >= QLatin1Char('0') && name.back() <= QLatin1Char('9'))
             // By position: the tenth entry and later carry two digits.
             name.chop(p <= 9 ? 1 : 2);
         else
             appendLogLine(
-                log, untisTr("Line %1: Course name %2 of field 10 is not ending with a number.")
-                         .arg(line, name));
+                log,
+                untisTr(QT_TRANSLATE_NOOP(
+                            "ImportUntisDialog",
+                            "Line %1: Course name %2 of field 10 is not ending with a number."))
+                    .arg(line, name));
         names << name;
     }
     for (int p = 1; p < names.size(); ++p)
         if (names.at(p) != names.at(p - 1))
-            appendLogLine(log,
-                          untisTr("Line %1: Course name %2 of field 10 is different from name %3.")
-                              .arg(line, names.at(p), names.at(p - 1)));
+            appendLogLine(
+                log, untisTr(QT_TRANSLATE_NOOP(
+                                 "ImportUntisDialog",
+                                 "Line %1: Course name %2 of field 10 is different from name %3."))
+                         .arg(line, names.at(p), names.at(p - 1)));
     return names;
 }
 

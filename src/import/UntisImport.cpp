@@ -81,13 +81,18 @@ void UntisImport::readLine(CsvDataLine& line, Counts& counts)
     const UntisCourseList list(line.field(10));
     if (!studentCourse.isEmpty() && !list.courses().contains(studentCourse)) {
         line.message(
-            untisTr("Line %1: Course %2 of field 2 is not included in course list of field 10.")
+            untisTr(
+                QT_TRANSLATE_NOOP(
+                    "ImportUntisDialog",
+                    "Line %1: Course %2 of field 2 is not included in course list of field 10."))
                 .arg(number, studentCourse));
         return;
     }
     const QStringList names = list.subjectNames(line.lineNumber(), log);
     if (list.isEmpty()) {
-        line.message(untisTr("Line %1: Empty field 10. Please report this bug.").arg(number));
+        line.message(untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog",
+                                               "Line %1: Empty field 10. Please report this bug."))
+                         .arg(number));
         return;
     }
     const QString subject = names.first();
@@ -95,7 +100,10 @@ void UntisImport::readLine(CsvDataLine& line, Counts& counts)
     const int hours = UntisCourseList::hours(subject, known);
     if (!known)
         line.message(
-            untisTr("Line %1: Unknown number of hours. It is set to 3. Please report this bug.")
+            untisTr(
+                QT_TRANSLATE_NOOP(
+                    "ImportUntisDialog",
+                    "Line %1: Unknown number of hours. It is set to 3. Please report this bug."))
                 .arg(number));
     for (const QString& course : list.courses()) {
         if (!addNew(m_courses, course))
@@ -121,12 +129,17 @@ void UntisImport::readLine(CsvDataLine& line, Counts& counts)
 void UntisImport::countLines(const Counts& counts)
 {
     if (counts.students > 0)
-        appendLogLine(log, untisTr("%2 students added.").arg(counts.students));
+        appendLogLine(log, untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog", "%2 students added."))
+                               .arg(counts.students));
     if (counts.subjects > 0)
-        appendLogLine(log, untisTr("%2 subjects (by hours) added.").arg(counts.subjects));
+        appendLogLine(
+            log, untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog", "%2 subjects (by hours) added."))
+                     .arg(counts.subjects));
     if (counts.courses > 0)
-        appendLogLine(log, untisTr("%2 courses added.").arg(counts.courses));
-    appendLogLine(log, untisTr("%2 Electives added.").arg(counts.electives));
+        appendLogLine(log, untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog", "%2 courses added."))
+                               .arg(counts.courses));
+    appendLogLine(log, untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog", "%2 Electives added."))
+                           .arg(counts.electives));
 }
 
 void UntisImport::readYear(const QString& directory, const QString& year)
