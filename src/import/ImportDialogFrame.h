@@ -49,9 +49,10 @@ protected:
     // Reads the input at path into the statements that fill dataset datasetId.
     virtual ImportReading readInput(int datasetId, const QString& path) = 0;
 
+private:
+    // A text of the frame, translated in the dialog's context.
     QString text(const char* source) const;
 
-private:
     const char* m_context;
     QByteArray AppSettings::*m_geometry;
 };

@@ -2,7 +2,6 @@
 
 #include "import/NorvakCsvImport.h"
 #include "seams/DialogRunner.h"
-#include "settings/AppSettings.h"
 
 #include <QPushButton>
 

@@ -45,15 +45,6 @@ QString hoursMessage(const char* reason)
 
 ImportReading LuPOImport::read(const QString& path)
 {
-    m_year.warning = QT_TRANSLATE_NOOP("ImportLuPODialog",
-                                       "Import might be incorrect, because some students have got "
-                                       "year %1 while others have got year %2.");
-    m_term.warning = QT_TRANSLATE_NOOP("ImportLuPODialog",
-                                       "Import might be incorrect, because some students have got "
-                                       "term %1 while others have got term %2.");
-    m_form.warning = QT_TRANSLATE_NOOP("ImportLuPODialog",
-                                       "Import might be incorrect, because some students have got "
-                                       "form %1 while others have got form %2.");
     CsvFileRules rules = CsvFileRules::chosenFile(path, context);
     rules.separators = {QStringLiteral("|")};
     rules.threshold = 11;

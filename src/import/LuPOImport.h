@@ -2,6 +2,7 @@
 
 #include "import/ImportReading.h"
 
+#include <QCoreApplication>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -38,8 +39,17 @@ private:
     QSet<QStringList> m_students;
     QSet<QPair<int, QString>> m_subjects;
     QSet<QString> m_hoursTexts;
-    Recorded m_year;
-    Recorded m_term;
-    Recorded m_form;
+    Recorded m_year{QT_TRANSLATE_NOOP("ImportLuPODialog",
+                                      "Import might be incorrect, because some students have got "
+                                      "year %1 while others have got year %2."),
+                    {}};
+    Recorded m_term{QT_TRANSLATE_NOOP("ImportLuPODialog",
+                                      "Import might be incorrect, because some students have got "
+                                      "term %1 while others have got term %2."),
+                    {}};
+    Recorded m_form{QT_TRANSLATE_NOOP("ImportLuPODialog",
+                                      "Import might be incorrect, because some students have got "
+                                      "form %1 while others have got form %2."),
+                    {}};
     int m_electives = 0;
 };
