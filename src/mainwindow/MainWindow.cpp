@@ -43,7 +43,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     subjectsTab->showHiddenSubjectsButton->setStyleSheet(QStringLiteral("color: red;"));
     tagsTab->specialShowHiddenSubjectsButton->setStyleSheet(QStringLiteral("color: red;"));
     connectWidgets();
-    disablePendingWork();
     refreshTables();
 }
 
@@ -72,6 +71,9 @@ void MainWindow::createTabs()
     tagsTab = new TagsTab(host, this);
     generateTab = new GenerateTab(
         host, {planningTab->coursesTable, subjectsTab->maxSameSubjectsSpinBox}, this);
+    // The editors that read a table of another tab.
+    hoursTab->subjectsTable = subjectsTab->subjectsTable;
+    planningTab->hoursTable = hoursTab->hoursTable;
     tabWidget->addTab(datasetsTab->page, QMainWindow::tr("Datasets"));
     tabWidget->addTab(studentsTab->page, QMainWindow::tr("Students"));
     tabWidget->addTab(subjectsTab->subjectsPage, QMainWindow::tr("Subjects"));

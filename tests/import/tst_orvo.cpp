@@ -215,9 +215,9 @@ private slots:
     {
         DatabaseFixture db;
         TestClock clock;
-        CsvFiles::write(dir.path(), "Q1 2026.csv", {"Smith,Math,,,3", ",Math,Miller,M-GK1,3"},
+        CsvFiles::write(dir.path(), "Q1 'A' 2026.csv", {"Smith,Math,,,3", ",Math,Miller,M-GK1,3"},
                         commaHeader);
-        const QString path = dir.filePath("Q1 2026.csv");
+        const QString path = dir.filePath("Q1 'A' 2026.csv");
         ImportOrvoDialog dialog;
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::chooseFile(path));
@@ -227,11 +227,11 @@ private slots:
         QCOMPARE(dialog.pathEdit->text(), path);
         QCOMPARE(dialog.logEdit->toPlainText(), ImportTexts::logHeader() + "Reading file '" + path +
                                                     "'.\n" + counts(1, 1, 1, 1, 1) +
-                                                    "\nYear name 'Q1 2026' and comment '" +
+                                                    "\nYear name 'Q1 'A' 2026' and comment '" +
                                                     dir.path() + "' added.\n");
         using Rows = QList<QStringList>;
         QCOMPARE(SqlRows::query("SELECT yearName, comment FROM indexTableOfContent"),
-                 Rows{QStringList({"Q1 2026", dir.path()})});
+                 Rows{QStringList({"Q1 'A' 2026", dir.path()})});
         QCOMPARE(SqlRows::query("SELECT lastName, firstName, birthday, sex FROM table_1_students"),
                  Rows{QStringList({"Smith", "", "", ""})});
         QCOMPARE(SqlRows::query("SELECT lastName, subject, hours, tag, desire FROM "
