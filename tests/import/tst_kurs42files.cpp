@@ -338,6 +338,15 @@ void Kurs42FilesTest::addCoursesCases()
                ImportTexts::subject(5, "D", 4), course("1", "'D', 'D-LK1', 'T', 4, 'R', 'LK'"),
                ImportTexts::subject(5, "D", 5), course("2", "'D', 'D-LK2', 'T', 5, 'R', 'LK'"),
                course("3", "'D', 'D-LK3', 'T', 4, 'R', 'LK'")};
+    QTest::newRow("placeholders in the file's texts stay as they stand")
+        << QStringList() << file
+        << QStringList{kurs("1", "%2", "%1-LK1", "T", "4", "R", "LK"),
+                       kurs("2", "%2", "%1-LK2", "T", "5", "R", "LK")}
+        << r + "%2 LK has 4 hours.\nCourses with %2 LK have different number of hours.\n"
+               "2 courses added.\n2 subjects (by hours) added.\n\n"
+        << QStringList{
+               ImportTexts::subject(5, "%2", 4), course("1", "'%2', '%1-LK1', 'T', 4, 'R', 'LK'"),
+               ImportTexts::subject(5, "%2", 5), course("2", "'%2', '%1-LK2', 'T', 5, 'R', 'LK'")};
     QTest::newRow("plausible hours per kind")
         << QStringList() << file << QStringList{kurs("1", "P", "P1", "T", "3", "R", "PJK"),
                                                 kurs("2", "Q", "Q1", "T", "4", "R", "PJK"),

@@ -242,6 +242,15 @@ void UntisFilesTest::chosenYear_data()
         << QStringList{course("M-GK", "M-GK1", 3), election("A", "M-GK", 3, "x"),
                        election("A", "M-GK", 3, "x"), ImportTexts::student(5, "A"),
                        ImportTexts::subject(5, "M-GK", 3)};
+    QTest::newRow("placeholders in the file's texts stay as they stand")
+        << QStringList{gpu("%1", "", "Q1", "%2", "%2x")}
+        << "Line 1: Course names are out of order.\n"
+           "Line 1: Course name %2x of field 10 is not ending with a number.\n"
+           "Line 1: Unknown number of hours. It is set to 3. Please report this bug.\n"
+           "1 students added.\n1 subjects (by hours) added.\n1 courses added.\n"
+           "1 Electives added.\n"
+        << QStringList{course("%2x", "%2x", 3), election("%1", "%2x", 3, "%2"),
+                       ImportTexts::student(5, "%1"), ImportTexts::subject(5, "%2x", 3)};
     QTest::newRow("a year without usable lines")
         << QStringList{gpu("A", "", "Q2", "", "D-GK1")} << "0 Electives added.\n"
         << QStringList();
