@@ -81,9 +81,8 @@ private slots:
         const QString subjectColumns = "subject, hours, allocateTwoLines";
         QCOMPARE(rows(2, "subjects", subjectColumns), rows(1, "subjects", subjectColumns));
         // Table hours: the import's usual rows for 5 and 3 hours.
-        QCOMPARE(SqlRows::column("SELECT hours || '/' || maxLines || '/' || export2 FROM "
-                                 "table_2_hours ORDER BY id"),
-                 QStringList({"5/3/5", "3/15/3"}));
+        QCOMPARE(SqlRows::query("SELECT hours, maxLines, export2 FROM table_2_hours ORDER BY id"),
+                 Rows({{"5", "3", "5"}, {"3", "15", "3"}}));
 
         // The fixed lines give the same lines: generated again, the new
         // dataset's block plan and course lists are the first ones. Kurs42
