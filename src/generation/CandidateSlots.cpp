@@ -26,10 +26,11 @@ QList<int> candidateSlots(const activity& item, int courseCount, int conflictCou
     const int realEnd = qMin(lineEnd, realLines);
     const bool onConflictCourse = conflictCourse >= 0 && !item.isCourse;
 
-    QList<int> result;
     const qsizetype realSlots = courses.size() * qMax(0, realEnd - firstLine);
     const qsizetype conflictSlots = onConflictCourse ? qMax(0, lineEnd - firstLine) : 0;
-    result.resize(realSlots + conflictSlots);
+    // Sized at construction, the list holds no spare room: a model keeps
+    // thousands of them.
+    QList<int> result(realSlots + conflictSlots);
     int* slot = result.data();
     for (int course : courses) {
         for (int line = firstLine; line < realEnd; ++line)
