@@ -12,10 +12,11 @@
 //  - imports the dataset's directory of Norvak csv files through the import
 //    dialog into a further dataset and prints the time it took.
 //
-// Usage: norvak-bench [--dir DIRECTORY] [--seed SEED] [--cap SECONDS] [--log] [--no-refresh]
-//                     [--no-import] [DATASET ...]
+// Usage: norvak-bench [--dir DIRECTORY] [--seed SEED] [--cap SECONDS] [--log] [--no-generate]
+//                     [--no-refresh] [--no-import] [DATASET ...]
 //   --seed generates only with that seed, --cap sets another cap, --log
-//   prints each generation's log.
+//   prints each generation's log; --no-generate leaves the peak memory to
+//   the refresh and the import.
 
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
@@ -76,6 +77,8 @@ Options parseOptions(const QStringList& arguments)
             options.capSeconds = arguments.at(++i).toDouble();
         else if (argument == QLatin1String("--log"))
             options.printLog = true;
+        else if (argument == QLatin1String("--no-generate"))
+            options.seeds.clear();
         else if (argument == QLatin1String("--no-refresh"))
             options.refresh = false;
         else if (argument == QLatin1String("--no-import"))

@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/TableColumns.h"
 #include "seams/DialogRunner.h"
 #include "store/DatasetKeys.h"
@@ -91,7 +92,7 @@ HoursRows HoursTab::refreshHours(RefreshContext& context)
             result.hours.insert(hours);
             if (hours == placeInto)
                 sum.add(query);
-            hoursTable->setRowCount(row + 1);
+            RefreshTable::grow(hoursTable, row);
             for (const HoursField& field : hoursFields)
                 hoursTable->setItem(row, field.column,
                                     field.text
@@ -109,8 +110,7 @@ HoursRows HoursTab::refreshHours(RefreshContext& context)
     }
     hoursSumLabel->setText(sum.text());
     hoursTable->setRowCount(row);
-    hoursTable->resizeRowsToContents();
-    hoursTable->resizeColumnsToContents();
+    RefreshTable::fit(hoursTable);
     return result;
 }
 
@@ -127,7 +127,7 @@ MaxCoursesRows HoursTab::refreshMaxCoursesPerLine(RefreshContext& context)
                                        context.table("hours_max_courses_per_line")));
         while (query.next()) {
             result.hours.insert(query.value(QStringLiteral("hours")).toString());
-            maxCourses->setRowCount(row + 1);
+            RefreshTable::grow(maxCourses, row);
             maxCourses->setItem(row, MaxCoursesColumn::Id, item(intValue(query, "id")));
             maxCourses->setItem(row, MaxCoursesColumn::Hours, item(intValue(query, "hours")));
             for (int line = 1; line <= MaxCoursesColumn::lines; ++line) {
@@ -139,8 +139,7 @@ MaxCoursesRows HoursTab::refreshMaxCoursesPerLine(RefreshContext& context)
         }
     }
     maxCourses->setRowCount(row);
-    maxCourses->resizeRowsToContents();
-    maxCourses->resizeColumnsToContents();
+    RefreshTable::fit(maxCourses);
     return result;
 }
 

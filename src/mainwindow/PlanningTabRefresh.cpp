@@ -2,6 +2,7 @@
 #include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/TableColumns.h"
 #include "settings/AppSettings.h"
 #include "store/DatasetKeys.h"
@@ -60,8 +61,7 @@ PlanningFiguresByKey PlanningTab::refreshPlanning(RefreshContext& context,
         fillPlanningLimits(context, hours, figures);
         fillPlanningTargets(context, subjectKeys, courses, figures);
     }
-    planningTable->resizeRowsToContents();
-    planningTable->resizeColumnsToContents();
+    RefreshTable::fit(planningTable);
     return figures;
 }
 
@@ -72,7 +72,7 @@ void PlanningTab::fillSubjectColumns(const SubjectRows& subjects, const Elective
     planning->clearContents();
     int row = 0;
     for (const SubjectCells& subject : subjects.rows) {
-        planning->setRowCount(row + 1);
+        RefreshTable::grow(planning, row);
         planning->setItem(row, PlanningColumn::Id, item(subject.id));
         planning->setItem(row, PlanningColumn::Subject, item(subject.subject));
         planning->setItem(row, PlanningColumn::Hours, item(subject.hours));

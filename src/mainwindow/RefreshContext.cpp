@@ -14,6 +14,8 @@ RefreshContext::RefreshContext(QWidget* window, int& currentDataset,
 
 bool RefreshContext::select(QSqlQuery& query, const QString& statement)
 {
+    // Every step reads its rows once, in order; the driver keeps none of them.
+    query.setForwardOnly(true);
     if (query.exec(statement))
         return true;
     log += sqlFailureEntry("QMainWindow", query.lastError(), statement, true);

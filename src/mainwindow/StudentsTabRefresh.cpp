@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/StudentsTab.h"
 #include "mainwindow/TableColumns.h"
 #include "store/DatasetKeys.h"
@@ -54,7 +55,7 @@ StudentRows StudentsTab::refresh(RefreshContext& context)
                                                            "birthday, sex FROM %1; ")
                                                 .arg(context.table("students")));
         while (query.next()) {
-            students->setRowCount(row + 1);
+            RefreshTable::grow(students, row);
             for (const auto& field : studentFields)
                 students->setItem(row, field.column, item(query.value(QLatin1String(field.field))));
             result.rowByKey.insert(studentKey(query.value(QStringLiteral("lastName")).toString(),
@@ -66,8 +67,7 @@ StudentRows StudentsTab::refresh(RefreshContext& context)
         fillNotTogether(context, result);
     }
     students->setRowCount(row);
-    students->resizeRowsToContents();
-    students->resizeColumnsToContents();
+    RefreshTable::fit(students);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/SubjectsTab.h"
 #include "mainwindow/TableColumns.h"
 #include "settings/AppSettings.h"
@@ -98,7 +99,7 @@ SubjectRows SubjectsTab::refreshSubjects(RefreshContext& context)
             const QString hours = read.hours.toString();
             result.seenHours.insert(hours);
             result.rows << read;
-            subjects->setRowCount(row + 1);
+            RefreshTable::grow(subjects, row);
             subjects->setItem(row, SubjectsColumn::Id, item(read.id));
             subjects->setItem(row, SubjectsColumn::Subject, item(read.subject));
             subjects->setItem(row, SubjectsColumn::Hours, item(read.hours));
@@ -121,8 +122,7 @@ SubjectRows SubjectsTab::refreshSubjects(RefreshContext& context)
         }
     }
     subjects->setRowCount(row);
-    subjects->resizeRowsToContents();
-    subjects->resizeColumnsToContents();
+    RefreshTable::fit(subjects);
     return result;
 }
 
@@ -195,7 +195,7 @@ int SubjectsTab::fillMatrixStudents(RefreshContext& context)
                                             "%1; ")
                                  .arg(context.table("students")));
     while (students.next()) {
-        matrix->setRowCount(rows + 1);
+        RefreshTable::grow(matrix, rows);
         for (const auto& field : matrixStudentFields)
             matrix->setItem(rows, field.column, item(students.value(QLatin1String(field.field))));
         matrix->setItem(rows, ElectivesColumn::Lines, item(0));
@@ -221,6 +221,5 @@ void SubjectsTab::showMatrixCounts(int rows, const QList<int>& rowCrosses,
                         subjectsTable->item(subjectRow, SubjectsColumn::Subject)->text()));
     }
     matrix->setRowCount(rows);
-    matrix->resizeRowsToContents();
-    matrix->resizeColumnsToContents();
+    RefreshTable::fit(matrix);
 }

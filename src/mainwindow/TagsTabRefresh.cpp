@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/TagsTab.h"
 #include "store/DatasetKeys.h"
@@ -26,7 +27,7 @@ TagRows TagsTab::refreshTags(RefreshContext& context)
         while (query.next()) {
             const QString tag = textValue(query, "tag");
             result.tags.insert(tag);
-            tags->setRowCount(row + 1);
+            RefreshTable::grow(tags, row);
             tags->setItem(row, TagsColumn::Id, item(query.value(QStringLiteral("id")).toInt()));
             tags->setItem(row, TagsColumn::Tag, item(tag));
             if (query.value(QStringLiteral("forceDesires")).toBool())
@@ -35,8 +36,7 @@ TagRows TagsTab::refreshTags(RefreshContext& context)
         }
     }
     tags->setRowCount(row);
-    tags->resizeRowsToContents();
-    tags->resizeColumnsToContents();
+    RefreshTable::fit(tags);
     return result;
 }
 
@@ -55,7 +55,7 @@ void TagsTab::refreshSpecial(RefreshContext& context, const CourseRows& courses)
             const QString lastName = textValue(query, "lastName");
             const QString firstName = textValue(query, "firstName");
             const QString subject = textValue(query, "subject");
-            elections->setRowCount(row + 1);
+            RefreshTable::grow(elections, row);
             elections->setItem(row, ElectionsColumn::Id, item(id));
             elections->setItem(row, ElectionsColumn::LastName, item(lastName));
             elections->setItem(row, ElectionsColumn::FirstName, item(firstName));
@@ -74,8 +74,7 @@ void TagsTab::refreshSpecial(RefreshContext& context, const CourseRows& courses)
         }
     }
     elections->setRowCount(row);
-    elections->resizeRowsToContents();
-    elections->resizeColumnsToContents();
+    RefreshTable::fit(elections);
 }
 
 // A desire must name a course of the election's subject and hours; any other
