@@ -144,24 +144,26 @@ MaxCoursesRows HoursTab::refreshMaxCoursesPerLine(RefreshContext& context)
 }
 
 void HoursTab::fillMinimumLines(RefreshContext& context, const HoursRows& hours,
-                                const QSet<QString>& twoLineSubjects)
+                                const QSet<QString>& twoLineSubjects,
+                                const ReadRows& earlierElections)
 {
     // The lines one student needs in each hours group.
     QHash<QString, int> linesNeededByStudent;
-    QSqlQuery query;
-    context.select(query, QStringLiteral("SELECT lastName, firstName, birthday, subject, hours "
-                                         "FROM %1; ")
-                              .arg(context.table("elections")));
-    while (query.next()) {
+    const ReadRows elections = ReadRows::reuse(
+        context, earlierElections,
+        QStringLiteral("SELECT lastName, firstName, birthday, subject, hours FROM %1; ")
+            .arg(context.table("elections")));
+    const ElectionFields fields(elections);
+    for (int election = 0; election < elections.count(); ++election) {
         const QString group =
-            hours.placeIntoByHours.value(query.value(QStringLiteral("hours")).toString());
+            hours.placeIntoByHours.value(elections.value(election, fields.hours).toString());
         const QString key =
             group + QLatin1Char('_') +
-            DatasetKeys::studentKey(query.value(QStringLiteral("lastName")).toString(),
-                                    query.value(QStringLiteral("firstName")).toString(),
-                                    query.value(QStringLiteral("birthday")).toString());
+            DatasetKeys::studentKey(elections.value(election, fields.lastName).toString(),
+                                    elections.value(election, fields.firstName).toString(),
+                                    elections.value(election, fields.birthday).toString());
         linesNeededByStudent[key] +=
-            twoLineSubjects.contains(query.value(QStringLiteral("subject")).toString()) ? 2 : 1;
+            twoLineSubjects.contains(elections.value(election, fields.subject).toString()) ? 2 : 1;
     }
     for (auto entry = linesNeededByStudent.cbegin(); entry != linesNeededByStudent.cend();
          ++entry) {
@@ -184,10 +186,10 @@ void HoursTab::fillMinimumLines(RefreshContext& context, const HoursRows& hours,
         if (minLines > number(hoursTable->item(row, HoursColumn::MaxLines))) {
             hoursTable->item(row, HoursColumn::MaxLines)->setData(Qt::DisplayRole, minLines);
             QSqlQuery update;
-            update.exec(QStringLiteral("UPDATE %1 SET maxLines = %2 WHERE hours = %3; ")
-                            .arg(context.table("hours"))
-                            .arg(minLines)
-                            .arg(number(hoursTable->item(row, HoursColumn::Hours))));
+            context.change(update, QStringLiteral("UPDATE %1 SET maxLines = %2 WHERE hours = %3; ")
+                                       .arg(context.table("hours"))
+                                       .arg(minLines)
+                                       .arg(number(hoursTable->item(row, HoursColumn::Hours))));
         }
         if (minLines >= 26)
             Dialogs::warning(context.window, mainWindowText("Norvak"),

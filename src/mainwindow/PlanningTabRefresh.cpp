@@ -57,7 +57,7 @@ PlanningFiguresByKey PlanningTab::refreshPlanning(RefreshContext& context,
     fillSubjectColumns(subjects, electives);
     if (context.hasDataset()) {
         const QStringList subjectKeys = readSubjectKeys(context);
-        hoursTab.fillMinimumLines(context, hours, subjects.twoLineSubjects);
+        hoursTab.fillMinimumLines(context, hours, subjects.twoLineSubjects, electives.elections);
         fillPlanningLimits(context, hours, figures);
         fillPlanningTargets(context, subjectKeys, courses, figures);
     }

@@ -63,7 +63,7 @@ bool RefreshRun::execute()
         tabs.planning->refreshPlanning(context, subjects, electives, hours, courses, *tabs.hours);
     tabs.planning->checkCourseSizes(context, figures);
     const TagRows tags = tabs.tags->refreshTags(context);
-    tabs.tags->refreshSpecial(context, courses);
+    tabs.tags->refreshSpecial(context, courses, electives.elections);
     return closeRun({.seenHours = subjects.seenHours + electives.seenHours + courses.seenHours,
                      .hoursRowHours = hours.hours,
                      .maxCoursesRowHours = maxCourses.hours,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/ReadRows.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -33,6 +35,8 @@ struct SubjectRows {
 
 // From the electives step: the crosses of every subjects row's column.
 struct ElectiveCounts {
+    // Every field of the elections, for the later steps that read them.
+    ReadRows elections;
     QList<int> perSubject;
     QSet<QString> tags;
     QSet<QString> seenHours;

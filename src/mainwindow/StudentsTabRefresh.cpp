@@ -108,9 +108,9 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
     }
     for (const int pairId : std::as_const(unknownPairs)) {
         QSqlQuery remove;
-        if (!remove.exec(QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
-                             .arg(context.table("students_not_together"))
-                             .arg(pairId)))
+        if (!context.change(remove, QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
+                                        .arg(context.table("students_not_together"))
+                                        .arg(pairId)))
             context.log += mainWindowText("SQL-Error: %1").arg(remove.lastError().text()) +
                            QStringLiteral("\n");
     }

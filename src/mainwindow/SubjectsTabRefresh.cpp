@@ -136,21 +136,25 @@ ElectiveCounts SubjectsTab::refreshElectives(RefreshContext& context, const Stud
     QList<int> rowCrosses(rows, 0);
     result.perSubject.fill(0, subjectsTable->rowCount());
     if (context.hasDataset()) {
-        QSqlQuery elections;
-        context.select(elections, QStringLiteral("SELECT lastName, firstName, birthday, subject, "
-                                                 "hours, tag FROM %1; ")
-                                      .arg(context.table("elections")));
-        while (elections.next()) {
-            const QString subject = elections.value(QStringLiteral("subject")).toString();
-            const QString hours = elections.value(QStringLiteral("hours")).toString();
-            const QString tag = elections.value(QStringLiteral("tag")).toString();
+        // Read once with what the later steps need; should that fail, the
+        // step reads its own fields as ever.
+        result.elections = ReadRows::select(context, ReadRows::electionsSelect(context), false);
+        const ReadRows elections = ReadRows::reuse(
+            context, result.elections,
+            QStringLiteral("SELECT lastName, firstName, birthday, subject, hours, tag FROM %1; ")
+                .arg(context.table("elections")));
+        const ElectionFields fields(elections);
+        for (int election = 0; election < elections.count(); ++election) {
+            const QString subject = elections.value(election, fields.subject).toString();
+            const QString hours = elections.value(election, fields.hours).toString();
+            const QString tag = elections.value(election, fields.tag).toString();
             result.seenHours.insert(hours);
             if (!tag.isEmpty())
                 result.tags.insert(tag);
             const int row = students.rowByKey.value(
-                DatasetKeys::studentKey(elections.value(QStringLiteral("lastName")).toString(),
-                                        elections.value(QStringLiteral("firstName")).toString(),
-                                        elections.value(QStringLiteral("birthday")).toString()),
+                DatasetKeys::studentKey(elections.value(election, fields.lastName).toString(),
+                                        elections.value(election, fields.firstName).toString(),
+                                        elections.value(election, fields.birthday).toString()),
                 -1);
             const int column = subjects.rowByKey.value(subjectKey(subject, hours), -1) +
                                ElectivesColumn::FirstSubject;
