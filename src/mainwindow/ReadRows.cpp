@@ -2,6 +2,7 @@
 
 #include "mainwindow/RefreshContext.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -16,9 +17,21 @@ ReadRows ReadRows::select(RefreshContext& context, const QString& statement, boo
     rows.m_columns = record.count();
     for (int field = 0; field < record.count(); ++field)
         rows.m_names << record.fieldName(field);
+    // Names and subjects repeat from row to row; each text is kept once.
+    QSet<QString> texts;
     while (query.next())
-        for (int field = 0; field < rows.m_columns; ++field)
-            rows.m_values << query.value(field);
+        for (int field = 0; field < rows.m_columns; ++field) {
+            const QVariant value = query.value(field);
+            if (value.typeId() != QMetaType::QString) {
+                rows.m_values << value;
+                continue;
+            }
+            const QString text = value.toString();
+            auto kept = texts.constFind(text);
+            if (kept == texts.cend())
+                kept = texts.insert(text);
+            rows.m_values << QVariant(*kept);
+        }
     return rows;
 }
 
