@@ -40,6 +40,12 @@ ReadRows ReadRows::reuse(RefreshContext& context, const ReadRows& earlier, const
     return earlier.current(context) ? earlier : select(context, statement, true);
 }
 
+QString ReadRows::studentsSelect(const RefreshContext& context)
+{
+    return QStringLiteral("SELECT id, lastName, firstName, birthday, sex FROM %1; ")
+        .arg(context.table("students"));
+}
+
 QString ReadRows::electionsSelect(const RefreshContext& context)
 {
     return QStringLiteral("SELECT id, lastName, firstName, birthday, subject, hours, tag, desire "

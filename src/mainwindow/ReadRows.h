@@ -17,6 +17,8 @@ public:
     // The earlier rows while they are current, else the step's own statement.
     static ReadRows reuse(RefreshContext& context, const ReadRows& earlier,
                           const QString& statement);
+    // The students, as the Students tab and the electives matrix select them.
+    static QString studentsSelect(const RefreshContext& context);
     // The elections with every field that a step of the run looks at, as the
     // Special tab selects them.
     static QString electionsSelect(const RefreshContext& context);

@@ -13,8 +13,9 @@
 
 // From the students step: where each student's row is ("last_first_birthday").
 struct StudentRows {
-    // False when the students could not be read; nothing is checked against them then.
-    bool read = false;
+    // The students as read; when they could not be read, nothing is checked
+    // against them.
+    ReadRows rows;
     QHash<QString, int> rowByKey;
 };
 

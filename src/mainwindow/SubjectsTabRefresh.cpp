@@ -131,7 +131,7 @@ ElectiveCounts SubjectsTab::refreshElectives(RefreshContext& context, const Stud
 {
     ElectiveCounts result;
     QTableWidget* matrix = electivesTable;
-    const int rows = fillMatrixStudents(context);
+    const int rows = fillMatrixStudents(context, students.rows);
     // The crosses of each student row and of each subject column.
     QList<int> rowCrosses(rows, 0);
     result.perSubject.fill(0, subjectsTable->rowCount());
@@ -180,7 +180,7 @@ ElectiveCounts SubjectsTab::refreshElectives(RefreshContext& context, const Stud
     return result;
 }
 
-int SubjectsTab::fillMatrixStudents(RefreshContext& context)
+int SubjectsTab::fillMatrixStudents(RefreshContext& context, const ReadRows& earlierStudents)
 {
     QTableWidget* matrix = electivesTable;
     QStringList headers = matrixHeaders();
@@ -194,16 +194,15 @@ int SubjectsTab::fillMatrixStudents(RefreshContext& context)
     int rows = 0;
     if (!context.hasDataset())
         return rows;
-    QSqlQuery students;
-    context.select(students, QStringLiteral("SELECT id, lastName, firstName, birthday, sex FROM "
-                                            "%1; ")
-                                 .arg(context.table("students")));
-    while (students.next()) {
+    // The Students tab's rows, unless the run has changed the database since.
+    const ReadRows students =
+        ReadRows::reuse(context, earlierStudents, ReadRows::studentsSelect(context));
+    for (; rows < students.count(); ++rows) {
         RefreshTable::grow(matrix, rows);
         for (const auto& field : matrixStudentFields)
-            matrix->setItem(rows, field.column, item(students.value(QLatin1String(field.field))));
+            matrix->setItem(rows, field.column,
+                            item(students.value(rows, students.column(field.field))));
         matrix->setItem(rows, ElectivesColumn::Lines, item(0));
-        ++rows;
     }
     return rows;
 }
