@@ -28,6 +28,9 @@ struct SubjectCells {
 
 // From the subjects step.
 struct SubjectRows {
+    // Every field of the subjects that the run looks at, for the planning
+    // step; not read when that failed.
+    ReadRows fields;
     QList<SubjectCells> rows;
     QHash<QString, int> rowByKey;
     QSet<QString> twoLineSubjects;

@@ -86,15 +86,25 @@ SubjectRows SubjectsTab::refreshSubjects(RefreshContext& context)
     subjects->clearContents();
     int row = 0;
     if (context.hasDataset()) {
-        QSqlQuery query;
-        context.select(query, QStringLiteral("SELECT id, subject, hours, maxPerLine, "
-                                             "allocateTwoLines, forceDesires FROM %1; ")
-                                  .arg(context.table("subjects")));
+        // Read once with the planning step's limits; should that fail, the
+        // step reads its own fields as ever.
+        result.fields = ReadRows::select(
+            context,
+            QStringLiteral("SELECT id, subject, hours, maxPerLine, allocateTwoLines, "
+                           "forceDesires, minStudents, maxStudents, maxLower, maxHigher FROM %1; ")
+                .arg(context.table("subjects")),
+            false);
+        const ReadRows query = ReadRows::reuse(
+            context, result.fields,
+            QStringLiteral("SELECT id, subject, hours, maxPerLine, allocateTwoLines, forceDesires "
+                           "FROM %1; ")
+                .arg(context.table("subjects")));
+        const auto value = [&query, &row](const char* name) -> const QVariant& {
+            return query.value(row, query.column(name));
+        };
         const int global = maxSameSubjectsSpinBox->value();
-        while (query.next()) {
-            const SubjectCells read{query.value(QStringLiteral("id")),
-                                    query.value(QStringLiteral("subject")),
-                                    query.value(QStringLiteral("hours"))};
+        for (; row < query.count(); ++row) {
+            const SubjectCells read{value("id"), value("subject"), value("hours")};
             const QString subject = read.subject.toString();
             const QString hours = read.hours.toString();
             result.seenHours.insert(hours);
@@ -104,13 +114,12 @@ SubjectRows SubjectsTab::refreshSubjects(RefreshContext& context)
             subjects->setItem(row, SubjectsColumn::Subject, item(read.subject));
             subjects->setItem(row, SubjectsColumn::Hours, item(read.hours));
             subjects->setItem(row, SubjectsColumn::MaxPerLine,
-                              maxPerLineItem(query.value(QStringLiteral("maxPerLine")).toInt(),
-                                             global, context.lumas));
-            if (query.value(QStringLiteral("allocateTwoLines")).toBool()) {
+                              maxPerLineItem(value("maxPerLine").toInt(), global, context.lumas));
+            if (value("allocateTwoLines").toBool()) {
                 subjects->setItem(row, SubjectsColumn::AllocateTwoLines, item(QStringLiteral("X")));
                 result.twoLineSubjects.insert(subject);
             }
-            if (query.value(QStringLiteral("forceDesires")).toBool())
+            if (value("forceDesires").toBool())
                 subjects->setItem(row, SubjectsColumn::ForceDesires, item(QStringLiteral("X")));
             if (context.hiddenSubjects.contains(subject)) {
                 QTableWidgetItem* hidden = item(QStringLiteral("X"));
@@ -118,7 +127,6 @@ SubjectRows SubjectsTab::refreshSubjects(RefreshContext& context)
                 subjects->setItem(row, SubjectsColumn::Hidden, hidden);
             }
             result.rowByKey.insert(subjectKey(subject, hours), row);
-            ++row;
         }
     }
     subjects->setRowCount(row);

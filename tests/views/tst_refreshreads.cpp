@@ -79,6 +79,25 @@ private slots:
         QCOMPARE(ViewFixture::text(view.hours, 1, HoursColumn::MinLines), QString("2"));
     }
 
+    // Raising the maximum of lines changes what the subjects read gives: the
+    // planning limits are read after it.
+    void raisedLinesMakeThePlanningLimitsReadAgain()
+    {
+        DatabaseFixture db;
+        annWithTwoElections();
+        DatabaseFixture::exec("UPDATE table_1_subjects SET minStudents = 12");
+        DatabaseFixture::exec("ALTER TABLE table_1_subjects RENAME TO stored_subjects");
+        DatabaseFixture::exec(
+            "CREATE VIEW table_1_subjects AS SELECT id, subject, hours, maxPerLine, "
+            "allocateTwoLines, forceDesires, CASE WHEN (SELECT MAX(maxLines) FROM "
+            "table_1_hours) >= 2 THEN minStudents ELSE -1 END AS minStudents, maxStudents, "
+            "maxLower, maxHigher FROM stored_subjects");
+        ViewFixture view;
+        view.refresh();
+        QCOMPARE(ViewFixture::text(view.hours, 1, HoursColumn::MaxLines), QString("2"));
+        QCOMPARE(ViewFixture::text(view.planning, 1, PlanningColumn::MinStudents), QString("12"));
+    }
+
     // Elections without a desired course: the shared read fails unseen, the
     // matrix and the lines read their own fields, and only the Special tab's
     // statement is logged, as it was before.
