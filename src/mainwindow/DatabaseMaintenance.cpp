@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindowText.h"
 #include "seams/DialogRunner.h"
+#include "seams/SqlDialect.h"
 #include "store/SqlFailure.h"
 
 #include <QCoreApplication>
@@ -13,18 +14,18 @@ namespace {
 struct Texts {
     const char* question;
     const char* recommendation;
-    const char* statement;
+    QString (*statement)();
     const char* done;
 };
 
 const Texts reindexTexts{"Do you want to reindex the database?",
                          "Recommendation:\n- Backup the SQL database first\n- Nobody else should "
                          "access the database during this time",
-                         "REINDEX;", "Reindex done"};
+                         &SqlDialect::reindexStatement, "Reindex done"};
 const Texts vacuumTexts{"Do you want to vacuum the database?",
                         "Recommendation:\n- Backup the SQL database first\n- Nobody else should "
                         "access the database during this",
-                        "VACUUM;", "Vacuum done"};
+                        &SqlDialect::vacuumStatement, "Vacuum done"};
 
 } // namespace
 
@@ -44,8 +45,14 @@ void DatabaseMaintenance::run(QWidget* parent, Kind kind)
             QCoreApplication::translate("QObject", "Critical error. Please report this bug."));
         return;
     }
+    const QString statement = texts.statement();
+    if (statement.isEmpty()) {
+        Dialogs::information(parent, mainWindowText("Norvak"),
+                             mainWindowText("Not needed on this database: the server keeps its "
+                                            "indexes and free space itself."));
+        return;
+    }
     QSqlQuery query;
-    const QString statement = QString::fromLatin1(texts.statement);
     if (!query.exec(statement)) {
         // A failed run is reported and not then claimed as done.
         Dialogs::warning(parent, mainWindowText("Norvak warning"),
