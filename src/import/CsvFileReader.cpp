@@ -110,6 +110,16 @@ std::function<bool(qsizetype)> CsvFileRules::exactly(qsizetype count)
     };
 }
 
+std::function<QString(qsizetype, int)> CsvFileRules::onlyFound(const char* context,
+                                                               const QString& expected)
+{
+    return [context, expected](qsizetype fields, int lineNumber) {
+        return importText(context, "Only %1 fields found. Exdpected %2 fields in line %3.")
+                   .arg(QString::number(fields), expected, QString::number(lineNumber)) +
+               QLatin1Char(' ') + importText(context, "Please report this error.");
+    };
+}
+
 CsvFileRules CsvFileRules::chosenFile(const QString& path, const char* context)
 {
     CsvFileRules rules;
@@ -208,4 +218,21 @@ CsvFileReader::Result CsvFileReader::read(const CsvFileRules& rules, QString& lo
         CsvDataLine dataLine(fields, lineNumber, log, rules.context);
         handleLine(dataLine);
     });
+}
+
+bool CsvFileSeries::isRead(CsvFileReader::Result result)
+{
+    m_refused = result == CsvFileReader::Result::NotUtf8;
+    return result == CsvFileReader::Result::Read;
+}
+
+bool CsvFileSeries::read(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine)
+{
+    return !m_refused && isRead(CsvFileReader::read(rules, m_log, handleLine));
+}
+
+bool CsvFileSeries::readLines(const CsvFileRules& rules,
+                              const CsvFileReader::TextHandler& handleLine)
+{
+    return !m_refused && isRead(CsvFileReader::readLines(rules, m_log, handleLine));
 }
