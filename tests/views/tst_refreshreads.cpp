@@ -61,6 +61,11 @@ private slots:
         ViewFixture view;
         view.refresh();
         QCOMPARE(dialogs.prompts().size(), 1);
+        // The tables are held from repainting while they are filled only.
+        for (const QTableWidget* table :
+             {&view.datasets, &view.students, &view.subjects, &view.electives, &view.hours,
+              &view.maxCourses, &view.planning, &view.courses, &view.tags, &view.elections})
+            QVERIFY2(table->updatesEnabled(), qPrintable(table->objectName()));
         QCOMPARE(electivesOf(view, 1), QString("1"));
         QCOMPARE(view.elections.rowCount(), 2);
         QCOMPARE(ViewFixture::text(view.hours, 1, HoursColumn::MinLines), QString("2"));
