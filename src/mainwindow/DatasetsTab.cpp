@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TabWidgets.h"
 #include "mainwindow/TableColumns.h"
@@ -118,8 +119,7 @@ void DatasetsTab::refresh(RefreshContext& context)
     if (selectedRow != -1)
         datasets->selectRow(selectedRow);
     datasets->setRowCount(row);
-    datasets->resizeRowsToContents();
-    datasets->resizeColumnsToContents();
+    RefreshTable::fit(datasets);
 }
 
 QString DatasetsTab::yearNamePrompt(int datasetId)
