@@ -23,11 +23,6 @@ QString number(int value)
     return QString::number(value);
 }
 
-QString table(int datasetId, const char* suffix)
-{
-    return DatasetTables::tableName(datasetId, QString::fromLatin1(suffix));
-}
-
 QString insert(const QString& table, const QString& columns, const QStringList& values)
 {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3); ")

@@ -5,6 +5,7 @@
 #include "mainwindow/TableColumns.h"
 #include "settings/AppSettings.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QDebug>
 #include <QSpinBox>
@@ -90,8 +91,8 @@ QStringList PlanningTab::readSubjectKeys(RefreshContext& context)
 {
     QStringList subjectKeys;
     QSqlQuery query;
-    context.select(
-        query, QStringLiteral("SELECT subject, hours FROM %1; ").arg(context.table("subjects")));
+    context.select(query, QStringLiteral("SELECT subject, hours FROM %1; ")
+                              .arg(PerDataset::table(context.currentDataset, "subjects")));
     while (query.next())
         subjectKeys << subjectKey(query.value(QStringLiteral("subject")).toString(),
                                   query.value(QStringLiteral("hours")).toString());
@@ -104,7 +105,7 @@ void PlanningTab::fillPlanningLimits(RefreshContext& context, const HoursRows& h
     QSqlQuery query;
     context.select(query, QStringLiteral("SELECT subject, hours, minStudents, maxStudents, "
                                          "maxLower, maxHigher FROM %1; ")
-                              .arg(context.table("subjects")));
+                              .arg(PerDataset::table(context.currentDataset, "subjects")));
     QTableWidget* planning = planningTable;
     for (int row = 0; query.next(); ++row) {
         const HoursLimits fromRow =

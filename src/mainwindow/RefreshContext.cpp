@@ -19,8 +19,3 @@ bool RefreshContext::select(QSqlQuery& query, const QString& statement)
     log += sqlFailureEntry("QMainWindow", query.lastError(), statement, true);
     return false;
 }
-
-QString RefreshContext::table(const char* suffix) const
-{
-    return DatasetTables::tableName(currentDataset, QLatin1String(suffix));
-}

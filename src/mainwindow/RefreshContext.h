@@ -29,6 +29,4 @@ public:
     bool hasDataset() const { return currentDataset != -1; }
     // Runs a SELECT; a failure goes into the log.
     bool select(QSqlQuery& query, const QString& statement);
-    // The current dataset's table of this suffix.
-    QString table(const char* suffix) const;
 };

@@ -4,6 +4,7 @@
 #include "mainwindow/StudentsTab.h"
 #include "mainwindow/TableColumns.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,9 +51,10 @@ StudentRows StudentsTab::refresh(RefreshContext& context)
     int row = 0;
     if (context.hasDataset()) {
         QSqlQuery query;
-        result.read = context.select(query, QStringLiteral("SELECT id, lastName, firstName, "
-                                                           "birthday, sex FROM %1; ")
-                                                .arg(context.table("students")));
+        result.read =
+            context.select(query, QStringLiteral("SELECT id, lastName, firstName, "
+                                                 "birthday, sex FROM %1; ")
+                                      .arg(PerDataset::table(context.currentDataset, "students")));
         while (query.next()) {
             students->setRowCount(row + 1);
             for (const auto& field : studentFields)
@@ -78,9 +80,10 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
     if (!students.read)
         return;
     QSqlQuery query;
-    context.select(query, QStringLiteral("SELECT id, lastName1, firstName1, birthday1, sex1, "
-                                         "lastName2, firstName2, birthday2, sex2 FROM %1; ")
-                              .arg(context.table("students_not_together")));
+    context.select(query,
+                   QStringLiteral("SELECT id, lastName1, firstName1, birthday1, sex1, "
+                                  "lastName2, firstName2, birthday2, sex2 FROM %1; ")
+                       .arg(PerDataset::table(context.currentDataset, "students_not_together")));
     QList<int> unknownPairs;
     const auto side = [&query](const char* number) {
         return QStringList{
@@ -108,9 +111,10 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
     }
     for (const int pairId : std::as_const(unknownPairs)) {
         QSqlQuery remove;
-        if (!remove.exec(QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
-                             .arg(context.table("students_not_together"))
-                             .arg(pairId)))
+        if (!remove.exec(
+                QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
+                    .arg(PerDataset::table(context.currentDataset, "students_not_together"))
+                    .arg(pairId)))
             context.log += mainWindowText("SQL-Error: %1").arg(remove.lastError().text()) +
                            QStringLiteral("\n");
     }

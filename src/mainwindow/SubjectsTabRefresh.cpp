@@ -5,6 +5,7 @@
 #include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -88,7 +89,7 @@ SubjectRows SubjectsTab::refreshSubjects(RefreshContext& context)
         QSqlQuery query;
         context.select(query, QStringLiteral("SELECT id, subject, hours, maxPerLine, "
                                              "allocateTwoLines, forceDesires FROM %1; ")
-                                  .arg(context.table("subjects")));
+                                  .arg(PerDataset::table(context.currentDataset, "subjects")));
         const int global = maxSameSubjectsSpinBox->value();
         while (query.next()) {
             const SubjectCells read{query.value(QStringLiteral("id")),
@@ -139,7 +140,7 @@ ElectiveCounts SubjectsTab::refreshElectives(RefreshContext& context, const Stud
         QSqlQuery elections;
         context.select(elections, QStringLiteral("SELECT lastName, firstName, birthday, subject, "
                                                  "hours, tag FROM %1; ")
-                                      .arg(context.table("elections")));
+                                      .arg(PerDataset::table(context.currentDataset, "elections")));
         while (elections.next()) {
             const QString subject = elections.value(QStringLiteral("subject")).toString();
             const QString hours = elections.value(QStringLiteral("hours")).toString();
@@ -193,7 +194,7 @@ int SubjectsTab::fillMatrixStudents(RefreshContext& context)
     QSqlQuery students;
     context.select(students, QStringLiteral("SELECT id, lastName, firstName, birthday, sex FROM "
                                             "%1; ")
-                                 .arg(context.table("students")));
+                                 .arg(PerDataset::table(context.currentDataset, "students")));
     while (students.next()) {
         matrix->setRowCount(rows + 1);
         for (const auto& field : matrixStudentFields)

@@ -4,6 +4,7 @@
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/TagsTab.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,9 +21,8 @@ TagRows TagsTab::refreshTags(RefreshContext& context)
     int row = 0;
     if (context.hasDataset()) {
         QSqlQuery query;
-        context.select(
-            query,
-            QStringLiteral("SELECT id, tag, forceDesires FROM %1; ").arg(context.table("tags")));
+        context.select(query, QStringLiteral("SELECT id, tag, forceDesires FROM %1; ")
+                                  .arg(PerDataset::table(context.currentDataset, "tags")));
         while (query.next()) {
             const QString tag = textValue(query, "tag");
             result.tags.insert(tag);
@@ -49,7 +49,7 @@ void TagsTab::refreshSpecial(RefreshContext& context, const CourseRows& courses)
         QSqlQuery query;
         context.select(query, QStringLiteral("SELECT id, lastName, firstName, birthday, subject, "
                                              "hours, tag, desire FROM %1; ")
-                                  .arg(context.table("elections")));
+                                  .arg(PerDataset::table(context.currentDataset, "elections")));
         while (query.next()) {
             const int id = query.value(QStringLiteral("id")).toInt();
             const QString lastName = textValue(query, "lastName");
@@ -92,7 +92,7 @@ QString TagsTab::repairDesire(RefreshContext& context, const CourseRows& courses
                             QStringLiteral("%1 %2 %3").arg(electionId).arg(lastName, firstName)) +
                    QStringLiteral("\n");
     const QString statement = QStringLiteral("UPDATE %1 SET desire = '' WHERE id = %2; ")
-                                  .arg(context.table("elections"))
+                                  .arg(PerDataset::table(context.currentDataset, "elections"))
                                   .arg(electionId);
     QSqlQuery update;
     if (!update.exec(statement)) {

@@ -106,3 +106,8 @@ QString DatasetTables::createStatement(int datasetId, const QString& suffix)
 {
     return SqlDialect::createTable(tableName(datasetId, suffix), columns(suffix));
 }
+
+QString PerDataset::table(int datasetId, const char* suffix)
+{
+    return DatasetTables::tableName(datasetId, QLatin1String(suffix));
+}
