@@ -47,8 +47,10 @@ private:
         // The hours go into the statement as a number; a row without one
         // gets no course.
         const std::optional<int> hours = EditorSupport::wholeNumber(row.hours);
-        if (!hours)
+        if (!hours) {
+            skip(row.hours);
             return;
+        }
         for (int made = 0; made < count; ++made) {
             const QString name = freeName(row.subject, row.hours);
             takenNames.insert(name);
@@ -80,8 +82,10 @@ private:
             if (course.subject != row.subject || course.hours != row.hours)
                 continue;
             const std::optional<int> id = EditorSupport::wholeNumber(course.id);
-            if (!id)
+            if (!id) {
+                skip(course.id);
                 continue;
+            }
             const QString statement = deleteCourseStatement(in.datasetId, *id);
             if (queuedDeletes.contains(statement))
                 continue;
@@ -90,6 +94,13 @@ private:
             ++plan.deleted;
             ++made;
         }
+    }
+
+    // A row met again by a later planning row is named once.
+    void skip(const QString& value)
+    {
+        if (!plan.skipped.contains(value))
+            plan.skipped << value;
     }
 
     const CourseCreationInput& in;

@@ -94,6 +94,11 @@ QString notANumberText(const QString& value)
     return mainWindowText("%1 is not a whole number. Nothing was changed.").arg(value);
 }
 
+QString rowLeftAloneText(const QString& value)
+{
+    return mainWindowText("%1 is not a whole number. Its row was left alone.").arg(value);
+}
+
 void warn(QWidget* parent, const QString& text)
 {
     Dialogs::warning(parent, mainWindowText("Norvak"), text);

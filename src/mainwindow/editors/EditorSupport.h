@@ -65,6 +65,9 @@ const Entry* entryFor(const Entry (&entries)[size], int column)
 // "<value> is not a whole number. Nothing was changed.": why a value meant
 // for a statement was not written.
 QString notANumberText(const QString& value);
+// "<value> is not a whole number. Its row was left alone.": why one row of a
+// run over many rows got no statement while the others did.
+QString rowLeftAloneText(const QString& value);
 
 // The warning box of an editor: title "Norvak", one OK button.
 void warn(QWidget* parent, const QString& text);
