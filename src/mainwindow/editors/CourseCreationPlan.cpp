@@ -1,5 +1,6 @@
 #include "mainwindow/editors/CourseCreationPlan.h"
 
+#include "import/ImportStatements.h"
 #include "mainwindow/editors/EditorSupport.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
@@ -120,12 +121,9 @@ CourseCreationPlan planCourseCreation(const CourseCreationInput& input)
 
 QString newCourseStatement(int datasetId, const QString& subject, const QString& course, int hours)
 {
-    return QStringLiteral("INSERT INTO ") + coursesTable(datasetId) +
-           QStringLiteral(" (subject, course, teacher, hours, room, tag, minStudents, "
-                          "maxStudents, minStudentsInternal, maxStudentsInternal, "
-                          "sameStartingTime, fixedLine, fixedLine2) VALUES (") +
-           sqlText(subject) + QStringLiteral(", ") + sqlText(course) + QStringLiteral(", '', ") +
-           QString::number(hours) + QStringLiteral(", '', '', -1, -1, -1, -1, -1, 0, 0); ");
+    return ImportStatements::insert(
+        coursesTable(datasetId), ImportStatements::courseColumns,
+        ImportStatements::newCourse(subject, course, QString(), hours, QString(), QString()));
 }
 
 QString deleteCourseStatement(int datasetId, int courseId)
