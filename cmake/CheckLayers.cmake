@@ -2,6 +2,33 @@ cmake_policy(SET CMP0057 NEW)
 # Fails when a file under src/<folder>/ (or a subfolder of it) includes a header of a folder that is
 # not below it. LAYERS holds "<folder>=<folders it may include, comma-separated>"
 # for every folder; SOURCE_DIR is src/.
+#
+# An include counts by where it lands, the way the compiler looks for it: "x/y.h" next to the
+# including file first, then below src/; <x/y.h> below src/; "../x/y.h" from the including file.
+# Whatever lands in a folder of src/ is judged by that folder.
+
+# The folder of src/ that the include "${name}" of ${file} lands in, or empty text.
+function(landing_folder file name quoted result)
+  get_filename_component(here ${file} DIRECTORY)
+  set(path "")
+  if(name MATCHES "^\\.\\.?/")
+    get_filename_component(path ${name} ABSOLUTE BASE_DIR ${here})
+  elseif(quoted AND EXISTS ${here}/${name})
+    get_filename_component(path ${name} ABSOLUTE BASE_DIR ${here})
+  else()
+    get_filename_component(path ${name} ABSOLUTE BASE_DIR ${SOURCE_DIR})
+  endif()
+  file(RELATIVE_PATH inside ${SOURCE_DIR} ${path})
+  set(folder "")
+  if(NOT inside MATCHES "^\\.\\./" AND inside MATCHES "^([^/]+)/")
+    if(IS_DIRECTORY ${SOURCE_DIR}/${CMAKE_MATCH_1})
+      set(folder ${CMAKE_MATCH_1})
+    endif()
+  endif()
+  set(${result} "${folder}" PARENT_SCOPE)
+endfunction()
+
+set(includePattern "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
 set(forbidden "")
 foreach(layer ${LAYERS})
   string(REPLACE "=" ";" parts "${layer}")
@@ -10,11 +37,15 @@ foreach(layer ${LAYERS})
   string(REPLACE "," ";" allowed "${allowedText}")
   file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
   foreach(file ${files})
-    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+    file(STRINGS ${file} includes REGEX "${includePattern}")
     foreach(include ${includes})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/.*$" "\\1" target
-        "${include}")
-      if(IS_DIRECTORY ${SOURCE_DIR}/${target} AND NOT target IN_LIST allowed)
+      string(REGEX MATCH "${includePattern}" ignored "${include}")
+      set(quoted NO)
+      if(CMAKE_MATCH_1 STREQUAL "\"")
+        set(quoted YES)
+      endif()
+      landing_folder(${file} "${CMAKE_MATCH_2}" ${quoted} target)
+      if(target AND NOT target IN_LIST allowed)
         file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
         list(APPEND forbidden "src/${shown}: ${include} (${folder} may include ${allowedText})")
       endif()

@@ -40,11 +40,6 @@ ExampleGenerator::ExampleGenerator(int datasetId, const ExampleRequest& request,
 {
 }
 
-QString ExampleGenerator::table(const char* suffix) const
-{
-    return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
-}
-
 QStringList ExampleGenerator::readNames(const QString& path, QString& log)
 {
     QStringList names;
@@ -116,7 +111,8 @@ void ExampleGenerator::addSubjects(const Pool& pool)
                                        "allocateTwoLines, forceDesires, minStudents, maxStudents, "
                                        "maxLower, maxHigher) VALUES (%2, %3, 0, 0, 0, -1, -1, -1, "
                                        "-1); ")
-                            .arg(table("subjects"), sqlText(name), QString::number(pool.hours));
+                            .arg(PerDataset::table(m_datasetId, "subjects"), sqlText(name),
+                                 QString::number(pool.hours));
 }
 
 QStringList ExampleGenerator::pick(const Pool& pool, int wanted)
@@ -140,8 +136,8 @@ void ExampleGenerator::addElections(const QString& lastName, const QString& firs
     for (const QString& subject : subjects)
         m_statements << QStringLiteral("INSERT INTO %1 (lastName, firstName, birthday, subject, "
                                        "hours, tag, desire) VALUES (%2, %3, '', %4, %5, '', ''); ")
-                            .arg(table("elections"), sqlText(lastName), sqlText(firstName),
-                                 sqlText(subject), QString::number(pool.hours));
+                            .arg(PerDataset::table(m_datasetId, "elections"), sqlText(lastName),
+                                 sqlText(firstName), sqlText(subject), QString::number(pool.hours));
 }
 
 void ExampleGenerator::addStudent()
@@ -155,7 +151,8 @@ void ExampleGenerator::addStudent()
         firstName = firstNames.at(int(m_random.generate() % quint32(firstNames.size())));
     m_statements << QStringLiteral("INSERT INTO %1 (lastName, firstName, birthday, sex) VALUES "
                                    "(%2, %3, '', ''); ")
-                        .arg(table("students"), sqlText(lastName), sqlText(firstName));
+                        .arg(PerDataset::table(m_datasetId, "students"), sqlText(lastName),
+                             sqlText(firstName));
 
     addElections(lastName, firstName, m_compulsory, m_compulsory.names);
     addElections(lastName, firstName, m_strict, pick(m_strict, m_request.strictSelected));
@@ -179,8 +176,9 @@ void ExampleGenerator::addHoursRow(int hours, int maxLines, const QString& expor
                                    "maxStudents, maxLower, maxHigher, prefix, suffix, export, "
                                    "export2) VALUES (%2, %2, %3, 0, 999, 10, 35, 15, 15, '', '', "
                                    "%4, %5); ")
-                        .arg(table("hours"), QString::number(hours), QString::number(maxLines),
-                             sqlText(exportText), sqlText(QString::number(hours)));
+                        .arg(PerDataset::table(m_datasetId, "hours"), QString::number(hours),
+                             QString::number(maxLines), sqlText(exportText),
+                             sqlText(QString::number(hours)));
 }
 
 QStringList ExampleGenerator::statements(QString& log)

@@ -64,8 +64,6 @@ private:
                       const QStringList& subjects);
     void addHoursRow(int hours, int maxLines, const QString& exportText);
 
-    QString table(const char* suffix) const;
-
     int m_datasetId;
     ExampleRequest m_request;
     RandomSource& m_random;

@@ -26,11 +26,6 @@ void reportError(QString* log, bool* error, const QString& message)
     *error = true;
 }
 
-QString table(int datasetId, const char* suffix)
-{
-    return DatasetTables::tableName(datasetId, QString::fromLatin1(suffix));
-}
-
 bool execReported(QSqlQuery& query, const QString& statement, QString* log, bool* error)
 {
     // Every result is read once, front to back; so the query need not keep

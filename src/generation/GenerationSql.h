@@ -2,6 +2,7 @@
 
 #include "generation/activity.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -21,7 +22,7 @@ void report(QString* log, const QString& message);
 void reportError(QString* log, bool* error, const QString& message);
 
 // "table_<id>_<suffix>".
-QString table(int datasetId, const char* suffix);
+using PerDataset::table;
 
 // Runs the statement; a failure sets the error flag and appends the driver's
 // text and the statement. A failed query yields no rows.

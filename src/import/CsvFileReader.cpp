@@ -203,8 +203,12 @@ CsvFileReader::Result CsvFileReader::readLines(const CsvFileRules& rules, QStrin
             continue;
         const int lineNumber = headerDropped ? index : index + 1;
         // A zero character cannot travel inside an SQL text; such a line
-        // comes from a binary file, not from an export.
-        if (line.contains(QChar(0))) {
+        // comes from a binary file, not from an export. A header that decides
+        // the separator only has its separators counted, so it still decides
+        // (or says that it cannot).
+        const bool decidingHeader =
+            index == 0 && rules.header == CsvFileRules::Header::DecidesSeparator;
+        if (!decidingHeader && line.contains(QChar(0))) {
             appendLogLine(log, text("Line %1 holds binary data. Line skipped.").arg(lineNumber));
             continue;
         }

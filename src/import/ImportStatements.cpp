@@ -5,27 +5,14 @@
 
 namespace ImportStatements {
 
-const QString studentColumns = QStringLiteral("lastName, firstName, birthday, sex");
-const QString subjectColumns = QStringLiteral("subject, hours, maxPerLine, allocateTwoLines, "
-                                              "forceDesires, minStudents, maxStudents, maxLower, "
-                                              "maxHigher");
-const QString courseColumns =
-    QStringLiteral("subject, course, teacher, hours, room, tag, minStudents, maxStudents, "
-                   "minStudentsInternal, maxStudentsInternal, sameStartingTime, fixedLine, "
-                   "fixedLine2");
-const QString hoursColumns =
-    QStringLiteral("hours, placeInto, maxLines, maxSubjectConflicts, maxCourseConflicts, "
-                   "minStudents, maxStudents, maxLower, maxHigher, prefix, suffix, export, "
-                   "export2");
+const QString studentColumns = PerDataset::insertColumns("students");
+const QString subjectColumns = PerDataset::insertColumns("subjects");
+const QString courseColumns = PerDataset::insertColumns("courses");
+const QString hoursColumns = PerDataset::insertColumns("hours");
 
 QString number(int value)
 {
     return QString::number(value);
-}
-
-QString table(int datasetId, const char* suffix)
-{
-    return DatasetTables::tableName(datasetId, QString::fromLatin1(suffix));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DatasetTables.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ extern const QString hoursColumns;
 
 QString number(int value);
 // The name of one of the new dataset's tables.
-QString table(int datasetId, const char* suffix);
+using PerDataset::table;
 // "INSERT INTO <table> (<columns>) VALUES (<values>); ", values already in SQL form.
 QString insert(const QString& table, const QString& columns, const QStringList& values);
 // The same with the id column first.

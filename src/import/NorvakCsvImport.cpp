@@ -81,11 +81,6 @@ CsvFileRules ownFile(const QString& directory, const char* fileName, const QStri
 
 } // namespace
 
-QString NorvakCsvImport::table(const char* suffix) const
-{
-    return ImportStatements::table(m_datasetId, suffix);
-}
-
 bool NorvakCsvImport::readFile(const CsvFileRules& rules,
                                const CsvFileReader::LineHandler& handleLine)
 {
@@ -124,7 +119,8 @@ void NorvakCsvImport::readTags(const QString& directory)
         }
         if (duplicateId(line, idsSeen))
             return;
-        statements << insert(table("tags"), QStringLiteral("tag, forceDesires"),
+        statements << insert(PerDataset::table(m_datasetId, "tags"),
+                             QStringLiteral("tag, forceDesires"),
                              {sqlText(tag), number(forceDesires)}, line);
     });
     countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 tags added."),
@@ -152,7 +148,7 @@ void NorvakCsvImport::readStudents(const QString& directory)
         if (duplicateId(line, idsSeen))
             return;
         statements << insert(
-            table("students"), studentColumns,
+            PerDataset::table(m_datasetId, "students"), studentColumns,
             {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(sex)}, line);
     });
     countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 students added."),
@@ -178,7 +174,8 @@ void NorvakCsvImport::readHoursKeyed(const CsvFileRules& rules, const char* suff
             line.message(importTr("Duplicat hours %1.").arg(hours));
             return;
         }
-        statements << insert(table(suffix), QStringLiteral("hours, ") + otherColumns, values, line);
+        statements << insert(PerDataset::table(m_datasetId, suffix),
+                             QStringLiteral("hours, ") + otherColumns, values, line);
     });
     countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 hours added."),
               hoursSeen.size());
@@ -230,7 +227,7 @@ bool NorvakCsvImport::addMissingSubject(const QString& subject, int hours)
 {
     if (!addNew(m_knownSubjects, DatasetKeys::subjectKey(subject, number(hours))))
         return false;
-    statements << insert(table("subjects"), subjectColumns,
+    statements << insert(PerDataset::table(m_datasetId, "subjects"), subjectColumns,
                          ImportStatements::newSubject(subject, hours));
     return true;
 }
@@ -257,7 +254,8 @@ void NorvakCsvImport::readSubjects(const QString& directory)
             line.message(importTr("Duplicat subject %1.").arg(subject));
             return;
         }
-        statements << insert(table("subjects"), subjectColumns, values, line);
+        statements << insert(PerDataset::table(m_datasetId, "subjects"), subjectColumns, values,
+                             line);
     });
     countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects added."),
               m_knownSubjects.size());
@@ -294,12 +292,12 @@ void NorvakCsvImport::readCourses(const QString& directory)
         ++courses;
         if (duplicateId(line, idsSeen))
             return;
-        statements << insert(table("courses"), ImportStatements::courseColumns,
-                             {sqlText(subject), sqlText(course), sqlText(teacher), number(hours),
-                              sqlText(room), sqlText(tag), number(minStudents), number(maxStudents),
-                              number(-1), number(-1), number(sameStartingTime), number(fixedLine),
-                              number(fixedLine2)},
-                             line);
+        statements << insert(
+            PerDataset::table(m_datasetId, "courses"), ImportStatements::courseColumns,
+            {sqlText(subject), sqlText(course), sqlText(teacher), number(hours), sqlText(room),
+             sqlText(tag), number(minStudents), number(maxStudents), number(-1), number(-1),
+             number(sameStartingTime), number(fixedLine), number(fixedLine2)},
+            line);
     });
     if (!opened)
         return;
@@ -326,7 +324,7 @@ void NorvakCsvImport::readElections(const QString& directory)
             return;
         if (addNew(m_knownStudents, studentNames(lastName, firstName, birthday))) {
             statements << insert(
-                table("students"), studentColumns,
+                PerDataset::table(m_datasetId, "students"), studentColumns,
                 {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(QString())});
             ++newStudents;
         }
@@ -343,7 +341,7 @@ void NorvakCsvImport::readElections(const QString& directory)
         ++electives;
         if (duplicateId(line, idsSeen))
             return;
-        statements << insert(table("elections"),
+        statements << insert(PerDataset::table(m_datasetId, "elections"),
                              QStringLiteral("lastName, firstName, birthday, subject, hours, tag,  "
                                             "desire"),
                              {sqlText(lastName), sqlText(firstName), sqlText(birthday),

@@ -36,7 +36,6 @@ private:
     // The columns after hours, and their values, of one line whose hours passed.
     using OtherValues = std::function<QStringList(CsvDataLine& line, int hours)>;
 
-    QString table(const char* suffix) const;
     // Reads one file, each line's id first; false when it was not read.
     bool readFile(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine);
     // The two files keyed by hours: the hours column is required and from 1

@@ -6,6 +6,7 @@
 #include "mainwindow/TableColumns.h"
 #include "seams/DialogRunner.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -85,7 +86,8 @@ HoursRows HoursTab::refreshHours(RefreshContext& context)
     int row = 0;
     if (context.hasDataset()) {
         QSqlQuery query;
-        context.select(query, hoursSelect().arg(context.table("hours")));
+        context.select(query,
+                       hoursSelect().arg(PerDataset::table(context.currentDataset, "hours")));
         while (query.next()) {
             const QString hours = query.value(QStringLiteral("hours")).toString();
             const QString placeInto = query.value(QStringLiteral("placeInto")).toString();
@@ -124,7 +126,8 @@ MaxCoursesRows HoursTab::refreshMaxCoursesPerLine(RefreshContext& context)
         QSqlQuery query;
         context.select(query, QStringLiteral("SELECT id, hours, %1 FROM %2; ")
                                   .arg(RefreshCells::lineColumns(),
-                                       context.table("hours_max_courses_per_line")));
+                                       PerDataset::table(context.currentDataset,
+                                                         "hours_max_courses_per_line")));
         while (query.next()) {
             result.hours.insert(query.value(QStringLiteral("hours")).toString());
             RefreshTable::grow(maxCourses, row);
@@ -152,7 +155,7 @@ void HoursTab::fillMinimumLines(RefreshContext& context, const HoursRows& hours,
     const ReadRows elections = ReadRows::reuse(
         context, earlierElections,
         QStringLiteral("SELECT lastName, firstName, birthday, subject, hours FROM %1; ")
-            .arg(context.table("elections")));
+            .arg(PerDataset::table(context.currentDataset, "elections")));
     const ElectionFields fields(elections);
     for (int election = 0; election < elections.count(); ++election) {
         const QString group =
@@ -187,7 +190,7 @@ void HoursTab::fillMinimumLines(RefreshContext& context, const HoursRows& hours,
             hoursTable->item(row, HoursColumn::MaxLines)->setData(Qt::DisplayRole, minLines);
             QSqlQuery update;
             context.change(update, QStringLiteral("UPDATE %1 SET maxLines = %2 WHERE hours = %3; ")
-                                       .arg(context.table("hours"))
+                                       .arg(PerDataset::table(context.currentDataset, "hours"))
                                        .arg(minLines)
                                        .arg(number(hoursTable->item(row, HoursColumn::Hours))));
         }

@@ -6,6 +6,7 @@
 #include "seams/DialogRunner.h"
 #include "settings/AppSettings.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -44,7 +45,7 @@ CourseRows PlanningTab::refreshCourses(RefreshContext& context, const SubjectRow
         context.select(query, QStringLiteral("SELECT id, subject, hours, course, teacher, room, "
                                              "minStudents, maxStudents, sameStartingTime, "
                                              "fixedLine, fixedLine2 FROM %1; ")
-                                  .arg(context.table("courses")));
+                                  .arg(PerDataset::table(context.currentDataset, "courses")));
         while (query.next()) {
             const int id = intValue(query, "id");
             const QString subject = textValue(query, "subject");
@@ -101,6 +102,6 @@ void PlanningTab::repairSecondFixedLine(RefreshContext& context, int row, int co
     Dialogs::warning(context.window, mainWindowText("Norvak"), warning);
     QSqlQuery update;
     context.change(update, QStringLiteral("UPDATE %1 SET fixedLine2 = 0 WHERE id = %2; ")
-                               .arg(context.table("courses"))
+                               .arg(PerDataset::table(context.currentDataset, "courses"))
                                .arg(courseId));
 }

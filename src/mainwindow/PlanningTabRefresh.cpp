@@ -6,6 +6,7 @@
 #include "mainwindow/TableColumns.h"
 #include "settings/AppSettings.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QDebug>
 #include <QSpinBox>
@@ -89,9 +90,10 @@ void PlanningTab::fillSubjectColumns(const SubjectRows& subjects, const Elective
 QStringList PlanningTab::readSubjectKeys(RefreshContext& context, const ReadRows& earlierSubjects)
 {
     QStringList subjectKeys;
-    const ReadRows rows = ReadRows::reuse(
-        context, earlierSubjects,
-        QStringLiteral("SELECT subject, hours FROM %1; ").arg(context.table("subjects")));
+    const ReadRows rows =
+        ReadRows::reuse(context, earlierSubjects,
+                        QStringLiteral("SELECT subject, hours FROM %1; ")
+                            .arg(PerDataset::table(context.currentDataset, "subjects")));
     const int subject = rows.column("subject");
     const int hours = rows.column("hours");
     for (int row = 0; row < rows.count(); ++row)
@@ -108,7 +110,7 @@ void PlanningTab::fillPlanningLimits(RefreshContext& context, const HoursRows& h
         context, earlierSubjects,
         QStringLiteral("SELECT subject, hours, minStudents, maxStudents, maxLower, maxHigher "
                        "FROM %1; ")
-            .arg(context.table("subjects")));
+            .arg(PerDataset::table(context.currentDataset, "subjects")));
     QTableWidget* planning = planningTable;
     for (int row = 0; row < query.count(); ++row) {
         const HoursLimits fromRow =

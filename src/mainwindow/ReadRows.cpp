@@ -1,6 +1,7 @@
 #include "mainwindow/ReadRows.h"
 
 #include "mainwindow/RefreshContext.h"
+#include "store/DatasetTables.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -43,14 +44,14 @@ ReadRows ReadRows::reuse(RefreshContext& context, const ReadRows& earlier, const
 QString ReadRows::studentsSelect(const RefreshContext& context)
 {
     return QStringLiteral("SELECT id, lastName, firstName, birthday, sex FROM %1; ")
-        .arg(context.table("students"));
+        .arg(PerDataset::table(context.currentDataset, "students"));
 }
 
 QString ReadRows::electionsSelect(const RefreshContext& context)
 {
     return QStringLiteral("SELECT id, lastName, firstName, birthday, subject, hours, tag, desire "
                           "FROM %1; ")
-        .arg(context.table("elections"));
+        .arg(PerDataset::table(context.currentDataset, "elections"));
 }
 
 bool ReadRows::current(const RefreshContext& context) const

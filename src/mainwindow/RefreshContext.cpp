@@ -1,6 +1,5 @@
 #include "mainwindow/RefreshContext.h"
 
-#include "store/DatasetTables.h"
 #include "store/SqlFailure.h"
 
 #include <QSqlError>
@@ -31,9 +30,4 @@ bool RefreshContext::change(QSqlQuery& query, const QString& statement)
 {
     ++writes;
     return query.exec(statement);
-}
-
-QString RefreshContext::table(const char* suffix) const
-{
-    return DatasetTables::tableName(currentDataset, QLatin1String(suffix));
 }

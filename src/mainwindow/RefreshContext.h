@@ -36,6 +36,4 @@ public:
     bool selectQuietly(QSqlQuery& query, const QString& statement);
     // Runs a statement that changes the database.
     bool change(QSqlQuery& query, const QString& statement);
-    // The current dataset's table of this suffix.
-    QString table(const char* suffix) const;
 };

@@ -11,6 +11,7 @@
 #include "seams/DialogRunner.h"
 #include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
+#include "store/DatasetTables.h"
 
 #include <QPushButton>
 #include <QSqlError>
@@ -170,7 +171,7 @@ bool RefreshRun::insertMissingHours(const MissingRows& rows)
                                    "maxStudents, maxLower, maxHigher, prefix, suffix, export, "
                                    "export2) VALUES (%2, %2, 1, 0, 999, 10, 35, 15, 15, '', '-', "
                                    "'%3', +'%2'); ")
-                        .arg(context.table("hours"))
+                        .arg(PerDataset::table(context.currentDataset, "hours"))
                         .arg(hours)
                         .arg(split));
     }
@@ -185,7 +186,8 @@ bool RefreshRun::insertMissingMaxCourses(const MissingRows& rows)
         QSqlQuery insert;
         const bool ok = insert.exec(
             QStringLiteral("INSERT INTO %1 (hours, %2) VALUES (%3%4); ")
-                .arg(context.table("hours_max_courses_per_line"), RefreshCells::lineColumns())
+                .arg(PerDataset::table(context.currentDataset, "hours_max_courses_per_line"),
+                     RefreshCells::lineColumns())
                 .arg(hours)
                 .arg(QStringLiteral(", -1").repeated(25)));
         lastError = ok ? QString() : insert.lastError().text();
@@ -203,7 +205,8 @@ bool RefreshRun::insertMissingTags(const MissingRows& rows)
     for (const QString& tag : std::as_const(missing)) {
         QSqlQuery insert;
         insert.exec(QStringLiteral("INSERT INTO %1 (tag, forceDesires) VALUES ('%2', 0); ")
-                        .arg(context.table("tags"), DatabaseTools::escapeSql(tag)));
+                        .arg(PerDataset::table(context.currentDataset, "tags"),
+                             DatabaseTools::escapeSql(tag)));
     }
     return !missing.isEmpty();
 }

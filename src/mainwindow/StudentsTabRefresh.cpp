@@ -5,6 +5,7 @@
 #include "mainwindow/StudentsTab.h"
 #include "mainwindow/TableColumns.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,9 +80,10 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
     if (!students.rows.read())
         return;
     QSqlQuery query;
-    context.select(query, QStringLiteral("SELECT id, lastName1, firstName1, birthday1, sex1, "
-                                         "lastName2, firstName2, birthday2, sex2 FROM %1; ")
-                              .arg(context.table("students_not_together")));
+    context.select(query,
+                   QStringLiteral("SELECT id, lastName1, firstName1, birthday1, sex1, "
+                                  "lastName2, firstName2, birthday2, sex2 FROM %1; ")
+                       .arg(PerDataset::table(context.currentDataset, "students_not_together")));
     QList<int> unknownPairs;
     const auto side = [&query](const char* number) {
         return QStringList{
@@ -109,9 +111,10 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
     }
     for (const int pairId : std::as_const(unknownPairs)) {
         QSqlQuery remove;
-        if (!context.change(remove, QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
-                                        .arg(context.table("students_not_together"))
-                                        .arg(pairId)))
+        if (!context.change(
+                remove, QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
+                            .arg(PerDataset::table(context.currentDataset, "students_not_together"))
+                            .arg(pairId)))
             context.log += mainWindowText("SQL-Error: %1").arg(remove.lastError().text()) +
                            QStringLiteral("\n");
     }

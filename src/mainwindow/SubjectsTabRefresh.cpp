@@ -6,6 +6,7 @@
 #include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -92,13 +93,13 @@ SubjectRows SubjectsTab::refreshSubjects(RefreshContext& context)
             context,
             QStringLiteral("SELECT id, subject, hours, maxPerLine, allocateTwoLines, "
                            "forceDesires, minStudents, maxStudents, maxLower, maxHigher FROM %1; ")
-                .arg(context.table("subjects")),
+                .arg(PerDataset::table(context.currentDataset, "subjects")),
             false);
         const ReadRows query = ReadRows::reuse(
             context, result.fields,
             QStringLiteral("SELECT id, subject, hours, maxPerLine, allocateTwoLines, forceDesires "
                            "FROM %1; ")
-                .arg(context.table("subjects")));
+                .arg(PerDataset::table(context.currentDataset, "subjects")));
         const auto value = [&query, &row](const char* name) -> const QVariant& {
             return query.value(row, query.column(name));
         };
@@ -150,7 +151,7 @@ ElectiveCounts SubjectsTab::refreshElectives(RefreshContext& context, const Stud
         const ReadRows elections = ReadRows::reuse(
             context, result.elections,
             QStringLiteral("SELECT lastName, firstName, birthday, subject, hours, tag FROM %1; ")
-                .arg(context.table("elections")));
+                .arg(PerDataset::table(context.currentDataset, "elections")));
         const ElectionFields fields(elections);
         for (int election = 0; election < elections.count(); ++election) {
             const QString subject = elections.value(election, fields.subject).toString();

@@ -5,6 +5,7 @@
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/TagsTab.h"
 #include "store/DatasetKeys.h"
+#include "store/DatasetTables.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,9 +22,8 @@ TagRows TagsTab::refreshTags(RefreshContext& context)
     int row = 0;
     if (context.hasDataset()) {
         QSqlQuery query;
-        context.select(
-            query,
-            QStringLiteral("SELECT id, tag, forceDesires FROM %1; ").arg(context.table("tags")));
+        context.select(query, QStringLiteral("SELECT id, tag, forceDesires FROM %1; ")
+                                  .arg(PerDataset::table(context.currentDataset, "tags")));
         while (query.next()) {
             const QString tag = textValue(query, "tag");
             result.tags.insert(tag);
@@ -94,7 +94,7 @@ QString TagsTab::repairDesire(RefreshContext& context, const CourseRows& courses
                             QStringLiteral("%1 %2 %3").arg(electionId).arg(lastName, firstName)) +
                    QStringLiteral("\n");
     const QString statement = QStringLiteral("UPDATE %1 SET desire = '' WHERE id = %2; ")
-                                  .arg(context.table("elections"))
+                                  .arg(PerDataset::table(context.currentDataset, "elections"))
                                   .arg(electionId);
     QSqlQuery update;
     if (!context.change(update, statement)) {

@@ -1,4 +1,5 @@
 #include "store/DatabaseTools.h"
+#include "store/DatasetTables.h"
 
 #include "store/RecordEdit.h"
 
@@ -34,10 +35,11 @@ QString namedBy(const RecordEdit& edit, const QString& side)
 QList<SqlStatement> renameStatements(const RecordEdit& edit, int column, const QString& value)
 {
     const QString name = nameColumns.at(column);
-    const QString pairs = edit.table("students_not_together");
+    const QString pairs = PerDataset::table(edit.datasetId(), "students_not_together");
     return {
         {edit.updateRecord(setText(name, value))},
-        {updateWhere(edit.table("elections"), setText(name, value), namedBy(edit, QString()))},
+        {updateWhere(PerDataset::table(edit.datasetId(), "elections"), setText(name, value),
+                     namedBy(edit, QString()))},
         {updateWhere(pairs, setText(name + QStringLiteral("1"), value),
                      namedBy(edit, QStringLiteral("1")))},
         {updateWhere(pairs, setText(name + QStringLiteral("2"), value),
@@ -88,8 +90,9 @@ void DatabaseTools::deleteStudent(int datasetId, int studentId)
             return;
         // His not-together pairs go with him: they would name nobody.
         edit.run({{edit.deleteRecord()},
-                  {deleteWhere(edit.table("elections"), namedBy(edit, QString()))},
-                  {deleteWhere(edit.table("students_not_together"),
+                  {deleteWhere(PerDataset::table(edit.datasetId(), "elections"),
+                               namedBy(edit, QString()))},
+                  {deleteWhere(PerDataset::table(edit.datasetId(), "students_not_together"),
                                namedBy(edit, QStringLiteral("1")) + QStringLiteral(" OR ") +
                                    namedBy(edit, QStringLiteral("2")))}},
                  tr("Deleting students..."));

@@ -1,4 +1,5 @@
 #include "store/DatabaseTools.h"
+#include "store/DatasetTables.h"
 
 #include "store/RecordEdit.h"
 
@@ -28,8 +29,8 @@ QList<SqlStatement> subjectStatements(const RecordEdit& edit, const QString& set
 {
     const QString condition = ofSubject(oldSubject(edit));
     return {{edit.updateRecord(setClause)},
-            {updateWhere(edit.table("courses"), setClause, condition)},
-            {updateWhere(edit.table("elections"), setClause, condition)}};
+            {updateWhere(PerDataset::table(edit.datasetId(), "courses"), setClause, condition)},
+            {updateWhere(PerDataset::table(edit.datasetId(), "elections"), setClause, condition)}};
 }
 
 QString electionsTagged(const QString& tag)
@@ -61,10 +62,11 @@ void DatabaseTools::deleteSubject(int datasetId, int subjectId)
                 .arg(subject.name, QString::number(subject.hours), edit.rowId());
         if (!RecordEdit::confirm(tr("Delete Subject"), question))
             return;
-        edit.run({{edit.deleteRecord()},
-                  {deleteWhere(edit.table("courses"), ofSubject(subject))},
-                  {deleteWhere(edit.table("elections"), ofSubject(subject))}},
-                 tr("Deleting subjects..."));
+        edit.run(
+            {{edit.deleteRecord()},
+             {deleteWhere(PerDataset::table(edit.datasetId(), "courses"), ofSubject(subject))},
+             {deleteWhere(PerDataset::table(edit.datasetId(), "elections"), ofSubject(subject))}},
+            tr("Deleting subjects..."));
     }
     edit.finish();
 }
@@ -119,7 +121,8 @@ void DatabaseTools::deleteTag(int datasetId, int tagId)
         if (!RecordEdit::confirm(tr("Delete Tag"), question))
             return;
         edit.run({{edit.deleteRecord()},
-                  {updateWhere(edit.table("elections"), setTag(QString()), electionsTagged(tag))}},
+                  {updateWhere(PerDataset::table(edit.datasetId(), "elections"), setTag(QString()),
+                               electionsTagged(tag))}},
                  tr("Deleting tags..."));
     }
     edit.finish();
@@ -138,10 +141,10 @@ void DatabaseTools::renameTag(int datasetId, int tagId)
         else if (tag.isEmpty())
             edit.refuse(emptyName);
         else
-            edit.run(
-                {{edit.updateRecord(setText(tagColumn, tag))},
-                 {updateWhere(edit.table("elections"), setTag(tag), electionsTagged(edit.old(0)))}},
-                tr("Renaming tag..."));
+            edit.run({{edit.updateRecord(setText(tagColumn, tag))},
+                      {updateWhere(PerDataset::table(edit.datasetId(), "elections"), setTag(tag),
+                                   electionsTagged(edit.old(0)))}},
+                     tr("Renaming tag..."));
     }
     edit.finish();
 }

@@ -4,83 +4,103 @@
 
 namespace {
 
-QString text(const char* name)
+enum class Kind { Text, Integer, Boolean };
+
+struct Column {
+    const char* name;
+    Kind kind;
+};
+
+constexpr Kind T = Kind::Text;
+constexpr Kind I = Kind::Integer;
+constexpr Kind B = Kind::Boolean;
+
+// Every column of each table after its id, in the order of the table: the
+// one place the schema's column names are spelled.
+QList<Column> namedColumns(const QString& suffix)
 {
-    return SqlDialect::textColumn(QString::fromLatin1(name), maxTextLength);
+    if (suffix == QLatin1String("elections"))
+        return {{"lastName", T}, {"firstName", T}, {"birthday", T}, {"subject", T},
+                {"hours", I},    {"tag", T},       {"desire", T}};
+    if (suffix == QLatin1String("courses"))
+        return {{"subject", T},
+                {"course", T},
+                {"teacher", T},
+                {"hours", I},
+                {"room", T},
+                {"tag", T},
+                {"minStudents", I},
+                {"maxStudents", I},
+                {"minStudentsInternal", I},
+                {"maxStudentsInternal", I},
+                {"sameStartingTime", I},
+                {"fixedLine", I},
+                {"fixedLine2", I}};
+    if (suffix == QLatin1String("subjects"))
+        return {{"subject", T},          {"hours", I},        {"maxPerLine", I},
+                {"allocateTwoLines", B}, {"forceDesires", B}, {"minStudents", I},
+                {"maxStudents", I},      {"maxLower", I},     {"maxHigher", I}};
+    if (suffix == QLatin1String("hours"))
+        return {{"hours", I},
+                {"placeInto", I},
+                {"maxLines", I},
+                {"maxSubjectConflicts", I},
+                {"maxCourseConflicts", I},
+                {"minStudents", I},
+                {"maxStudents", I},
+                {"maxLower", I},
+                {"maxHigher", I},
+                {"prefix", T},
+                {"suffix", T},
+                {"export", T},
+                {"export2", T}};
+    if (suffix == QLatin1String("hours_max_courses_per_line")) {
+        // The line columns are named by number; their names live in the
+        // list below.
+        QList<Column> list{{"hours", I}};
+        static const QList<QByteArray> lines = [] {
+            QList<QByteArray> names;
+            for (int line = 1; line <= 25; ++line)
+                names << "line" + QByteArray::number(line);
+            return names;
+        }();
+        for (const QByteArray& line : lines)
+            list.append({line.constData(), I});
+        return list;
+    }
+    if (suffix == QLatin1String("students"))
+        return {{"lastName", T}, {"firstName", T}, {"birthday", T}, {"sex", T}};
+    if (suffix == QLatin1String("students_not_together"))
+        return {{"lastName1", T}, {"firstName1", T}, {"birthday1", T}, {"sex1", T},
+                {"lastName2", T}, {"firstName2", T}, {"birthday2", T}, {"sex2", T}};
+    if (suffix == QLatin1String("tags"))
+        return {{"tag", T}, {"forceDesires", B}};
+    return {};
 }
 
-QString integer(const char* name)
+QString definition(const Column& column)
 {
-    return SqlDialect::integerColumn(QString::fromLatin1(name));
-}
-
-QString boolean(const char* name)
-{
-    return QString::fromLatin1(name) + QStringLiteral(" BOOLEAN NOT NULL");
+    const QString name = QString::fromLatin1(column.name);
+    switch (column.kind) {
+    case Kind::Text:
+        return SqlDialect::textColumn(name, maxTextLength);
+    case Kind::Integer:
+        return SqlDialect::integerColumn(name);
+    case Kind::Boolean:
+        break;
+    }
+    return name + QStringLiteral(" BOOLEAN NOT NULL");
 }
 
 QStringList columns(const QString& suffix)
 {
-    const QString idColumn = SqlDialect::idColumn();
-    if (suffix == QLatin1String("elections"))
-        return {idColumn,        text("lastName"), text("firstName"), text("birthday"),
-                text("subject"), integer("hours"), text("tag"),       text("desire")};
-    if (suffix == QLatin1String("courses"))
-        return {idColumn,
-                text("subject"),
-                text("course"),
-                text("teacher"),
-                integer("hours"),
-                text("room"),
-                text("tag"),
-                integer("minStudents"),
-                integer("maxStudents"),
-                integer("minStudentsInternal"),
-                integer("maxStudentsInternal"),
-                integer("sameStartingTime"),
-                integer("fixedLine"),
-                integer("fixedLine2")};
-    if (suffix == QLatin1String("subjects"))
-        return {idColumn,
-                text("subject"),
-                integer("hours"),
-                integer("maxPerLine"),
-                boolean("allocateTwoLines"),
-                boolean("forceDesires"),
-                integer("minStudents"),
-                integer("maxStudents"),
-                integer("maxLower"),
-                integer("maxHigher")};
-    if (suffix == QLatin1String("hours"))
-        return {idColumn,
-                integer("hours"),
-                integer("placeInto"),
-                integer("maxLines"),
-                integer("maxSubjectConflicts"),
-                integer("maxCourseConflicts"),
-                integer("minStudents"),
-                integer("maxStudents"),
-                integer("maxLower"),
-                integer("maxHigher"),
-                text("prefix"),
-                text("suffix"),
-                text("export"),
-                text("export2")};
-    if (suffix == QLatin1String("hours_max_courses_per_line")) {
-        QStringList list{idColumn, integer("hours")};
-        for (int line = 1; line <= 25; ++line)
-            list << SqlDialect::integerColumn(QStringLiteral("line%1").arg(line));
-        return list;
-    }
-    if (suffix == QLatin1String("students"))
-        return {idColumn, text("lastName"), text("firstName"), text("birthday"), text("sex")};
-    if (suffix == QLatin1String("students_not_together"))
-        return {idColumn,           text("lastName1"), text("firstName1"),
-                text("birthday1"),  text("sex1"),      text("lastName2"),
-                text("firstName2"), text("birthday2"), text("sex2")};
-    if (suffix == QLatin1String("tags"))
-        return {idColumn, text("tag"), boolean("forceDesires")};
-    return {};
+    const QList<Column> named = namedColumns(suffix);
+    if (named.isEmpty())
+        return {};
+    QStringList list{SqlDialect::idColumn()};
+    for (const Column& column : named)
+        list << definition(column);
+    return list;
 }
 
 } // namespace
@@ -105,4 +125,17 @@ QString DatasetTables::tableName(int datasetId, const QString& suffix)
 QString DatasetTables::createStatement(int datasetId, const QString& suffix)
 {
     return SqlDialect::createTable(tableName(datasetId, suffix), columns(suffix));
+}
+
+QString PerDataset::table(int datasetId, const char* suffix)
+{
+    return DatasetTables::tableName(datasetId, QLatin1String(suffix));
+}
+
+QString PerDataset::insertColumns(const char* suffix)
+{
+    QStringList names;
+    for (const Column& column : namedColumns(QLatin1String(suffix)))
+        names << QString::fromLatin1(column.name);
+    return names.join(QStringLiteral(", "));
 }

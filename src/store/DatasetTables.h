@@ -18,3 +18,11 @@ public:
     // The CREATE TABLE statement of one table, ending in "); ".
     static QString createStatement(int datasetId, const QString& suffix);
 };
+
+namespace PerDataset {
+// The name of one of a dataset's tables, by the suffix the code names it with.
+QString table(int datasetId, const char* suffix);
+// "name, name, ...": every column of the table but its id, in the table's
+// order; the column list of a row's INSERT.
+QString insertColumns(const char* suffix);
+} // namespace PerDataset

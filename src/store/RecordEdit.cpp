@@ -66,13 +66,9 @@ QString deleteWhere(const QString& table, const QString& condition)
 }
 
 RecordEdit::RecordEdit(int datasetId, const char* recordSuffix, int rowId)
-    : m_datasetId(datasetId), m_recordTable(table(recordSuffix)), m_rowId(rowId)
+    : m_datasetId(datasetId), m_recordTable(PerDataset::table(datasetId, recordSuffix)),
+      m_rowId(rowId)
 {
-}
-
-QString RecordEdit::table(const char* suffix) const
-{
-    return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
 }
 
 QString RecordEdit::select(const QString& columns, bool oneRow) const

@@ -15,7 +15,7 @@ public:
     // given suffix.
     RecordEdit(int datasetId, const char* recordSuffix, int rowId);
 
-    QString table(const char* suffix) const;
+    int datasetId() const { return m_datasetId; }
     QString rowId() const { return QString::number(m_rowId); }
 
     // "SELECT <columns> FROM <record's table>", of the record alone when

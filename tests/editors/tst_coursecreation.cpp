@@ -190,6 +190,52 @@ private slots:
         QCOMPARE(courseNames(), left);
     }
 
+    // A planning row whose hours, or a surplus course whose ID, is no whole
+    // number gets no statement: one warning names each such value before the
+    // others run.
+    void rowsWithoutANumberAreNamed_data()
+    {
+        QTest::addColumn<QString>("hoursText");
+        QTest::addColumn<QString>("idText");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("planning hours")
+            << "3 hours" << QString() << "3 hours is not a whole number. Its row was left alone."
+            << "0 courses added and 1 courses deleted." << QStringList{"M1", "M2"};
+        QTest::newRow("course ID")
+            << QString() << "2; DELETE"
+            << "2; DELETE is not a whole number. Its row was left alone."
+            << "1 courses added and 1 courses deleted." << QStringList{"M1", "M3", "GArt-1"};
+    }
+
+    void rowsWithoutANumberAreNamed()
+    {
+        QFETCH(QString, hoursText);
+        QFETCH(QString, idText);
+        QFETCH(QString, warning);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, left);
+        EditorWindow w;
+        buildDataset(0, {"Math|M1", "Math|M2", "Math|M3"});
+        DatasetBuilder::reopen(1).subject({"Art", 3}); // subject id 3
+        w.open();
+        QTableWidget* planning = w.table("planningTable");
+        QTableWidget* courses = w.table("coursesTable");
+        setTarget(w, 1, "2");     // Math: one surplus course
+        setTarget(w, 3, "1");     // Art: one course to add
+        if (!hoursText.isEmpty()) // Art's hours
+            planning->item(w.rowOf("planningTable", 3), PlanningColumn::Hours)->setText(hoursText);
+        if (!idText.isEmpty()) // the lowest Math course, M3
+            courses->item(w.rowOf("coursesTable", 3), CoursesColumn::Id)->setText(idText);
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK")).then(ScriptedDialogs::click("OK"));
+        w.click("createCoursesButton");
+        QCOMPARE(titles(dialogs), QStringList({"Norvak", "Norvak"}));
+        QCOMPARE(texts(dialogs), QStringList({warning, summary}));
+        QCOMPARE(courseNames(), left);
+    }
+
     // A refused INSERT is shown at once; the others are kept and the summary
     // counts it.
     void failingStatementIsShownAndTheRunGoesOn()

@@ -133,6 +133,38 @@ private slots:
         QCOMPARE(plan.added, added);
         QCOMPARE(plan.deleted, deleted);
     }
+
+    // The values that left a row alone, each named once, in the order met.
+    void skippedValues_data()
+    {
+        QTest::addColumn<QStringList>("courses");  // id|subject|hours|course, as shown
+        QTest::addColumn<QStringList>("planning"); // subject|hours|target|actual
+        QTest::addColumn<QStringList>("skipped");
+        QTest::newRow("every value a number")
+            << QStringList{"1|Math|3|M1"} << QStringList{"Math|3|0|1", "Art|2|1|0"}
+            << QStringList{};
+        QTest::newRow("hours of a row that adds")
+            << QStringList{} << QStringList{"Math|3x|2|0", "Art|2|1|0"} << QStringList{"3x"};
+        QTest::newRow("hours of a row whose target is met are not read")
+            << QStringList{} << QStringList{"Math|3x|1|1"} << QStringList{};
+        QTest::newRow("an ID of a surplus course")
+            << QStringList{"1|Math|3|M1", "1 OR 1=1|Math|3|M2"} << QStringList{"Math|3|0|2"}
+            << QStringList{"1 OR 1=1"};
+        QTest::newRow("an ID met by two planning rows is named once")
+            << QStringList{"x|Math|3|M1"} << QStringList{"Math|3|0|1", "Math|3|0|1"}
+            << QStringList{"x"};
+        QTest::newRow("hours and an ID, in the order met")
+            << QStringList{"7.5|Art|2|A1"} << QStringList{"Math||1|0", "Art|2|0|1"}
+            << QStringList{"", "7.5"};
+    }
+
+    void skippedValues()
+    {
+        QFETCH(QStringList, courses);
+        QFETCH(QStringList, planning);
+        QFETCH(QStringList, skipped);
+        QCOMPARE(planCourseCreation(input({}, courses, planning)).skipped, skipped);
+    }
 };
 
 NORVAK_TEST_MAIN(CoursePlanTest)

@@ -341,6 +341,37 @@ private slots:
         QCOMPARE(SqlRows::dump(1), before);
     }
 
+    // A row whose ID or Hours cell holds no item is left alone without a
+    // word: no dialog, no log, no statement.
+    void emptyCellLeavesTheRowAlone_data()
+    {
+        QTest::addColumn<int>("emptied");
+        QTest::addColumn<int>("column");
+        QTest::newRow("no ID, removal") << int(HoursColumn::Id) << int(HoursColumn::Id);
+        QTest::newRow("no ID, prefix") << int(HoursColumn::Id) << int(HoursColumn::Prefix);
+        QTest::newRow("no hours, place into")
+            << int(HoursColumn::Hours) << int(HoursColumn::PlaceInto);
+        QTest::newRow("no hours, max lines")
+            << int(HoursColumn::Hours) << int(HoursColumn::MaxSubjectConflicts);
+    }
+
+    void emptyCellLeavesTheRowAlone()
+    {
+        QFETCH(int, emptied);
+        QFETCH(int, column);
+        EditorWindow w;
+        buildDataset();
+        w.open();
+        const QStringList before = SqlRows::dump(1);
+        QTableWidget* hours = w.table("hoursTable");
+        const int row = w.rowOf("hoursTable", 1);
+        delete hours->takeItem(row, emptied);
+        ScriptedDialogs dialogs;
+        emit hours->cellActivated(row, column);
+        QCOMPARE(dialogs.prompts().size(), 0);
+        QCOMPARE(SqlRows::dump(1), before);
+    }
+
     void failingUpdateIsLogged()
     {
         EditorWindow w;

@@ -6,6 +6,7 @@
 #include "support/DatasetBuilder.h"
 #include "support/TestMain.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <functional>
@@ -44,6 +45,23 @@ TextEditor addRow(const char* name, QList<QPair<const char*, QString>> typed, co
             stored};
 }
 
+// The tag of an election, typed into its editable list as a tag not yet
+// offered.
+TextEditor typedElectionTag()
+{
+    return {"typed election tag",
+            [](EditorWindow& w, ScriptedDialogs& dialogs, const QString& text) {
+                dialogs.then([text](QDialog& dialog) {
+                    auto* list = dialog.findChild<QComboBox*>();
+                    QVERIFY(list && list->isEditable());
+                    QCOMPARE(list->findText(text, Qt::MatchExactly), -1);
+                    ScriptedDialogs::enterText(text)(dialog);
+                });
+                w.activate("electionsTable", 1, ElectionsColumn::Tag);
+            },
+            "SELECT hex(tag) FROM table_1_elections WHERE id = 1"};
+}
+
 const QList<TextEditor>& editors()
 {
     static const QList<TextEditor> list{
@@ -69,6 +87,7 @@ const QList<TextEditor>& editors()
                    "SELECT hex(subject) FROM table_1_subjects WHERE id = 1"),
         cellEditor("tag name", "tagsTable", TagsColumn::Tag,
                    "SELECT hex(tag) FROM table_1_tags WHERE id = 1"),
+        typedElectionTag(),
         addRow("new student's last name",
                {{"firstNameEdit", "Eva"}, {"birthdayEdit", "2009-01-02"}, {"sexEdit", "f"}},
                "lastNameEdit", "addStudentButton",
@@ -120,7 +139,7 @@ private slots:
             .maxCoursesPerLine(3)
             .subject({"Math", 3})
             .course({"Math", "Math1", "Kant", 3, "R1"})
-            .student({"Berg", "Ada", "2008-01-01", "m"})
+            .studentWithElections({"Berg", "Ada", "2008-01-01", "m"}, {{"Math", 3}})
             .tag("Abi");
         w.open();
         // Every dialog shown is the script's: no failure was reported.

@@ -61,7 +61,7 @@ QStringList selectedIds(QDialog& dialog)
     QStringList ids;
     for (int row = 0; row < table->rowCount(); ++row)
         if (table->selectionModel()->isRowSelected(row, {}))
-            ids << table->item(row, 0)->text();
+            ids << table->item(row, StudentsNotTogetherDialog::Id)->text();
     ids.sort();
     return ids;
 }
@@ -71,9 +71,11 @@ void clickStudent(QDialog& dialog, int id)
 {
     QTableWidget* table = notTogether(dialog).table;
     for (int row = 0; row < table->rowCount(); ++row)
-        if (table->item(row, 0)->text() == QString::number(id)) {
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                              table->visualItemRect(table->item(row, 1)).center());
+        if (table->item(row, StudentsNotTogetherDialog::Id)->text() == QString::number(id)) {
+            QTest::mouseClick(
+                table->viewport(), Qt::LeftButton, {},
+                table->visualItemRect(table->item(row, StudentsNotTogetherDialog::LastName))
+                    .center());
             return;
         }
     QFAIL("no such student listed");

@@ -73,9 +73,12 @@ private slots:
         dialogs.then([second](QDialog& shown) {
             QTableWidget* list = static_cast<StudentsNotTogetherDialog&>(shown).table;
             for (int row = 0; row < list->rowCount(); ++row)
-                if (list->item(row, 0)->text() == QString::number(second))
-                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                      list->visualItemRect(list->item(row, 1)).center());
+                if (list->item(row, StudentsNotTogetherDialog::Id)->text() ==
+                    QString::number(second))
+                    QTest::mouseClick(
+                        list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(row, StudentsNotTogetherDialog::LastName))
+                            .center());
             static_cast<StudentsNotTogetherDialog&>(shown).acceptButton->click();
         });
         w.activate("studentsTable", first, StudentsColumn::NotTogether);

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -11,21 +12,22 @@
 
 namespace {
 
-// The files of a folder as units: X.h and X.cpp are one unit X, and unit X
-// depends on unit Y when one of its files includes "<folder>/Y.h".
+// The files below a source root as units: folder/X.h and folder/X.cpp are one
+// unit "folder/X", and unit X depends on unit Y when one of its files includes
+// "Y.h" (a path below the root, as every file of the program writes it).
 using Units = QMap<QString, QSet<QString>>;
 
-Units readUnits(const QString& directory, const QString& folder)
+Units readUnits(const QString& root)
 {
     Units units;
-    const QRegularExpression include(QStringLiteral("^#include \"") +
-                                     QRegularExpression::escape(folder) +
-                                     QStringLiteral("/([^\"/]+)\\.h\""));
-    const QDir dir(directory);
-    for (const QString& name : dir.entryList({"*.h", "*.cpp"}, QDir::Files)) {
-        const QString unit = QFileInfo(name).completeBaseName();
+    static const QRegularExpression include(QStringLiteral("^#include \"([^\"]+)\\.h\""));
+    const QDir rootDir(root);
+    QDirIterator files(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo info(files.next());
+        const QString unit = rootDir.relativeFilePath(info.dir().filePath(info.completeBaseName()));
         QSet<QString>& uses = units[unit];
-        QFile file(dir.filePath(name));
+        QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;
         while (!file.atEnd()) {
@@ -79,8 +81,8 @@ void writeFile(const QString& path, const QByteArray& text)
 
 } // namespace
 
-// No two files of the line generator include each other, directly or
-// through a chain of others.
+// No two files of the program include each other, directly or through a
+// chain of others, in any folder or across folders.
 class GeneratorIncludesTest : public QObject {
     Q_OBJECT
 
@@ -97,28 +99,40 @@ private slots:
             << QStringList{"A.cpp: B", "B.h: C", "C.cpp: A"} << QStringLiteral("A -> B -> C -> A");
         QTest::newRow("shared use without a way back")
             << QStringList{"A.cpp: B, C", "B.cpp: C", "C.h:"} << QString();
+        QTest::newRow("a chain across folders")
+            << QStringList{"A.cpp: store/B", "store/B.h:", "store/B.cpp: mainwindow/editors/C",
+                           "mainwindow/editors/C.h: A"}
+            << QStringLiteral("A -> store/B -> mainwindow/editors/C -> A");
+        QTest::newRow("same names in two folders are two units")
+            << QStringList{"A.cpp: store/A", "store/A.cpp:"} << QString();
     }
     void findsChainsOfIncludes()
     {
         QFETCH(QStringList, files);
         QFETCH(QString, cycle);
-        QTemporaryDir dir;
+        QTemporaryDir root;
+        // A name without a folder is one of generation/.
+        const auto placed = [](const QString& name) {
+            return name.contains(QLatin1Char('/')) ? name : QStringLiteral("generation/") + name;
+        };
         for (const QString& file : files) {
-            const QString name = file.section(QLatin1Char(':'), 0, 0);
+            const QString name = placed(file.section(QLatin1Char(':'), 0, 0));
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(name).path()));
             QByteArray text;
             for (const QString& used :
                  file.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-                text += "#include \"generation/" + used.trimmed().toUtf8() + ".h\"\n";
-            writeFile(dir.filePath(name), text);
+                text += "#include \"" + placed(used.trimmed()).toUtf8() + ".h\"\n";
+            writeFile(root.filePath(name), text);
         }
-        QCOMPARE(findCycle(readUnits(dir.path(), QStringLiteral("generation"))), cycle);
+        QCOMPARE(findCycle(readUnits(root.path())).remove(QStringLiteral("generation/")), cycle);
     }
 
-    void generatorHasNoCycle()
+    void sourcesHaveNoCycle()
     {
-        const Units units = readUnits(QStringLiteral(NORVAK_SOURCE_DIR "/src/generation"),
-                                      QStringLiteral("generation"));
-        QVERIFY(units.contains(QStringLiteral("GeneratorState")));
+        const Units units = readUnits(QStringLiteral(NORVAK_SOURCE_DIR "/src"));
+        for (const char* unit : {"generation/GeneratorState", "store/DatasetTables",
+                                 "mainwindow/editors/AddButtons", "import/CsvFileReader"})
+            QVERIFY2(units.contains(QLatin1String(unit)), unit);
         QCOMPARE(findCycle(units), QString());
     }
 };

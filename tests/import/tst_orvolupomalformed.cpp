@@ -110,6 +110,15 @@ private slots:
             << "Orvo"
             << "a,b,c,d,e,f,g,h,i\nDoe," + QByteArray(1, 0) + "\nRoe,Math\n"
             << QStringList{"Line 2 holds binary data. Line skipped.\n"} << "in" << 1;
+        QTest::newRow("Orvo: a zero character in the header")
+            << "Orvo"
+            << "a;b;c;d;e;f;g;h;i" + QByteArray(1, 0) + "\nDoe;Math;;;3\n"
+            << QStringList{"1 Electives added.\n"} << "in" << 1;
+        QTest::newRow("Orvo: a header of zero characters")
+            << "Orvo" << QByteArray(4, 0) + "\nDoe,Math,,,3\n"
+            << QStringList{"Unknown field separator in line 1. Please use full header.\n",
+                           "1 Electives added.\n"}
+            << "in" << 1;
         QTest::newRow("LuPO: zero characters")
             << "LuPO"
             << "h\n" + lupoLine.toUtf8() + QByteArray(1, 0) + "\n" + lupoLine.toUtf8()

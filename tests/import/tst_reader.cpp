@@ -131,6 +131,22 @@ private slots:
             << QByteArray("h\na,b\n") + QByteArray(1, 0) + ",c\nd,e\n"
             << Adapt([](CsvFileRules&) {}) << "Line 2 holds binary data. Line skipped.\n"
             << QStringList{"1:a|b", "3:d|e"};
+        QTest::newRow("a deciding header with a zero character still decides")
+            << QByteArray("h;h") + QByteArray(1, 0) + ";h\nx;y,z\n"
+            << Adapt([](CsvFileRules& r) {
+                   r.header = Header::DecidesSeparator;
+                   r.separators = {QStringLiteral(";"), QStringLiteral(",")};
+                   r.fallbackSeparator = QStringLiteral(",");
+               })
+            << QString() << QStringList{"2:x|y,z"};
+        QTest::newRow("a deciding header of zero characters alone names the separator unknown")
+            << QByteArray(3, 0) + "\nx;y,z\n"
+            << Adapt([](CsvFileRules& r) {
+                   r.header = Header::DecidesSeparator;
+                   r.fallbackSeparator = QStringLiteral(",");
+                   r.unknownSeparatorAdvice = "Please use full header.";
+               })
+            << unknownSeparator(1, "Please use full header.") << QStringList{"2:x;y|z"};
         QTest::newRow("empty file")
             << QByteArray() << Adapt([](CsvFileRules&) {}) << QString() << QStringList();
         QTest::newRow("a lone CR stays, a CR before the file's end goes")

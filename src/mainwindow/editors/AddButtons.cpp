@@ -4,7 +4,9 @@
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/TagsTab.h"
 
+#include "import/ImportStatements.h"
 #include "mainwindow/editors/AddRow.h"
+#include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
 #include <QLineEdit>
@@ -29,7 +31,7 @@ void StudentsTab::addStudent()
         QT_TRANSLATE_NOOP("QMainWindow", "Impossible. There is already a student with that name.");
     row.emptyWarning = QT_TRANSLATE_NOOP(
         "QMainWindow", "Impossible. You need at least a last name, first name or birthsday.");
-    row.columns = QStringLiteral("lastName, firstName, birthday, sex");
+    row.columns = ImportStatements::studentColumns;
     row.values = QStringList{sqlText(lastName), sqlText(firstName), sqlText(birthday),
                              sqlText(sexEdit->text())}
                      .join(QStringLiteral(", "));
@@ -50,10 +52,9 @@ void SubjectsTab::addSubject()
         "QMainWindow", "Impossible. There is already a subject with that number of hours.");
     row.emptyWarning =
         QT_TRANSLATE_NOOP("QMainWindow", "Impossible. You need at least a subject name.");
-    row.columns = QStringLiteral("subject, hours, maxPerLine, allocateTwoLines, forceDesires, "
-                                 "minStudents, maxStudents, maxLower, maxHigher");
-    row.values = sqlText(subject) + QStringLiteral(", ") + hours +
-                 QStringLiteral(", 0, 0, 0, -1, -1, -1, -1");
+    row.columns = ImportStatements::subjectColumns;
+    row.values = ImportStatements::newSubject(subject, subjectHoursSpinBox->value())
+                     .join(QStringLiteral(", "));
     addRow(host.window, host.currentDataset, row);
     host.refreshTables();
 }
@@ -69,7 +70,7 @@ void TagsTab::addTag()
     row.duplicateWarning =
         QT_TRANSLATE_NOOP("QMainWindow", "Impossible. There is already a tag with that name.");
     row.emptyWarning = QT_TRANSLATE_NOOP("QMainWindow", "Impossible. Empty names are not allowed.");
-    row.columns = QStringLiteral("tag, forceDesires");
+    row.columns = PerDataset::insertColumns("tags");
     row.values = sqlText(tag) + QStringLiteral(", 0");
     addRow(host.window, host.currentDataset, row);
     host.refreshTables();

@@ -58,6 +58,17 @@ bool runStatements(QWidget* window, const QStringList& statements, Progress& pro
     return true;
 }
 
+// One warning for all the rows the plan left alone, each by its value.
+void warnAboutSkippedRows(QWidget* window, const QStringList& skipped)
+{
+    if (skipped.isEmpty())
+        return;
+    QStringList lines;
+    for (const QString& value : skipped)
+        lines << EditorSupport::rowLeftAloneText(value);
+    EditorSupport::warn(window, lines.join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 void PlanningTab::createCourses()
@@ -68,6 +79,7 @@ void PlanningTab::createCourses()
     }
     const CourseCreationPlan plan = planCourseCreation(
         readShownTables(host.currentDataset, *hoursTable, *coursesTable, *planningTable));
+    warnAboutSkippedRows(host.window, plan.skipped);
     QString log;
     SqlTransaction transaction(log, nullptr);
     if (!transaction.isOpen()) {

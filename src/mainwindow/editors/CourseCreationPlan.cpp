@@ -1,5 +1,6 @@
 #include "mainwindow/editors/CourseCreationPlan.h"
 
+#include "import/ImportStatements.h"
 #include "mainwindow/editors/EditorSupport.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
@@ -47,8 +48,10 @@ private:
         // The hours go into the statement as a number; a row without one
         // gets no course.
         const std::optional<int> hours = EditorSupport::wholeNumber(row.hours);
-        if (!hours)
+        if (!hours) {
+            skip(row.hours);
             return;
+        }
         for (int made = 0; made < count; ++made) {
             const QString name = freeName(row.subject, row.hours);
             takenNames.insert(name);
@@ -80,8 +83,10 @@ private:
             if (course.subject != row.subject || course.hours != row.hours)
                 continue;
             const std::optional<int> id = EditorSupport::wholeNumber(course.id);
-            if (!id)
+            if (!id) {
+                skip(course.id);
                 continue;
+            }
             const QString statement = deleteCourseStatement(in.datasetId, *id);
             if (queuedDeletes.contains(statement))
                 continue;
@@ -90,6 +95,13 @@ private:
             ++plan.deleted;
             ++made;
         }
+    }
+
+    // A row met again by a later planning row is named once.
+    void skip(const QString& value)
+    {
+        if (!plan.skipped.contains(value))
+            plan.skipped << value;
     }
 
     const CourseCreationInput& in;
@@ -109,12 +121,9 @@ CourseCreationPlan planCourseCreation(const CourseCreationInput& input)
 
 QString newCourseStatement(int datasetId, const QString& subject, const QString& course, int hours)
 {
-    return QStringLiteral("INSERT INTO ") + coursesTable(datasetId) +
-           QStringLiteral(" (subject, course, teacher, hours, room, tag, minStudents, "
-                          "maxStudents, minStudentsInternal, maxStudentsInternal, "
-                          "sameStartingTime, fixedLine, fixedLine2) VALUES (") +
-           sqlText(subject) + QStringLiteral(", ") + sqlText(course) + QStringLiteral(", '', ") +
-           QString::number(hours) + QStringLiteral(", '', '', -1, -1, -1, -1, -1, 0, 0); ");
+    return ImportStatements::insert(
+        coursesTable(datasetId), ImportStatements::courseColumns,
+        ImportStatements::newCourse(subject, course, QString(), hours, QString(), QString()));
 }
 
 QString deleteCourseStatement(int datasetId, int courseId)

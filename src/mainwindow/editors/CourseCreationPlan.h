@@ -42,6 +42,9 @@ struct CourseCreationPlan {
     QStringList statements;
     int added = 0;
     int deleted = 0;
+    // The hours and ID texts that were no whole number, so that their rows
+    // got no statement.
+    QStringList skipped;
 };
 
 CourseCreationPlan planCourseCreation(const CourseCreationInput& input);

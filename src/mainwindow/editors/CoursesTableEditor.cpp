@@ -176,7 +176,8 @@ private:
         QSet<QString> twoLineSubjects;
         QSqlQuery query;
         if (!EditorSupport::execBare(window, query,
-                                     QStringLiteral("SELECT subject FROM ") + table("subjects") +
+                                     QStringLiteral("SELECT subject FROM ") +
+                                         PerDataset::table(datasetId, "subjects") +
                                          QStringLiteral(" WHERE allocateTwoLines = 1; ")))
             return;
         while (query.next())
@@ -190,14 +191,9 @@ private:
                                             .arg(cellText(courses, row, Course)));
     }
 
-    QString table(const char* suffix) const
-    {
-        return DatasetTables::tableName(datasetId, QLatin1String(suffix));
-    }
-
     QString update(const QString& setClause, int courseId) const
     {
-        return updateWhere(table("courses"), setClause,
+        return updateWhere(PerDataset::table(datasetId, "courses"), setClause,
                            QStringLiteral("id = ") + QString::number(courseId));
     }
 
@@ -208,7 +204,8 @@ private:
         QSqlQuery query;
         if (!EditorSupport::execBare(window, query,
                                      QStringLiteral("SELECT id, sameStartingTime FROM ") +
-                                         table("courses") + QStringLiteral("; ")))
+                                         PerDataset::table(datasetId, "courses") +
+                                         QStringLiteral("; ")))
             return false;
         while (query.next())
             stored << CourseGroup{query.value(0).toInt(), query.value(1).toInt()};

@@ -25,6 +25,19 @@ QString errorLine(const QSqlQuery& query)
     return mainWindowText("SQL-Error: %1").arg(query.lastError().text()) + QStringLiteral("\n");
 }
 
+// "SQL-Error: <driver's text>\nSQL-Query: <statement>": the warning form.
+QString failureWarningText(const QSqlQuery& query, const QString& statement)
+{
+    return errorLine(query) + mainWindowText("SQL-Query: %1").arg(statement);
+}
+
+// "SQL-Error: <driver's text>\n<statement>\n\n": the bare form, for the
+// statements whose failure has no message of its own.
+QString failureBareText(const QSqlQuery& query, const QString& statement)
+{
+    return errorLine(query) + statement + QStringLiteral("\n\n");
+}
+
 } // namespace
 
 QString cellText(const QTableWidget& table, int row, int column)
@@ -81,6 +94,11 @@ QString notANumberText(const QString& value)
     return mainWindowText("%1 is not a whole number. Nothing was changed.").arg(value);
 }
 
+QString rowLeftAloneText(const QString& value)
+{
+    return mainWindowText("%1 is not a whole number. Its row was left alone.").arg(value);
+}
+
 void warn(QWidget* parent, const QString& text)
 {
     Dialogs::warning(parent, mainWindowText("Norvak"), text);
@@ -103,28 +121,13 @@ bool confirm(QWidget* parent, const QString& question)
     return false;
 }
 
-QString failureWarningText(const QSqlQuery& query, const QString& statement)
+bool execWarned(QWidget* parent, const QString& statement)
 {
-    return errorLine(query) + mainWindowText("SQL-Query: %1").arg(statement);
-}
-
-QString failureBareText(const QSqlQuery& query, const QString& statement)
-{
-    return errorLine(query) + statement + QStringLiteral("\n\n");
-}
-
-bool execWarned(QWidget* parent, QSqlQuery& query, const QString& statement)
-{
+    QSqlQuery query;
     if (query.exec(statement))
         return true;
     warn(parent, failureWarningText(query, statement));
     return false;
-}
-
-bool execWarned(QWidget* parent, const QString& statement)
-{
-    QSqlQuery query;
-    return execWarned(parent, query, statement);
 }
 
 bool execBare(QWidget* parent, QSqlQuery& query, const QString& statement)

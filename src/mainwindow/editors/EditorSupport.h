@@ -65,6 +65,9 @@ const Entry* entryFor(const Entry (&entries)[size], int column)
 // "<value> is not a whole number. Nothing was changed.": why a value meant
 // for a statement was not written.
 QString notANumberText(const QString& value);
+// "<value> is not a whole number. Its row was left alone.": why one row of a
+// run over many rows got no statement while the others did.
+QString rowLeftAloneText(const QString& value);
 
 // The warning box of an editor: title "Norvak", one OK button.
 void warn(QWidget* parent, const QString& text);
@@ -77,20 +80,12 @@ bool confirm(QWidget* parent, const QString& question);
 
 // --- Failed statements ---------------------------------------------------------
 
-// "SQL-Error: <driver's text>\nSQL-Query: <statement>": the warning form.
-QString failureWarningText(const QSqlQuery& query, const QString& statement);
-// "SQL-Error: <driver's text>\n<statement>\n\n": the bare form, for the
-// statements whose failure has no message of its own.
-QString failureBareText(const QSqlQuery& query, const QString& statement);
-
 // Runs one statement; a failure is shown at once in the warning form.
 bool execWarned(QWidget* parent, const QString& statement);
 // Runs one statement; a failure is shown at once in the bare form.
 bool execBare(QWidget* parent, const QString& statement);
 // Runs one statement in the query given (so that a SELECT can be read); a
-// failure is shown at once in the warning form.
-bool execWarned(QWidget* parent, QSqlQuery& query, const QString& statement);
-// The same in the bare form.
+// failure is shown at once in the bare form.
 bool execBare(QWidget* parent, QSqlQuery& query, const QString& statement);
 // Runs the statements as one change: all of them or, when one fails (shown
 // at once in the bare form), none.
@@ -111,7 +106,6 @@ public:
     // nothing was changed.
     void notANumber(const QString& value);
 
-    bool isEmpty() const { return m_text.isEmpty(); }
     const QString& text() const { return m_text; }
     // Shows the log, when anything was logged, in the program's text dialog
     // titled "Norvak".

@@ -50,8 +50,9 @@ public:
     // rebuild adds it to the tags.
     void editTag()
     {
-        const QStringList tags = readList(log, QStringLiteral("SELECT tag FROM ") + table("tags") +
-                                                   QStringLiteral("; "));
+        const QStringList tags =
+            readList(log, QStringLiteral("SELECT tag FROM ") +
+                              PerDataset::table(datasetId, "tags") + QStringLiteral("; "));
         bool ok = false;
         const QString tag =
             Dialogs::getItem(window, mainWindowText("Tag"), mainWindowText("Set tag:"), tags,
@@ -69,11 +70,11 @@ public:
     // entry when there is none, so that OK alone changes nothing.
     void editDesire()
     {
-        QStringList courses =
-            readList(log, QStringLiteral("SELECT course FROM ") + table("courses") +
-                              QStringLiteral(" WHERE (subject = ") + sqlText(election.subject) +
-                              QStringLiteral(" AND hours = ") + sqlText(election.hours) +
-                              QStringLiteral("); "));
+        QStringList courses = readList(
+            log, QStringLiteral("SELECT course FROM ") + PerDataset::table(datasetId, "courses") +
+                     QStringLiteral(" WHERE (subject = ") + sqlText(election.subject) +
+                     QStringLiteral(" AND hours = ") + sqlText(election.hours) +
+                     QStringLiteral("); "));
         const int present = int(courses.indexOf(election.desire));
         courses << QString();
         bool ok = false;
@@ -91,14 +92,10 @@ public:
     void showLog() const { log.show(); }
 
 private:
-    QString table(const char* suffix) const
-    {
-        return DatasetTables::tableName(datasetId, QLatin1String(suffix));
-    }
-
     QString update(const QString& column, const QString& text, int id) const
     {
-        return updateWhere(table("elections"), EditorSupport::setTextClause(column, text),
+        return updateWhere(PerDataset::table(datasetId, "elections"),
+                           EditorSupport::setTextClause(column, text),
                            QStringLiteral("id = ") + QString::number(id));
     }
 

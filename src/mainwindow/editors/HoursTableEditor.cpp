@@ -204,11 +204,12 @@ public:
 
 private:
     // The cell as a whole number for a statement; a cell without one leaves
-    // the row alone and says so.
+    // the row alone and says so, an empty cell (no item) leaves it alone
+    // silently.
     std::optional<int> rowNumber(int row, int column)
     {
         const std::optional<int> value = EditorSupport::cellNumber(hours, row, column);
-        if (!value)
+        if (!value && hours.item(row, column))
             log.notANumber(EditorSupport::cellText(hours, row, column));
         return value;
     }

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The columns of the list of students.
-enum Column : int { Id = 0, LastName = 1, FirstName = 2, Birthday = 3, Sex = 4, Count = 5 };
-
 QString cell(const QTableWidget& table, int row, int column)
 {
     const QTableWidgetItem* item = table.item(row, column);

@@ -13,6 +13,9 @@ class StudentsNotTogetherDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // The columns of the list of students.
+    enum Column : int { Id = 0, LastName = 1, FirstName = 2, Birthday = 3, Sex = 4, Count = 5 };
+
     StudentsNotTogetherDialog(QWidget* parent, int datasetId, const QString& lastName,
                               const QString& firstName, const QString& birthday);
 
