@@ -4,7 +4,7 @@
 # a target needs for itself (the formatter) can be named as arguments.
 set -e
 PACKAGES="cmake make g++ openssl qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
-qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-mysql qtkeychain-qt6-dev libgl-dev
+qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-mysql qtkeychain-qt6-dev libgl-dev
 xvfb xauth $*"
 
 missing=""

@@ -1,11 +1,11 @@
 #include "examples/ExampleGenerator.h"
 
+#include "examples/ExampleGeneratorDialog.h"
 #include "examples/RandomSource.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 #include "store/convert.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -13,17 +13,12 @@
 
 namespace {
 
-QString exampleTr(const char* text)
-{
-    return QCoreApplication::translate("ExampleGeneratorDialog", text);
-}
-
 // A translation that lost its placeholder would give every subject of a
 // pool, or every added student, the same name: the picks and the top-up
 // would then never end.
 QString placeholderTr(const char* text)
 {
-    const QString translated = exampleTr(text);
+    const QString translated = ExampleGeneratorDialog::tr(text);
     return translated.contains(QLatin1String("%1")) ? translated : QString::fromLatin1(text);
 }
 
@@ -50,7 +45,9 @@ QStringList ExampleGenerator::readNames(const QString& path, QString& log)
     QStringList names;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        appendLine(log, exampleTr("Can't open file '%1'.").arg(QFileInfo(path).fileName()));
+        appendLine(
+            log,
+            ExampleGeneratorDialog::tr("Can't open file '%1'.").arg(QFileInfo(path).fileName()));
         return names;
     }
     QTextStream stream(&file);
@@ -66,9 +63,9 @@ QStringList ExampleGenerator::readNames(const QString& path, QString& log)
         if (name.isEmpty())
             continue;
         if (name.size() > maxTextLength)
-            appendLine(log, exampleTr("Name %1 is too large.").arg(name));
+            appendLine(log, ExampleGeneratorDialog::tr("Name %1 is too large.").arg(name));
         if (seen.contains(name)) {
-            appendLine(log, exampleTr("Name %1 in line %2 is a duplicate.")
+            appendLine(log, ExampleGeneratorDialog::tr("Name %1 in line %2 is a duplicate.")
                                 .arg(name, QString::number(lineNumber)));
             continue;
         }
@@ -210,8 +207,9 @@ QStringList ExampleGenerator::statements(QString& log)
 
     m_statements << QStringLiteral("UPDATE indexTableOfContent SET yearName = %1, comment = %2 "
                                    "WHERE id = %3; ")
-                        .arg(sqlText(exampleTr("Example")),
-                             sqlText(exampleTr("%1 compulsory, %2 strict, %3 loose, %4 extra")
+                        .arg(sqlText(ExampleGeneratorDialog::tr("Example")),
+                             sqlText(ExampleGeneratorDialog::tr(
+                                         "%1 compulsory, %2 strict, %3 loose, %4 extra")
                                          .arg(r.compulsory)
                                          .arg(r.strictSelected)
                                          .arg(r.looseMaximum)

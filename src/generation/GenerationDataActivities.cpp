@@ -132,7 +132,7 @@ int ActivityLoader::integer(const QSqlQuery& query, const char* column, const ch
     const int value = query.value(QString::fromLatin1(column)).toInt(&ok);
     if (ok)
         return value;
-    reportError(m_log, m_error, text(message));
+    reportError(m_log, m_error, DatabaseTools::tr(message));
     return 0;
 }
 
@@ -141,7 +141,9 @@ int ActivityLoader::fixedLine(const QSqlQuery& query, const char* column)
     // The store counts lines from 1 and keeps 0 for none; a negative value
     // is taken as none as well.
     const int line =
-        integer(query, column, "Unknown fixed line in table 'courses' of the database.");
+        integer(query, column,
+                QT_TRANSLATE_NOOP("DatabaseTools",
+                                  "Unknown fixed line in table 'courses' of the database."));
     return line > 0 ? line - 1 : -1;
 }
 
@@ -151,7 +153,7 @@ int ActivityLoader::nameIndex(const QString& name, const QHash<QString, int>& in
     const auto found = indices.constFind(name);
     if (found != indices.constEnd())
         return found.value();
-    reportError(m_log, m_error, text(message));
+    reportError(m_log, m_error, DatabaseTools::tr(message));
     return -1;
 }
 
@@ -183,7 +185,7 @@ void ActivityLoader::readSubjectFlags()
         const QString subject = query.value(QStringLiteral("subject")).toString();
         if (subject.isEmpty())
             reportError(m_log, m_error,
-                        text("Missing subject in table 'subjects' of the database."));
+                        DatabaseTools::tr("Missing subject in table 'subjects' of the database."));
         const QString key = subjectKey(subject, query.value(QStringLiteral("hours")).toString());
         const int maxPerLine = query.value(QStringLiteral("maxPerLine")).toInt();
         if (maxPerLine > 0)
@@ -200,7 +202,7 @@ bool ActivityLoader::coursesPresent()
     QSqlQuery query;
     if (query.exec(statement("id", "courses")) && query.next())
         return true;
-    *m_log += text("You must setup courses before generating.");
+    *m_log += DatabaseTools::tr("You must setup courses before generating.");
     *m_error = true;
     return false;
 }
@@ -217,9 +219,10 @@ void ActivityLoader::numberCourses()
         const QString name = query.value(QStringLiteral("course")).toString();
         if (subject.isEmpty())
             reportError(m_log, m_error,
-                        text("Missing subject in table 'courses' of the database."));
+                        DatabaseTools::tr("Missing subject in table 'courses' of the database."));
         if (name.isEmpty())
-            reportError(m_log, m_error, text("Missing course in table 'courses' of the database."));
+            reportError(m_log, m_error,
+                        DatabaseTools::tr("Missing course in table 'courses' of the database."));
         const QString key = subjectKey(subject, query.value(QStringLiteral("hours")).toString());
         m_firstHalves.insert(key, m_numberedCourses);
         if (m_careDesired)
@@ -256,24 +259,30 @@ void ActivityLoader::buildCourseActivity(const QSqlQuery& query)
     course.electiveCount = -1;
     course.student = -1;
     course.desiredCourse = -1;
-    course.id = integer(query, "id", "Unknown id in table 'courses' of the database.");
+    course.id = integer(
+        query, "id",
+        QT_TRANSLATE_NOOP("DatabaseTools", "Unknown id in table 'courses' of the database."));
 
     const QString subject = query.value(QStringLiteral("subject")).toString();
     const QString hours = query.value(QStringLiteral("hours")).toString();
     if (subject.isEmpty())
-        reportError(m_log, m_error, text("Missing subject in table 'courses' of the database."));
+        reportError(m_log, m_error,
+                    DatabaseTools::tr("Missing subject in table 'courses' of the database."));
     const QString key = subjectKey(subject, hours);
 
     const QString teacher = query.value(QStringLiteral("teacher")).toString();
     course.teacher = -1;
     if (m_careTeachers && !teacher.isEmpty())
-        course.teacher = nameIndex(teacher, m_teacherIndex,
-                                   "Unknown teacher in table 'courses' of the database.");
+        course.teacher =
+            nameIndex(teacher, m_teacherIndex,
+                      QT_TRANSLATE_NOOP("DatabaseTools",
+                                        "Unknown teacher in table 'courses' of the database."));
     const QString room = query.value(QStringLiteral("room")).toString();
     course.room = -1;
     if (m_careRooms && !room.isEmpty())
-        course.room =
-            nameIndex(room, m_roomIndex, "Unknown room in table 'courses' of the database.");
+        course.room = nameIndex(
+            room, m_roomIndex,
+            QT_TRANSLATE_NOOP("DatabaseTools", "Unknown room in table 'courses' of the database."));
 
     course.allowedCourses = {index};
     // -1 in the store means "not set": no lower and no upper limit.
@@ -289,8 +298,9 @@ void ActivityLoader::buildCourseActivity(const QSqlQuery& query)
 
     if (!m_subjectIndex.contains(key))
         report(m_log,
-               text("Looks like course with id=%1, subject=%2 and teacher=%3 is not selected by a "
-                    "student.")
+               DatabaseTools::tr(
+                   "Looks like course with id=%1, subject=%2 and teacher=%3 is not selected by a "
+                   "student.")
                    .arg(QString::number(course.id), key, m_careTeachers ? teacher : QString()));
 
     const int second = appendWithTwin(course, m_twoLineSubjects.contains(key));
@@ -322,7 +332,7 @@ bool ActivityLoader::courseReadsAgree()
     // or the table changed in between): keep the courses as built, but let
     // no index point past them.
     reportError(m_log, m_error,
-                text("The courses could not be read consistently. Please try again."));
+                DatabaseTools::tr("The courses could not be read consistently. Please try again."));
     const int size = m_activities.size();
     for (activity& course : m_activities)
         course.sameSubjectCourses.removeIf([size](int index) { return index >= size; });
@@ -334,8 +344,9 @@ void ActivityLoader::checkElectionsPresent()
     QSqlQuery query;
     if (query.exec(statement("id", "elections")) && query.next())
         return;
-    report(m_log, text("You are sure you don't have got students? This should be a very easy "
-                       "problem."));
+    report(m_log,
+           DatabaseTools::tr("You are sure you don't have got students? This should be a very easy "
+                             "problem."));
 }
 
 void ActivityLoader::readForcingTags()
@@ -381,13 +392,16 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query)
 {
     activity election;
     election.isCourse = false;
-    election.id = integer(query, "id", "Unknown id in table 'elections' of the database.");
+    election.id = integer(
+        query, "id",
+        QT_TRANSLATE_NOOP("DatabaseTools", "Unknown id in table 'elections' of the database."));
 
     const QString student = studentKey(query, "lastName", "firstName", "birthday");
     election.student = m_studentIndex.value(student, -1);
     if (election.student < 0)
         reportError(m_log, m_error,
-                    text("Unknown student %1 in table 'elections' of the database.").arg(student));
+                    DatabaseTools::tr("Unknown student %1 in table 'elections' of the database.")
+                        .arg(student));
 
     const QString hours = query.value(QStringLiteral("hours")).toString();
     const QString key = subjectKey(query.value(QStringLiteral("subject")).toString(), hours);
@@ -396,8 +410,9 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query)
     bool skipped = false;
     QList<int> allowed = m_firstHalves.values(key);
     if (allowed.isEmpty()) {
-        report(m_log, text("A student %1 selected subject %2, but there is no course with this "
-                           "subject. Election will be skiped!")
+        report(m_log, DatabaseTools::tr(
+                          "A student %1 selected subject %2, but there is no course with this "
+                          "subject. Election will be skiped!")
                           .arg(student, key));
         skipped = true;
     }
@@ -408,12 +423,14 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query)
     if (!desire.isEmpty()) {
         const QList<int> found = desiredCourses(m_firstByName, m_firstHalves, key, desire);
         if (found.isEmpty()) {
-            report(m_log, text("A student %1 selected course %2, but it doesn't exist. Election "
-                               "will be skiped!")
+            report(m_log, DatabaseTools::tr(
+                              "A student %1 selected course %2, but it doesn't exist. Election "
+                              "will be skiped!")
                               .arg(student, desire));
             if (m_courseConflictSum <= 0 && m_firstHalves.values(key).isEmpty())
-                report(m_log, text("A student %1 selected subject %2, but there is no course with "
-                                   "this subject. Election will be skiped!")
+                report(m_log, DatabaseTools::tr(
+                                  "A student %1 selected subject %2, but there is no course with "
+                                  "this subject. Election will be skiped!")
                                   .arg(student, key));
             allowed.clear();
             skipped = true;
@@ -437,7 +454,8 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query)
     if (skipped)
         return;
     if (subjectIndex < 0)
-        reportError(m_log, m_error, text("Critical problem. Unkown subject %1.").arg(key));
+        reportError(m_log, m_error,
+                    DatabaseTools::tr("Critical problem. Unkown subject %1.").arg(key));
 
     election.allowedCourses = allowed;
     const int second = appendWithTwin(election, m_twoLineSubjects.contains(key));

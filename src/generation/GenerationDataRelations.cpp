@@ -29,7 +29,8 @@ QString column(const QSqlQuery& query, const char* name)
 void reportEmptyCourseSubject(const QSqlQuery& query, QString* log, bool* error)
 {
     if (column(query, "subject").isEmpty())
-        reportError(log, error, text("Missing subject in table 'courses' of the database."));
+        reportError(log, error,
+                    DatabaseTools::tr("Missing subject in table 'courses' of the database."));
 }
 
 QSet<QString> twoLineKeys(int datasetId, const QStringList& hoursList, QString* log, bool* error)
@@ -44,7 +45,8 @@ QSet<QString> twoLineKeys(int datasetId, const QStringList& hoursList, QString* 
         if (!inHours(query, hoursList))
             continue;
         if (column(query, "subject").isEmpty())
-            reportError(log, error, text("Missing subject in table 'subjects' of the database."));
+            reportError(log, error,
+                        DatabaseTools::tr("Missing subject in table 'subjects' of the database."));
         if (query.value(QStringLiteral("allocateTwoLines")).toBool())
             keys.insert(subjectKey(column(query, "subject"), column(query, "hours")));
     }
@@ -63,7 +65,8 @@ void checkCourseRows(int datasetId, const QStringList& hoursList, QString* log, 
             continue;
         reportEmptyCourseSubject(query, log, error);
         if (column(query, "course").isEmpty())
-            reportError(log, error, text("Missing course in table 'courses' of the database."));
+            reportError(log, error,
+                        DatabaseTools::tr("Missing course in table 'courses' of the database."));
     }
 }
 
@@ -94,7 +97,8 @@ ElectionHalves electionHalves(int datasetId, const QStringList& hoursList,
         if (!inHours(query, hoursList))
             continue;
         if (column(query, "subject").isEmpty())
-            reportError(log, error, text("Missing subject in table 'elections' of the database."));
+            reportError(log, error,
+                        DatabaseTools::tr("Missing subject in table 'elections' of the database."));
         const auto found = indexOfElection.constFind(query.value(QStringLiteral("id")).toInt());
         if (found == indexOfElection.constEnd())
             continue;
@@ -189,7 +193,7 @@ void checkMateNames(const QList<activity>& activities, const QList<QList<int>>& 
             if (index < 0)
                 continue;
             if (seen.contains(index))
-                reportError(log, error, text(message).arg(names.value(index)));
+                reportError(log, error, DatabaseTools::tr(message).arg(names.value(index)));
             else
                 seen.insert(index);
         }
@@ -215,18 +219,20 @@ void checkMateStudents(const QList<activity>& activities, const QList<QList<int>
         for (int student : bound.at(i)) {
             if (seen.contains(student))
                 reportError(log, error,
-                            text("There is a critical error in your dataset. Maybe because you "
-                                 "have got two times the same subject in your dataset? Generating "
-                                 "might fail. Please fix this problem."));
+                            DatabaseTools::tr(
+                                "There is a critical error in your dataset. Maybe because you "
+                                "have got two times the same subject in your dataset? Generating "
+                                "might fail. Please fix this problem."));
             else
                 seen.insert(student);
         }
         for (int mate : mates.at(i)) {
             for (int student : bound.at(mate)) {
                 if (seen.contains(student))
-                    reportError(log, error,
-                                text("Impossible. Student %1 is 2 times in the same line.")
-                                    .arg(students.value(student)));
+                    reportError(
+                        log, error,
+                        DatabaseTools::tr("Impossible. Student %1 is 2 times in the same line.")
+                            .arg(students.value(student)));
                 else
                     seen.insert(student);
             }
@@ -255,8 +261,9 @@ DatabaseTools::loadSameLineMates(const int& datasetId, const QStringList& hoursL
     const QMap<int, QList<int>> groups = sameLineGroups(datasetId, hoursList, indexOfCourse);
     for (const QList<int>& group : groups) {
         if (group.size() == 1) {
-            report(log, text("Course ID %1 has a same line constraint but no mate. This will have "
-                             "no effect.")
+            report(log, DatabaseTools::tr(
+                            "Course ID %1 has a same line constraint but no mate. This will have "
+                            "no effect.")
                             .arg(activities.at(group.first()).id));
             continue;
         }
@@ -271,10 +278,14 @@ DatabaseTools::loadSameLineMates(const int& datasetId, const QStringList& hoursL
         }
     }
 
-    checkMateNames(activities, mates, teachers, &activity::teacher,
-                   "Impossible. Teacher %1 is 2 times in the same line.", log, error);
-    checkMateNames(activities, mates, rooms, &activity::room,
-                   "Impossible. Room %1 is 2 times in the same line.", log, error);
+    checkMateNames(
+        activities, mates, teachers, &activity::teacher,
+        QT_TRANSLATE_NOOP("DatabaseTools", "Impossible. Teacher %1 is 2 times in the same line."),
+        log, error);
+    checkMateNames(
+        activities, mates, rooms, &activity::room,
+        QT_TRANSLATE_NOOP("DatabaseTools", "Impossible. Room %1 is 2 times in the same line."), log,
+        error);
     checkMateStudents(activities, mates, students, log, error);
     return mates;
 }

@@ -38,7 +38,7 @@ void CsvDataLine::readId()
         m_idText = text;
         return;
     }
-    message(importTr("%1 is not a number.").arg(text));
+    message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 is not a number.")).arg(text));
     m_idText.clear();
 }
 
@@ -58,11 +58,13 @@ int CsvDataLine::number(int index, int minimum, int fallback, bool zeroRefused)
     bool ok = false;
     const int parsed = value.toInt(&ok, 10);
     if (!ok) {
-        message(importTr("%1 is not a number.").arg(value));
+        message(
+            importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 is not a number.")).arg(value));
         return fallback;
     }
     if (parsed < minimum || (zeroRefused && parsed == 0)) {
-        message(importTr("Number %1 in line %2 coloumn %3 is too small.")
+        message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                           "Number %1 in line %2 coloumn %3 is too small."))
                     .arg(value)
                     .arg(m_lineNumber)
                     .arg(index + 1));
@@ -102,6 +104,8 @@ bool CsvDataLine::missing(const QString& value, const char* noun)
 {
     if (!value.isEmpty())
         return false;
-    message(importTr("Missing %1 in line %2.").arg(importTr(noun)).arg(m_lineNumber));
+    message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Missing %1 in line %2."))
+                .arg(importTr(noun))
+                .arg(m_lineNumber));
     return true;
 }

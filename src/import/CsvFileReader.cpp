@@ -43,10 +43,13 @@ bool CsvFileReader::read(const QString& directory, const CsvFileRules& rules, QS
 {
     QFile file(directory + QLatin1Char('/') + rules.fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        appendLogLine(log, importTr("Can't open file '%1'.").arg(rules.fileName));
+        appendLogLine(log,
+                      importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Can't open file '%1'."))
+                          .arg(rules.fileName));
         return false;
     }
-    appendLogLine(log, importTr("Reading file '%1'.").arg(rules.fileName));
+    appendLogLine(log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Reading file '%1'."))
+                           .arg(rules.fileName));
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     if (!stream.atEnd())
@@ -59,26 +62,38 @@ bool CsvFileReader::read(const QString& directory, const CsvFileRules& rules, QS
         // comes from a binary file, not from a csv export.
         if (line.contains(QChar(0))) {
             appendLogLine(log,
-                          importTr("Line %1 holds binary data. Line skipped.").arg(lineNumber));
+                          importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                                     "Line %1 holds binary data. Line skipped."))
+                              .arg(lineNumber));
             continue;
         }
         const QString separator = detectSeparator(line, rules);
         if (separator.isEmpty()) {
-            appendLogLine(log, importTr("Unknown field separator in line %1.").arg(lineNumber) +
-                                   QLatin1Char(' ') + importTr("Please report this error."));
+            appendLogLine(log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                                          "Unknown field separator in line %1."))
+                                       .arg(lineNumber) +
+                                   QLatin1Char(' ') +
+                                   importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                                              "Please report this error.")));
             continue;
         }
         convert::splitCsvLine(fields, log, true, line, lineNumber, QStringLiteral("\""), separator);
         if (fields.size() < rules.minimumFields) {
-            appendLogLine(log, importTr("Not enough fields in line %1.").arg(lineNumber));
+            appendLogLine(log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                                          "Not enough fields in line %1."))
+                                   .arg(lineNumber));
             continue;
         }
         if (fields.size() != rules.expectedFields && !fieldCountWarned) {
             appendLogLine(log,
                           importTr(rules.fieldCountWarning).arg(fields.size()).arg(lineNumber) +
-                              QLatin1Char(' ') + importTr("Import might be incorrect."));
-            appendLogLine(log, importTr("There are maybe more lines with a similar problem. Those "
-                                        "warnings will be skipped now.") +
+                              QLatin1Char(' ') +
+                              importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                                                         "Import might be incorrect.")));
+            appendLogLine(log, importTr(QT_TRANSLATE_NOOP(
+                                   "ImportNorvakDialog",
+                                   "There are maybe more lines with a similar problem. Those "
+                                   "warnings will be skipped now.")) +
                                    QLatin1Char('\n'));
             fieldCountWarned = true;
         }

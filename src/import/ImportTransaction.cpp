@@ -10,6 +10,25 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+
+// The texts of a run are translated in its caller's context, which the
+// translation tools cannot follow: they are named here for every caller.
+[[maybe_unused]] constexpr const char* callerContextTexts[] = {
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Abort"),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "The new dataset could not be saved. The database is left as it was."),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Abort"),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog",
+                      "The new dataset could not be saved. The database is left as it was."),
+};
+
+} // namespace
+
 ImportTransaction::ImportTransaction(QString& log) : m_transaction(m_failure, nullptr)
 {
     // The program opens its connection at start and keeps it.

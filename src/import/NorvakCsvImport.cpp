@@ -54,7 +54,8 @@ bool duplicateId(CsvDataLine& line, QSet<QString>& idsSeen)
 {
     if (!line.hasId() || addNew(idsSeen, line.idText()))
         return false;
-    line.message(importTr("Duplicat ID %1.").arg(line.idText()));
+    line.message(
+        importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat ID %1.")).arg(line.idText()));
     return true;
 }
 
@@ -114,7 +115,8 @@ void NorvakCsvImport::readTags(const QString& directory)
             return;
         const int forceDesires = line.number(2, 0, 0);
         if (!addNew(m_knownTags, tag)) {
-            line.message(importTr("Duplicat tag %1.").arg(tag));
+            line.message(
+                importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat tag %1.")).arg(tag));
             return;
         }
         if (duplicateId(line, idsSeen))
@@ -145,7 +147,9 @@ void NorvakCsvImport::readStudents(const QString& directory)
                          QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
             return;
         if (!addNew(m_knownStudents, studentKey(lastName, firstName, birthday))) {
-            line.message(importTr("Duplicat Student %1 %2 %3.").arg(lastName, firstName, birthday));
+            line.message(
+                importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat Student %1 %2 %3."))
+                    .arg(lastName, firstName, birthday));
             return;
         }
         if (duplicateId(line, idsSeen))
@@ -175,7 +179,8 @@ void NorvakCsvImport::readHoursKeyed(const QString& directory, const CsvFileRule
         if (duplicateId(line, idsSeen))
             return;
         if (!addNew(hoursSeen, hours)) {
-            line.message(importTr("Duplicat hours %1.").arg(hours));
+            line.message(
+                importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat hours %1.")).arg(hours));
             return;
         }
         statements << insert(table(suffix), QStringLiteral("hours, ") + otherColumns, values, line);
@@ -268,7 +273,8 @@ void NorvakCsvImport::readSubjects(const QString& directory)
         if (duplicateId(line, idsSeen))
             return;
         if (!addNew(m_knownSubjects, subjectKey(subject, hours))) {
-            line.message(importTr("Duplicat subject %1.").arg(subject));
+            line.message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat subject %1."))
+                             .arg(subject));
             return;
         }
         statements << insert(table("subjects"), subjectColumns, values, line);
@@ -325,9 +331,12 @@ void NorvakCsvImport::readCourses(const QString& directory)
     });
     if (!opened)
         return;
-    appendLogLine(log, importTr("%2 courses added.").arg(courses));
+    appendLogLine(
+        log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 courses added.")).arg(courses));
     appendLogLine(log,
-                  importTr("%2 subjects (by hours) added.").arg(newSubjects) + QLatin1Char('\n'));
+                  importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects (by hours) added."))
+                          .arg(newSubjects) +
+                      QLatin1Char('\n'));
 }
 
 void NorvakCsvImport::readElections(const QString& directory)
@@ -379,8 +388,13 @@ void NorvakCsvImport::readElections(const QString& directory)
     if (!opened)
         return;
     if (newStudents > 0)
-        appendLogLine(log, importTr("%2 students added.").arg(newStudents));
+        appendLogLine(log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 students added."))
+                               .arg(newStudents));
     if (newSubjects > 0)
-        appendLogLine(log, importTr("%2 subjects (by hours) added.").arg(newSubjects));
-    appendLogLine(log, importTr("%2 Electives added.").arg(electives));
+        appendLogLine(
+            log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects (by hours) added."))
+                     .arg(newSubjects));
+    appendLogLine(
+        log,
+        importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 Electives added.")).arg(electives));
 }

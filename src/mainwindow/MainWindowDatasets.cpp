@@ -5,10 +5,10 @@
 #include "examples/ExampleGeneratorDialog.h"
 #include "import/ImportNorvakDialog.h"
 #include "mainwindow/DatasetDuplication.h"
-#include "mainwindow/MainWindowText.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 
+#include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -38,9 +38,12 @@ struct DatasetTextField {
 };
 
 const DatasetTextField yearNameField{
-    "yearName", "Year Name",
-    "Please enter the year name (form). It is needed for the Orvo export."};
-const DatasetTextField commentField{"comment", "Comment", "You can write a small note here:"};
+    "yearName", QT_TRANSLATE_NOOP("QMainWindow", "Year Name"),
+    QT_TRANSLATE_NOOP("QMainWindow",
+                      "Please enter the year name (form). It is needed for the Orvo export.")};
+const DatasetTextField commentField{
+    "comment", QT_TRANSLATE_NOOP("QMainWindow", "Comment"),
+    QT_TRANSLATE_NOOP("QMainWindow", "You can write a small note here:")};
 
 } // namespace
 
@@ -89,7 +92,7 @@ void MainWindow::selectDataset()
     if (id == currentDataset)
         return;
     currentDataset = id;
-    Dialogs::information(this, mainWindowText("Norvak"), mainWindowText("Dataset changed."));
+    Dialogs::information(this, QMainWindow::tr("Norvak"), QMainWindow::tr("Dataset changed."));
     DatabaseTools::checkDataset(currentDataset);
     refreshTables();
     // The report of a generation belongs to the dataset shown before.
@@ -128,7 +131,7 @@ void MainWindow::editDatasetText(int row, int column)
     const DatasetTextField& field = column == 3 ? yearNameField : commentField;
     bool ok = false;
     const QString text =
-        Dialogs::getText(this, mainWindowText(field.title), mainWindowText(field.label),
+        Dialogs::getText(this, QMainWindow::tr(field.title), QMainWindow::tr(field.label),
                          cellText(*datasetsTable, row, column), &ok);
     QString log;
     if (ok) {
@@ -142,7 +145,7 @@ void MainWindow::editDatasetText(int row, int column)
     }
     refreshTables();
     if (!log.isEmpty())
-        DatabaseTools::informationDefault(this, mainWindowText("Norvak"), log);
+        DatabaseTools::informationDefault(this, QMainWindow::tr("Norvak"), log);
 }
 
 void MainWindow::runImportDialog(QDialog& dialog)

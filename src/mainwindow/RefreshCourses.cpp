@@ -1,9 +1,9 @@
 #include "app/AppSettings.h"
 #include "app/DialogRunner.h"
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshRun.h"
 
+#include <QMainWindow>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -73,18 +73,18 @@ void RefreshRun::repairSecondFixedLine(int row, int courseId, const QString& cou
         return;
     QString warning;
     if (fixedLine2 == fixedLine)
-        warning = mainWindowText("Course %1 has 2 times the same fixed line.\nThat is "
-                                 "impossible.\n2nd fixed line will be removed now.")
+        warning = QMainWindow::tr("Course %1 has 2 times the same fixed line.\nThat is "
+                                  "impossible.\n2nd fixed line will be removed now.")
                       .arg(course);
     else if (twoLineSubjects.contains(subject))
         w.coursesTable->setItem(row, 12, item(fixedLine2));
     else
-        warning = mainWindowText("Course %1 doesn't occupy 2 lines.\n2nd fixed line will be "
-                                 "removed now.")
+        warning = QMainWindow::tr("Course %1 doesn't occupy 2 lines.\n2nd fixed line will be "
+                                  "removed now.")
                       .arg(course);
     if (warning.isEmpty())
         return;
-    Dialogs::warning(w.window, mainWindowText("Norvak"), warning);
+    Dialogs::warning(w.window, QMainWindow::tr("Norvak"), warning);
     QSqlQuery update;
     update.exec(QStringLiteral("UPDATE %1 SET fixedLine2 = 0 WHERE id = %2; ")
                     .arg(table("courses"))

@@ -1,10 +1,10 @@
 #include "app/AppSettings.h"
 #include "app/DialogRunner.h"
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshRun.h"
 
 #include <QDebug>
+#include <QMainWindow>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -81,9 +81,9 @@ void RefreshRun::computeMinimumLines()
                             .arg(number(hoursTable->item(row, 1))));
         }
         if (minLines >= 26)
-            Dialogs::warning(w.window, mainWindowText("Norvak"),
-                             mainWindowText("CRITICAL WARNING! There are to many lines needed. "
-                                            "Please report bug!"));
+            Dialogs::warning(w.window, QMainWindow::tr("Norvak"),
+                             QMainWindow::tr("CRITICAL WARNING! There are to many lines needed. "
+                                             "Please report bug!"));
     }
 }
 

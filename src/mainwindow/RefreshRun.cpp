@@ -1,12 +1,12 @@
 #include "mainwindow/RefreshRun.h"
 
 #include "app/DialogRunner.h"
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -123,19 +123,20 @@ QString RefreshRun::yearNamePrompt(int datasetId)
 {
     bool ok = false;
     QString yearName = Dialogs::getText(
-        w.window, mainWindowText("Year Name"),
-        mainWindowText("Please enter the year name (form). It is needed for the Orvo export."),
-        mainWindowText("unkown"), &ok);
+        w.window, QMainWindow::tr("Year Name"),
+        QMainWindow::tr("Please enter the year name (form). It is needed for the Orvo export."),
+        QMainWindow::tr("unkown"), &ok);
     if (!ok || yearName.isEmpty())
-        yearName = mainWindowText("unknown");
+        yearName = QMainWindow::tr("unknown");
     const QString statement = QStringLiteral("UPDATE indexTableOfContent SET yearName = '") +
                               DatabaseTools::escapeSql(yearName) +
                               QStringLiteral("' WHERE id = %1; ").arg(datasetId);
     QSqlQuery update;
     if (!update.exec(statement))
-        Dialogs::warning(w.window, mainWindowText("Norvak"),
-                         mainWindowText("SQL-Error: %1").arg(update.lastError().text()) +
-                             QStringLiteral("\n") + mainWindowText("SQL-Query: %1").arg(statement));
+        Dialogs::warning(w.window, QMainWindow::tr("Norvak"),
+                         QMainWindow::tr("SQL-Error: %1").arg(update.lastError().text()) +
+                             QStringLiteral("\n") +
+                             QMainWindow::tr("SQL-Query: %1").arg(statement));
     return yearName;
 }
 
@@ -162,14 +163,14 @@ bool RefreshRun::closeRun()
         for (const QString& value : std::as_const(values)) {
             const int hours = value.toInt();
             if (hours > 99 && !hoursRowHours.contains(value))
-                log += mainWindowText("Hours value %1 is too large to be split into lessons; its "
-                                      "Orvo export text is the number itself.")
+                log += QMainWindow::tr("Hours value %1 is too large to be split into lessons; its "
+                                       "Orvo export text is the number itself.")
                            .arg(hours) +
                        QStringLiteral("\n");
         }
     }
     if (!log.isEmpty())
-        DatabaseTools::informationDefault(w.window, mainWindowText("Norvak"), log);
+        DatabaseTools::informationDefault(w.window, QMainWindow::tr("Norvak"), log);
     if (depth < maxRerunDepth &&
         (insertMissingHours() || insertMissingMaxCourses() || insertMissingTags()))
         return true;
@@ -229,8 +230,8 @@ bool RefreshRun::insertMissingMaxCourses()
         lastError = ok ? QString() : insert.lastError().text();
     }
     if (!lastError.isEmpty())
-        Dialogs::warning(w.window, QCoreApplication::translate("QObject", "Norvak"),
-                         mainWindowText("SQL-Error: %1").arg(lastError));
+        Dialogs::warning(w.window, QObject::tr("Norvak"),
+                         QMainWindow::tr("SQL-Error: %1").arg(lastError));
     return !missing.isEmpty();
 }
 

@@ -1,7 +1,7 @@
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshRun.h"
 
+#include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -24,7 +24,7 @@ void addPartner(QTableWidget* students, int row, const QString& partner)
     }
     const QString tooltip = cell->toolTip() + QStringLiteral("\n") + partner;
     cell->setToolTip(tooltip);
-    cell->setText(mainWindowText("%1 students").arg(tooltip.count(QLatin1Char('\n')) + 1));
+    cell->setText(QMainWindow::tr("%1 students").arg(tooltip.count(QLatin1Char('\n')) + 1));
 }
 
 } // namespace
@@ -75,8 +75,8 @@ void RefreshRun::fillNotTogether()
         const int rowTwo = studentRowByKey.value(studentKey(two[0], two[1], two[2]), -1);
         for (const auto& [side, sideRow] : {std::pair{one, rowOne}, std::pair{two, rowTwo}})
             if (sideRow == -1)
-                log += mainWindowText("Unknown student %1 %2 %3 in table 'Students Not Together' "
-                                      "is deleted now.")
+                log += QMainWindow::tr("Unknown student %1 %2 %3 in table 'Students Not Together' "
+                                       "is deleted now.")
                            .arg(side[0], side[1], side[2]) +
                        QStringLiteral("\n");
         if (rowOne == -1 || rowTwo == -1) {
@@ -91,7 +91,7 @@ void RefreshRun::fillNotTogether()
         if (!remove.exec(QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
                              .arg(table("students_not_together"))
                              .arg(pairId)))
-            log += mainWindowText("SQL-Error: %1").arg(remove.lastError().text()) +
+            log += QMainWindow::tr("SQL-Error: %1").arg(remove.lastError().text()) +
                    QStringLiteral("\n");
     }
 }

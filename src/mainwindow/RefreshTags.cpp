@@ -1,7 +1,7 @@
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshRun.h"
 
+#include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -73,8 +73,8 @@ QString RefreshRun::repairDesire(int electionId, const QString& lastName, const 
 {
     if (courseKeys.contains(RefreshCells::subjectKey(subject, hours) + QLatin1Char('_') + desire))
         return desire;
-    log += mainWindowText("Desire %1 doesn't exist with subject %2 and hours %3.\nDesire for "
-                          "student %4 will be deleted.")
+    log += QMainWindow::tr("Desire %1 doesn't exist with subject %2 and hours %3.\nDesire for "
+                           "student %4 will be deleted.")
                .arg(desire, subject, hours,
                     QStringLiteral("%1 %2 %3").arg(electionId).arg(lastName, firstName)) +
            QStringLiteral("\n");
@@ -84,8 +84,8 @@ QString RefreshRun::repairDesire(int electionId, const QString& lastName, const 
     QSqlQuery update;
     if (!update.exec(statement)) {
         log +=
-            mainWindowText("SQL-Error: %1").arg(update.lastError().text()) + QStringLiteral("\n");
-        log += mainWindowText("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+            QMainWindow::tr("SQL-Error: %1").arg(update.lastError().text()) + QStringLiteral("\n");
+        log += QMainWindow::tr("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
     }
     return QString();
 }
