@@ -1,28 +1,32 @@
 #pragma once
 
+#include "mainwindow/TabHost.h"
+
 #include <QMainWindow>
 #include <QSet>
 #include <QString>
 
+class DatasetsTab;
+class GenerateTab;
+class HoursTab;
+class PlanningTab;
 class QAction;
-class QCheckBox;
 class QDialog;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QNetworkAccessManager;
-class QPushButton;
-class QSpinBox;
 class QTabWidget;
-class QTableWidget;
-class QTextEdit;
+class StudentsTab;
+class SubjectsTab;
+class TagsTab;
 
 // The network access of the information check, shared by the whole program
 // and owned by the main window.
 extern QNetworkAccessManager* networkManager;
 
-// The program's one top-level window: ten tabs over the current dataset,
-// the menus, and the Generate tab that starts the line generator.
+// The program's one top-level window: the frame of the menus and of ten tabs
+// over the current dataset. Each tab (or pair of tabs) is an object of its
+// own with its page, widgets, refresh step and cell editors; the window's
+// slots of a tab's work forward to it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -109,30 +113,13 @@ private:
     void readSettings();
     void writeSettings();
 
-    QWidget* createDatasetsPage();
-    QWidget* createStudentsPage();
-    QWidget* createHoursPage();
-    QWidget* createSubjectsPage();
-    QWidget* createElectivesPage();
-    QWidget* createPlanningPage();
-    QWidget* createCoursesPage();
-    QWidget* createTagsPage();
-    QWidget* createSpecialPage();
-    QWidget* createGeneratePage();
+    void createTabs();
     void startInformationCheck();
-    // The editors of the datasets table's ID cell and of its Year (3) and
-    // Comment (4) cells.
-    void deleteDatasetOfRow(int row);
-    void editDatasetText(int row, int column);
     void connectWidgets();
     // Buttons and actions whose work is not part of the program yet.
     void disablePendingWork();
-
-    // The generate action's stages; each appends to the log and sets the
-    // error flag on failure.
-    void storeCourseSizes(QString& log, bool& error);
-    void preCheckHours(QString& log, bool& error);
-    void runGeneration(QString& log);
+    // The export formats checked in the menu go into the settings.
+    void storeExportChoices();
 
     QMenu* settingsMenu = nullptr;
     QMenu* examplesMenu = nullptr;
@@ -161,49 +148,15 @@ private:
     QAction* reindexAction = nullptr;
     QAction* vacuumAction = nullptr;
 
-    QPushButton* newDatasetButton = nullptr;
-    QPushButton* importNorvakButton = nullptr;
-    QPushButton* importOrvoButton = nullptr;
-    QPushButton* importKurs42Button = nullptr;
-    QPushButton* importLuPOButton = nullptr;
-    QPushButton* importUntisButton = nullptr;
-    QPushButton* duplicateButton = nullptr;
-    QPushButton* addStudentButton = nullptr;
-    QLineEdit* lastNameEdit = nullptr;
-    QLineEdit* firstNameEdit = nullptr;
-    QLineEdit* birthdayEdit = nullptr;
-    QLineEdit* sexEdit = nullptr;
-    QPushButton* addSubjectButton = nullptr;
-    QLineEdit* subjectEdit = nullptr;
-    QSpinBox* subjectHoursSpinBox = nullptr;
-    QSpinBox* maxSameSubjectsSpinBox = nullptr;
-    QPushButton* hideAllSubjectsButton = nullptr;
-    QPushButton* showAllSubjectsButton = nullptr;
-    QPushButton* showHiddenSubjectsButton = nullptr;
-    QPushButton* specialShowHiddenSubjectsButton = nullptr;
-    QSpinBox* targetMaxAverageSpinBox = nullptr;
-    QPushButton* createCoursesButton = nullptr;
-    QPushButton* deleteCoursesButton = nullptr;
-    QPushButton* addTagButton = nullptr;
-    QLineEdit* tagEdit = nullptr;
-    QLineEdit* seedEdit = nullptr;
-    QSpinBox* restartTimeLimitSpinBox = nullptr;
-    QCheckBox* careTeachersCheckBox = nullptr;
-    QCheckBox* careRoomsCheckBox = nullptr;
-    QCheckBox* careDesiredCoursesCheckBox = nullptr;
-    QPushButton* generateButton = nullptr;
-    QSpinBox* benchmarkSpinBox = nullptr;
-    QTextEdit* outputEdit = nullptr;
+    TabHost host{this, currentDataset, hiddenSubjects, [this] {
+                     refreshTables();
+                 }};
     QTabWidget* tabWidget = nullptr;
-    QLabel* hoursSumLabel = nullptr;
-    QTableWidget* hoursTable = nullptr;
-    QTableWidget* maxCoursesPerLineTable = nullptr;
-    QTableWidget* studentsTable = nullptr;
-    QTableWidget* subjectsTable = nullptr;
-    QTableWidget* electivesTable = nullptr;
-    QTableWidget* datasetsTable = nullptr;
-    QTableWidget* coursesTable = nullptr;
-    QTableWidget* planningTable = nullptr;
-    QTableWidget* tagsTable = nullptr;
-    QTableWidget* electionsTable = nullptr;
+    DatasetsTab* datasetsTab = nullptr;
+    StudentsTab* studentsTab = nullptr;
+    SubjectsTab* subjectsTab = nullptr;
+    HoursTab* hoursTab = nullptr;
+    PlanningTab* planningTab = nullptr;
+    TagsTab* tagsTab = nullptr;
+    GenerateTab* generateTab = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/AppSettings.h"
+#include "mainwindow/GenerateTab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,6 +157,11 @@ void MainWindow::writeSettings()
 {
     currentSettings->mainWindowGeometry = saveGeometry();
     currentSettings->updateSeed = updateSeedAction->isChecked();
+    storeExportChoices();
+}
+
+void MainWindow::storeExportChoices()
+{
     currentSettings->exportNorvakCsv = exportNorvakCsvAction->isChecked();
     currentSettings->exportNorvakText = exportNorvakTextAction->isChecked();
     currentSettings->exportOrvo = exportOrvoAction->isChecked();
@@ -174,7 +180,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::updateSeed()
 {
     if (!updateSeedAction->isChecked()) {
-        seedEdit->setText(QStringLiteral("123"));
+        generateTab->seedEdit->setText(QStringLiteral("123"));
         return;
     }
     QSettings store(QString::fromLatin1(settingsOrganization),
@@ -183,5 +189,5 @@ void MainWindow::updateSeed()
     const int counter = store.value(QStringLiteral("seed"), 1).toInt();
     store.setValue(QStringLiteral("seed"), nextSeedCounter(counter));
     const qint64 stored = store.value(QStringLiteral("seed"), 1).toInt();
-    seedEdit->setText(QString::number(stored + 1));
+    generateTab->seedEdit->setText(QString::number(stored + 1));
 }

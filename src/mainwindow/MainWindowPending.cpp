@@ -1,4 +1,10 @@
+#include "mainwindow/DatasetsTab.h"
+#include "mainwindow/HoursTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PlanningTab.h"
+#include "mainwindow/StudentsTab.h"
+#include "mainwindow/SubjectsTab.h"
+#include "mainwindow/TagsTab.h"
 
 #include <QPushButton>
 
@@ -9,10 +15,12 @@
 void MainWindow::disablePendingWork()
 {
     for (QPushButton* button :
-         {importOrvoButton, importKurs42Button, importLuPOButton, importUntisButton,
-          addStudentButton, addSubjectButton, addTagButton, hideAllSubjectsButton,
-          showAllSubjectsButton, showHiddenSubjectsButton, specialShowHiddenSubjectsButton,
-          createCoursesButton, deleteCoursesButton})
+         {datasetsTab->importOrvoButton, datasetsTab->importKurs42Button,
+          datasetsTab->importLuPOButton, datasetsTab->importUntisButton,
+          studentsTab->addStudentButton, subjectsTab->addSubjectButton, tagsTab->addTagButton,
+          subjectsTab->hideAllSubjectsButton, subjectsTab->showAllSubjectsButton,
+          subjectsTab->showHiddenSubjectsButton, tagsTab->specialShowHiddenSubjectsButton,
+          planningTab->createCoursesButton, planningTab->deleteCoursesButton})
         button->setEnabled(false);
 }
 
@@ -21,20 +29,20 @@ void MainWindow::importKurs42() {}
 void MainWindow::importLuPO() {}
 void MainWindow::importUntis() {}
 
-void MainWindow::addStudent() {}
-void MainWindow::addSubject() {}
-void MainWindow::addTag() {}
-void MainWindow::showAllSubjects() {}
-void MainWindow::hideAllSubjects() {}
+void StudentsTab::addStudent() {}
+void SubjectsTab::addSubject() {}
+void TagsTab::addTag() {}
+void SubjectsTab::showAllSubjects() {}
+void SubjectsTab::hideAllSubjects() {}
 
-void MainWindow::editStudent(int, int) {}
-void MainWindow::editHours(int, int) {}
-void MainWindow::editMaxCoursesPerLine(int, int) {}
-void MainWindow::editElectives(int, int) {}
-void MainWindow::editCourse(int, int) {}
-void MainWindow::editSubject(int, int) {}
-void MainWindow::editPlanning(int, int) {}
-void MainWindow::editTag(int, int) {}
-void MainWindow::editElection(int, int) {}
-void MainWindow::createCourses() {}
-void MainWindow::deleteCourses() {}
+void StudentsTab::editStudent(int, int) {}
+void HoursTab::editHours(int, int) {}
+void HoursTab::editMaxCoursesPerLine(int, int) {}
+void SubjectsTab::editElectives(int, int) {}
+void PlanningTab::editCourse(int, int) {}
+void SubjectsTab::editSubject(int, int) {}
+void PlanningTab::editPlanning(int, int) {}
+void TagsTab::editTag(int, int) {}
+void TagsTab::editElection(int, int) {}
+void PlanningTab::createCourses() {}
+void PlanningTab::deleteCourses() {}

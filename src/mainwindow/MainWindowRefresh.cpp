@@ -4,22 +4,12 @@
 
 void MainWindow::refreshTables()
 {
-    ViewWidgets widgets;
-    widgets.window = this;
-    widgets.datasetsTable = datasetsTable;
-    widgets.studentsTable = studentsTable;
-    widgets.subjectsTable = subjectsTable;
-    widgets.electivesTable = electivesTable;
-    widgets.hoursTable = hoursTable;
-    widgets.maxCoursesPerLineTable = maxCoursesPerLineTable;
-    widgets.planningTable = planningTable;
-    widgets.coursesTable = coursesTable;
-    widgets.tagsTable = tagsTable;
-    widgets.electionsTable = electionsTable;
-    widgets.hoursSumLabel = hoursSumLabel;
-    widgets.showHiddenSubjectsButton = showHiddenSubjectsButton;
-    widgets.specialShowHiddenSubjectsButton = specialShowHiddenSubjectsButton;
-    widgets.maxSameSubjectsSpinBox = maxSameSubjectsSpinBox;
-    widgets.targetMaxAverageSpinBox = targetMaxAverageSpinBox;
-    RefreshRun::refresh(widgets, currentDataset, hiddenSubjects);
+    RefreshRun::refresh({.window = this,
+                         .datasets = datasetsTab,
+                         .students = studentsTab,
+                         .subjects = subjectsTab,
+                         .hours = hoursTab,
+                         .planning = planningTab,
+                         .tags = tagsTab},
+                        currentDataset, hiddenSubjects);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTableWidgetItem>
@@ -60,6 +61,17 @@ inline QString lineColumns()
 inline int number(const QTableWidgetItem* cell)
 {
     return cell ? cell->text().toInt() : 0;
+}
+
+// A field of the current result row, by its column name.
+inline int intValue(const QSqlQuery& query, const char* name)
+{
+    return query.value(QLatin1String(name)).toInt();
+}
+
+inline QString textValue(const QSqlQuery& query, const char* name)
+{
+    return query.value(QLatin1String(name)).toString();
 }
 
 } // namespace RefreshCells

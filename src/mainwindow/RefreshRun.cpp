@@ -1,11 +1,16 @@
 #include "mainwindow/RefreshRun.h"
 
+#include "app/AppSettings.h"
 #include "app/DialogRunner.h"
+#include "mainwindow/DatasetsTab.h"
+#include "mainwindow/HoursTab.h"
+#include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
+#include "mainwindow/StudentsTab.h"
+#include "mainwindow/SubjectsTab.h"
+#include "mainwindow/TagsTab.h"
 #include "store/DatabaseTools.h"
-#include "store/SqlFailure.h"
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSqlError>
@@ -13,32 +18,32 @@
 #include <QTableWidget>
 #include <climits>
 
-using RefreshCells::item;
-
 namespace {
 
 // A refresh asked for from outside runs at most this many nested runs.
 constexpr int maxRerunDepth = 3;
 
-QList<QTableWidget*> sortableTables(const ViewWidgets& w)
+QList<QTableWidget*> sortableTables(const WindowTabs& tabs)
 {
-    return {w.studentsTable, w.coursesTable, w.electivesTable, w.subjectsTable,
-            w.planningTable, w.tagsTable,    w.electionsTable};
+    return {tabs.students->studentsTable,  tabs.planning->coursesTable,
+            tabs.subjects->electivesTable, tabs.subjects->subjectsTable,
+            tabs.planning->planningTable,  tabs.tags->tagsTable,
+            tabs.tags->electionsTable};
 }
 
 } // namespace
 
-RefreshRun::RefreshRun(const ViewWidgets& widgets, int& currentDataset,
+RefreshRun::RefreshRun(const WindowTabs& tabs, int& currentDataset,
                        const QSet<QString>& hiddenSubjects, int depth)
-    : w(widgets), currentDataset(currentDataset), hiddenSubjects(hiddenSubjects), depth(depth)
+    : tabs(tabs), context(tabs.window, currentDataset, hiddenSubjects), depth(depth)
 {
 }
 
-void RefreshRun::refresh(const ViewWidgets& widgets, int& currentDataset,
+void RefreshRun::refresh(const WindowTabs& tabs, int& currentDataset,
                          const QSet<QString>& hiddenSubjects)
 {
     for (int depth = 0;; ++depth) {
-        RefreshRun run(widgets, currentDataset, hiddenSubjects, depth);
+        RefreshRun run(tabs, currentDataset, hiddenSubjects, depth);
         if (!run.execute())
             return;
     }
@@ -47,97 +52,36 @@ void RefreshRun::refresh(const ViewWidgets& widgets, int& currentDataset,
 bool RefreshRun::execute()
 {
     startFrame();
-    fillDatasets();
-    fillStudents();
-    fillSubjects();
-    fillElectives();
-    fillHours();
-    fillMaxCoursesPerLine();
-    fillCourses();
-    fillPlanning();
-    checkCourseSizes();
-    fillTags();
-    fillSpecial();
-    return closeRun();
-}
-
-QString RefreshRun::table(const char* suffix) const
-{
-    return QStringLiteral("table_%1_%2").arg(currentDataset).arg(QLatin1String(suffix));
-}
-
-bool RefreshRun::select(QSqlQuery& query, const QString& statement)
-{
-    if (query.exec(statement))
-        return true;
-    log += sqlFailureEntry("QMainWindow", query.lastError(), statement, true);
-    return false;
+    tabs.datasets->refresh(context);
+    const StudentRows students = tabs.students->refresh(context);
+    const SubjectRows subjects = tabs.subjects->refreshSubjects(context);
+    const ElectiveCounts electives = tabs.subjects->refreshElectives(context, students, subjects);
+    const HoursRows hours = tabs.hours->refreshHours(context);
+    const MaxCoursesRows maxCourses = tabs.hours->refreshMaxCoursesPerLine(context);
+    const CourseRows courses = tabs.planning->refreshCourses(context, subjects);
+    const PlanningFiguresByKey figures =
+        tabs.planning->refreshPlanning(context, subjects, electives, hours, courses, *tabs.hours);
+    tabs.planning->checkCourseSizes(context, figures);
+    const TagRows tags = tabs.tags->refreshTags(context);
+    tabs.tags->refreshSpecial(context, courses);
+    return closeRun({.seenHours = subjects.seenHours + electives.seenHours + courses.seenHours,
+                     .hoursRowHours = hours.hours,
+                     .maxCoursesRowHours = maxCourses.hours,
+                     .electionTags = electives.tags,
+                     .tagRowTags = tags.tags});
 }
 
 void RefreshRun::startFrame()
 {
     // Tables are filled and read unsorted; the last run of a chain sorts again.
-    for (QTableWidget* sortable : sortableTables(w))
+    for (QTableWidget* sortable : sortableTables(tabs))
         sortable->setSortingEnabled(false);
-    const bool hidden = !hiddenSubjects.isEmpty();
-    w.showHiddenSubjectsButton->setVisible(hidden);
-    w.specialShowHiddenSubjectsButton->setVisible(hidden);
-    log.clear();
-}
-
-void RefreshRun::fillDatasets()
-{
-    QSqlQuery query;
-    select(query,
-           QStringLiteral(
-               "SELECT id, importDate, importTime, yearName, comment FROM indexTableOfContent; "));
-    QTableWidget* datasets = w.datasetsTable;
-    datasets->clearContents();
-    int selectedRow = -1;
-    int row = 0;
-    while (query.next()) {
-        datasets->setRowCount(row + 1);
-        const int id = query.value(0).toInt();
-        datasets->setItem(row, 0, item(id));
-        if (currentDataset == -1)
-            currentDataset = id;
-        if (currentDataset == id)
-            selectedRow = row;
-        datasets->setItem(row, 1, item(query.value(1).toString()));
-        datasets->setItem(row, 2, item(query.value(2).toString()));
-        QString yearName = query.value(3).toString();
-        if (yearName.isEmpty())
-            yearName = yearNamePrompt(id);
-        datasets->setItem(row, 3, item(yearName));
-        datasets->setItem(row, 4, item(query.value(4).toString()));
-        ++row;
-    }
-    if (selectedRow != -1)
-        datasets->selectRow(selectedRow);
-    datasets->setRowCount(row);
-    datasets->resizeRowsToContents();
-    datasets->resizeColumnsToContents();
-}
-
-QString RefreshRun::yearNamePrompt(int datasetId)
-{
-    bool ok = false;
-    QString yearName = Dialogs::getText(
-        w.window, QMainWindow::tr("Year Name"),
-        QMainWindow::tr("Please enter the year name (form). It is needed for the Orvo export."),
-        QMainWindow::tr("unkown"), &ok);
-    if (!ok || yearName.isEmpty())
-        yearName = QMainWindow::tr("unknown");
-    const QString statement = QStringLiteral("UPDATE indexTableOfContent SET yearName = '") +
-                              DatabaseTools::escapeSql(yearName) +
-                              QStringLiteral("' WHERE id = %1; ").arg(datasetId);
-    QSqlQuery update;
-    if (!update.exec(statement))
-        Dialogs::warning(w.window, QMainWindow::tr("Norvak"),
-                         QMainWindow::tr("SQL-Error: %1").arg(update.lastError().text()) +
-                             QStringLiteral("\n") +
-                             QMainWindow::tr("SQL-Query: %1").arg(statement));
-    return yearName;
+    const bool hidden = !context.hiddenSubjects.isEmpty();
+    tabs.subjects->showHiddenSubjectsButton->setVisible(hidden);
+    tabs.tags->specialShowHiddenSubjectsButton->setVisible(hidden);
+    context.lumas = {RefreshCells::luma(currentSettings->colorYellow),
+                     RefreshCells::luma(currentSettings->colorGreen),
+                     RefreshCells::luma(currentSettings->colorRed)};
 }
 
 QString RefreshRun::hoursSplit(int hours)
@@ -153,30 +97,34 @@ QString RefreshRun::hoursSplit(int hours)
     return split;
 }
 
-bool RefreshRun::closeRun()
+bool RefreshRun::closeRun(const MissingRows& rows)
 {
-    // Hours values that cannot be split into lessons are named before the
-    // log is shown; they still get their rows, with the number as its split.
-    if (depth < maxRerunDepth && currentDataset != -1) {
-        QStringList values = seenHours.values();
-        std::sort(values.begin(), values.end());
-        for (const QString& value : std::as_const(values)) {
-            const int hours = value.toInt();
-            if (hours > 99 && !hoursRowHours.contains(value))
-                log += QMainWindow::tr("Hours value %1 is too large to be split into lessons; its "
-                                       "Orvo export text is the number itself.")
-                           .arg(hours) +
-                       QStringLiteral("\n");
-        }
-    }
-    if (!log.isEmpty())
-        DatabaseTools::informationDefault(w.window, QMainWindow::tr("Norvak"), log);
+    if (depth < maxRerunDepth && context.hasDataset())
+        reportUnsplitHours(rows);
+    if (!context.log.isEmpty())
+        DatabaseTools::informationDefault(context.window, QMainWindow::tr("Norvak"), context.log);
     if (depth < maxRerunDepth &&
-        (insertMissingHours() || insertMissingMaxCourses() || insertMissingTags()))
+        (insertMissingHours(rows) || insertMissingMaxCourses(rows) || insertMissingTags(rows)))
         return true;
-    for (QTableWidget* sortable : sortableTables(w))
+    for (QTableWidget* sortable : sortableTables(tabs))
         sortable->setSortingEnabled(true);
     return false;
+}
+
+// Hours values that cannot be split into lessons are named before the log is
+// shown; they still get their rows, with the number as its split.
+void RefreshRun::reportUnsplitHours(const MissingRows& rows)
+{
+    QStringList values = rows.seenHours.values();
+    std::sort(values.begin(), values.end());
+    for (const QString& value : std::as_const(values)) {
+        const int hours = value.toInt();
+        if (hours > 99 && !rows.hoursRowHours.contains(value))
+            context.log += QMainWindow::tr("Hours value %1 is too large to be split into lessons; "
+                                           "its Orvo export text is the number itself.")
+                               .arg(hours) +
+                           QStringLiteral("\n");
+    }
 }
 
 namespace {
@@ -198,9 +146,9 @@ QList<int> missingNumbers(const QSet<QString>& seen, const QSet<QString>& presen
 
 } // namespace
 
-bool RefreshRun::insertMissingHours()
+bool RefreshRun::insertMissingHours(const MissingRows& rows)
 {
-    const QList<int> missing = missingNumbers(seenHours, hoursRowHours, 1);
+    const QList<int> missing = missingNumbers(rows.seenHours, rows.hoursRowHours, 1);
     for (const int hours : missing) {
         const QString split = hours <= 99 ? hoursSplit(hours) : QString::number(hours);
         QSqlQuery insert;
@@ -209,40 +157,40 @@ bool RefreshRun::insertMissingHours()
                                    "maxStudents, maxLower, maxHigher, prefix, suffix, export, "
                                    "export2) VALUES (%2, %2, 1, 0, 999, 10, 35, 15, 15, '', '-', "
                                    "'%3', +'%2'); ")
-                        .arg(table("hours"))
+                        .arg(context.table("hours"))
                         .arg(hours)
                         .arg(split));
     }
     return !missing.isEmpty();
 }
 
-bool RefreshRun::insertMissingMaxCourses()
+bool RefreshRun::insertMissingMaxCourses(const MissingRows& rows)
 {
-    const QList<int> missing = missingNumbers(seenHours, maxCoursesRowHours, INT_MIN);
+    const QList<int> missing = missingNumbers(rows.seenHours, rows.maxCoursesRowHours, INT_MIN);
     QString lastError;
     for (const int hours : missing) {
         QSqlQuery insert;
-        const bool ok =
-            insert.exec(QStringLiteral("INSERT INTO %1 (hours, %2) VALUES (%3%4); ")
-                            .arg(table("hours_max_courses_per_line"), RefreshCells::lineColumns())
-                            .arg(hours)
-                            .arg(QStringLiteral(", -1").repeated(25)));
+        const bool ok = insert.exec(
+            QStringLiteral("INSERT INTO %1 (hours, %2) VALUES (%3%4); ")
+                .arg(context.table("hours_max_courses_per_line"), RefreshCells::lineColumns())
+                .arg(hours)
+                .arg(QStringLiteral(", -1").repeated(25)));
         lastError = ok ? QString() : insert.lastError().text();
     }
     if (!lastError.isEmpty())
-        Dialogs::warning(w.window, QObject::tr("Norvak"),
+        Dialogs::warning(context.window, QObject::tr("Norvak"),
                          QMainWindow::tr("SQL-Error: %1").arg(lastError));
     return !missing.isEmpty();
 }
 
-bool RefreshRun::insertMissingTags()
+bool RefreshRun::insertMissingTags(const MissingRows& rows)
 {
-    QStringList missing = (electionTags - tagRowTags).values();
+    QStringList missing = (rows.electionTags - rows.tagRowTags).values();
     std::sort(missing.begin(), missing.end());
     for (const QString& tag : std::as_const(missing)) {
         QSqlQuery insert;
         insert.exec(QStringLiteral("INSERT INTO %1 (tag, forceDesires) VALUES ('%2', 0); ")
-                        .arg(table("tags"), DatabaseTools::escapeSql(tag)));
+                        .arg(context.table("tags"), DatabaseTools::escapeSql(tag)));
     }
     return !missing.isEmpty();
 }

@@ -1,67 +1,66 @@
 #pragma once
 
+#include "mainwindow/DatasetsTab.h"
+#include "mainwindow/HoursTab.h"
+#include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshRun.h"
+#include "mainwindow/StudentsTab.h"
+#include "mainwindow/SubjectsTab.h"
+#include "mainwindow/TabHost.h"
+#include "mainwindow/TableColumns.h"
+#include "mainwindow/TagsTab.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QWidget>
-#include <memory>
 
-// The widgets a refresh fills, with the main window's column counts.
+// The tabs a refresh fills, built as the main window builds them, without the
+// window around them.
 struct ViewFixture {
     QWidget window;
-    QTableWidget datasets{0, 5};
-    QTableWidget students{0, 7};
-    QTableWidget subjects{0, 9};
-    QTableWidget electives{0, 7};
-    QTableWidget hours{0, 20};
-    QTableWidget maxCourses{0, 28};
-    QTableWidget planning{0, 15};
-    QTableWidget courses{0, 13};
-    QTableWidget tags{0, 3};
-    QTableWidget elections{0, 9};
-    QLabel hoursSum;
-    QPushButton showHidden;
-    QPushButton specialShowHidden;
-    QSpinBox maxSameSubjects;
-    QSpinBox targetMaxAverage;
     int currentDataset = -1;
     QSet<QString> hiddenSubjects;
+    TabHost host{&window, currentDataset, hiddenSubjects, [this] {
+                     refresh();
+                 }};
+    DatasetsTab datasetsTab{host};
+    StudentsTab studentsTab{host};
+    SubjectsTab subjectsTab{host};
+    HoursTab hoursTab{host};
+    PlanningTab planningTab{host};
+    TagsTab tagsTab{host};
 
-    ViewFixture()
+    QTableWidget& datasets = *datasetsTab.datasetsTable;
+    QTableWidget& students = *studentsTab.studentsTable;
+    QTableWidget& subjects = *subjectsTab.subjectsTable;
+    QTableWidget& electives = *subjectsTab.electivesTable;
+    QTableWidget& hours = *hoursTab.hoursTable;
+    QTableWidget& maxCourses = *hoursTab.maxCoursesPerLineTable;
+    QTableWidget& planning = *planningTab.planningTable;
+    QTableWidget& courses = *planningTab.coursesTable;
+    QTableWidget& tags = *tagsTab.tagsTable;
+    QTableWidget& elections = *tagsTab.electionsTable;
+    QLabel& hoursSum = *hoursTab.hoursSumLabel;
+    QPushButton& showHidden = *subjectsTab.showHiddenSubjectsButton;
+    QPushButton& specialShowHidden = *tagsTab.specialShowHiddenSubjectsButton;
+    QSpinBox& maxSameSubjects = *subjectsTab.maxSameSubjectsSpinBox;
+    QSpinBox& targetMaxAverage = *planningTab.targetMaxAverageSpinBox;
+
+    void refresh()
     {
-        maxSameSubjects.setRange(0, 99);
-        targetMaxAverage.setRange(1, 999);
-        targetMaxAverage.setValue(25);
+        RefreshRun::refresh({.window = &window,
+                             .datasets = &datasetsTab,
+                             .students = &studentsTab,
+                             .subjects = &subjectsTab,
+                             .hours = &hoursTab,
+                             .planning = &planningTab,
+                             .tags = &tagsTab},
+                            currentDataset, hiddenSubjects);
     }
 
-    ViewWidgets widgets()
-    {
-        ViewWidgets w;
-        w.window = &window;
-        w.datasetsTable = &datasets;
-        w.studentsTable = &students;
-        w.subjectsTable = &subjects;
-        w.electivesTable = &electives;
-        w.hoursTable = &hours;
-        w.maxCoursesPerLineTable = &maxCourses;
-        w.planningTable = &planning;
-        w.coursesTable = &courses;
-        w.tagsTable = &tags;
-        w.electionsTable = &elections;
-        w.hoursSumLabel = &hoursSum;
-        w.showHiddenSubjectsButton = &showHidden;
-        w.specialShowHiddenSubjectsButton = &specialShowHidden;
-        w.maxSameSubjectsSpinBox = &maxSameSubjects;
-        w.targetMaxAverageSpinBox = &targetMaxAverage;
-        return w;
-    }
-
-    void refresh() { RefreshRun::refresh(widgets(), currentDataset, hiddenSubjects); }
-
-    // The row whose column 0 holds the id (tables are found by id, not by position).
+    // The row whose ID column holds the id (tables are found by id, not by position).
     static int rowOf(const QTableWidget& table, int id)
     {
         for (int row = 0; row < table.rowCount(); ++row)

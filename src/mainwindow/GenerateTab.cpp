@@ -1,4 +1,4 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/GenerateTab.h"
 
 #include "app/AppSettings.h"
 #include "app/Clock.h"
@@ -6,14 +6,18 @@
 #include "app/Progress.h"
 #include "generation/GenerationData.h"
 #include "generation/GenerationRun.h"
+#include "mainwindow/TabHost.h"
+#include "mainwindow/TabWidgets.h"
+#include "mainwindow/TableColumns.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"
 
-#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -21,13 +25,9 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace {
-
-// The Courses table's columns that the generation takes the sizes from.
-constexpr int idColumn = 0;
-constexpr int minStudentsColumn = 7;
-constexpr int maxStudentsColumn = 8;
 
 QString cellText(const QTableWidget* table, int row, int column)
 {
@@ -58,15 +58,54 @@ void logFailure(QString& log, bool& error, const char* context, const QSqlQuery&
 
 } // namespace
 
-void MainWindow::generate()
+using namespace TabWidgets;
+
+GenerateTab::GenerateTab(TabHost& host, const GenerateInputs& inputs, QObject* parent)
+    : QObject(parent), host(host), inputs(inputs)
 {
-    currentSettings->exportNorvakCsv = exportNorvakCsvAction->isChecked();
-    currentSettings->exportNorvakText = exportNorvakTextAction->isChecked();
-    currentSettings->exportOrvo = exportOrvoAction->isChecked();
-    currentSettings->exportKurs42 = exportKurs42Action->isChecked();
+    buildPage();
+}
+
+void GenerateTab::buildPage()
+{
+    seedEdit = new QLineEdit;
+    seedEdit->setObjectName(QStringLiteral("seedEdit"));
+    seedEdit->setInputMask(QStringLiteral("D999999999"));
+    seedEdit->setText(QStringLiteral("1"));
+    careTeachersCheckBox = createCheckBox(QStringLiteral("careTeachersCheckBox"),
+                                          QStringLiteral("Care about Teachers"));
+    careRoomsCheckBox =
+        createCheckBox(QStringLiteral("careRoomsCheckBox"), QStringLiteral("Care about Rooms"));
+    careDesiredCoursesCheckBox = createCheckBox(QStringLiteral("careDesiredCoursesCheckBox"),
+                                                QStringLiteral("Care about Desired Courses"));
+    restartTimeLimitSpinBox = createSpinBox(QStringLiteral("restartTimeLimitSpinBox"), 1, 9999, 5,
+                                            1, QMainWindow::tr("Restart timelimit in minutes: "));
+    generateButton = createButton(QStringLiteral("generateButton"), QMainWindow::tr("Generate"));
+    benchmarkSpinBox =
+        createSpinBox(QStringLiteral("benchmarkSpinBox"), 0, 100, 0, 10,
+                      QMainWindow::tr("Benchmark: "), QMainWindow::tr("No Benchmark"));
+    outputEdit = new QTextEdit;
+    outputEdit->setObjectName(QStringLiteral("outputEdit"));
+    outputEdit->setReadOnly(true);
+    outputEdit->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    page = new QWidget(host.window);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(createRow({nullptr, new QLabel(QStringLiteral("Seed:")), seedEdit}));
+    layout->addLayout(createRow(
+        {careTeachersCheckBox, nullptr, careRoomsCheckBox, nullptr, careDesiredCoursesCheckBox}));
+    layout->addLayout(
+        createRow({restartTimeLimitSpinBox, nullptr, generateButton, nullptr, benchmarkSpinBox}));
+    layout->addWidget(outputEdit);
+}
+
+void GenerateTab::generate()
+{
+    int& currentDataset = host.currentDataset;
     DatabaseTools::checkDataset(currentDataset);
     if (currentDataset < 0) {
-        Dialogs::information(this, QObject::tr("Norvak"), QMainWindow::tr("No dataset selected."));
+        Dialogs::information(host.window, QObject::tr("Norvak"),
+                             QMainWindow::tr("No dataset selected."));
         return;
     }
     if (!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen())
@@ -90,23 +129,25 @@ void MainWindow::generate()
     else
         runGeneration(log);
 
-    refreshTables();
+    host.refreshTables();
     generateButton->setEnabled(true);
 }
 
-void MainWindow::storeCourseSizes(QString& log, bool& error)
+void GenerateTab::storeCourseSizes(QString& log, bool& error)
 {
     // All sizes or none: a cell without a number leaves every course as it was.
     SqlTransaction transaction(log, &error);
     if (!transaction.isOpen())
         return;
-    const QString table = DatasetTables::tableName(currentDataset, QStringLiteral("courses"));
+    const QString table = DatasetTables::tableName(host.currentDataset, QStringLiteral("courses"));
+    const QTableWidget* coursesTable = inputs.coursesTable;
     QSqlQuery query;
     for (int row = 0; row < coursesTable->rowCount(); ++row) {
         QStringList texts;
         QStringList numbers;
         QStringList problems;
-        for (int column : {idColumn, minStudentsColumn, maxStudentsColumn}) {
+        for (int column :
+             {CoursesColumn::Id, CoursesColumn::MinStudents, CoursesColumn::MaxStudents}) {
             const QString text = cellText(coursesTable, row, column);
             bool ok = false;
             const int number = text.toInt(&ok);
@@ -137,9 +178,9 @@ void MainWindow::storeCourseSizes(QString& log, bool& error)
         transaction.commit();
 }
 
-void MainWindow::preCheckHours(QString& log, bool& error)
+void GenerateTab::preCheckHours(QString& log, bool& error)
 {
-    const QString table = DatasetTables::tableName(currentDataset, QStringLiteral("hours"));
+    const QString table = DatasetTables::tableName(host.currentDataset, QStringLiteral("hours"));
     QSqlQuery query;
     const QString countStatement = QStringLiteral("SELECT hours FROM %1; ").arg(table);
     int hoursRows = 0;
@@ -152,7 +193,7 @@ void MainWindow::preCheckHours(QString& log, bool& error)
 
     // Never polled for Abort: the check of each hours value is short.
     Progress progress(QStringLiteral("Norvak"), QStringLiteral("Please wait. Preparing data..."),
-                      QStringLiteral("Abort"), hoursRows + 1, this);
+                      QStringLiteral("Abort"), hoursRows + 1, host.window);
     const QString statement =
         QStringLiteral("SELECT hours, maxLines, maxSubjectConflicts, maxCourseConflicts FROM %1; ")
             .arg(table);
@@ -163,25 +204,26 @@ void MainWindow::preCheckHours(QString& log, bool& error)
         progress.setValue(++checked);
         // Each hours value on its own, with its own number of lines.
         GenerationData data;
-        data.initData(currentDataset, {query.value(0).toString()}, maxSameSubjectsSpinBox->value(),
-                      query.value(1).toInt(), careTeachersCheckBox->isChecked(),
-                      careRoomsCheckBox->isChecked(), careDesiredCoursesCheckBox->isChecked(), -1,
-                      -1, &log, &error);
+        data.initData(host.currentDataset, {query.value(QStringLiteral("hours")).toString()},
+                      inputs.maxSameSubjectsSpinBox->value(),
+                      query.value(QStringLiteral("maxLines")).toInt(),
+                      careTeachersCheckBox->isChecked(), careRoomsCheckBox->isChecked(),
+                      careDesiredCoursesCheckBox->isChecked(), -1, -1, &log, &error);
         data.clear();
     }
     progress.setValue(checked + 1);
 }
 
-void MainWindow::runGeneration(QString& log)
+void GenerateTab::runGeneration(QString& log)
 {
     // The widgets are read anew for every run, and each run goes on from the
     // random state where the one before ended.
     const auto run = [this, &log](bool benchmark) {
-        seedEdit->setText(
-            runGenerator(currentDataset, seedEdit->text(), maxSameSubjectsSpinBox->value(),
-                         restartTimeLimitSpinBox->value() * 60, careTeachersCheckBox->isChecked(),
-                         careRoomsCheckBox->isChecked(), careDesiredCoursesCheckBox->isChecked(),
-                         benchmark, &log, this));
+        seedEdit->setText(runGenerator(
+            host.currentDataset, seedEdit->text(), inputs.maxSameSubjectsSpinBox->value(),
+            restartTimeLimitSpinBox->value() * 60, careTeachersCheckBox->isChecked(),
+            careRoomsCheckBox->isChecked(), careDesiredCoursesCheckBox->isChecked(), benchmark,
+            &log, host.window));
         outputEdit->setPlainText(log);
     };
     if (benchmarkSpinBox->value() == 0) {

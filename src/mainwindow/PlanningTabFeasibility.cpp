@@ -1,6 +1,8 @@
 #include "app/AppSettings.h"
+#include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
-#include "mainwindow/RefreshRun.h"
+#include "mainwindow/RefreshContext.h"
+#include "mainwindow/TableColumns.h"
 
 #include <QMainWindow>
 #include <QTableWidget>
@@ -13,7 +15,7 @@ namespace {
 // Colours a course's own limit against its effective one: looser is green,
 // stricter yellow, equal black text; an inherited limit shows the effective.
 void showLimit(QTableWidgetItem* cell, int own, int effective, bool stricterWhenAbove,
-               double yellowLuma, double greenLuma)
+               const SignalLumas& lumas)
 {
     if (own == -1) {
         cell->setData(Qt::DisplayRole, effective);
@@ -25,21 +27,24 @@ void showLimit(QTableWidgetItem* cell, int own, int effective, bool stricterWhen
     }
     const bool stricter = stricterWhenAbove ? own > effective : own < effective;
     if (stricter)
-        paint(cell, currentSettings->colorYellow, yellowLuma);
+        paint(cell, currentSettings->colorYellow, lumas.yellow);
     else
-        paint(cell, currentSettings->colorGreen, greenLuma);
+        paint(cell, currentSettings->colorGreen, lumas.green);
 }
 
 } // namespace
 
-void RefreshRun::checkCourseSizes()
+void PlanningTab::checkCourseSizes(RefreshContext& context,
+                                   const PlanningFiguresByKey& figuresByKey)
 {
-    QTableWidget* courses = w.coursesTable;
-    for (int row = 0; currentDataset != -1 && row < courses->rowCount(); ++row) {
+    QTableWidget* courses = coursesTable;
+    const SignalLumas& lumas = context.lumas;
+    for (int row = 0; context.hasDataset() && row < courses->rowCount(); ++row) {
         const QString key =
-            RefreshCells::subjectKey(courses->item(row, 1)->text(), courses->item(row, 2)->text());
-        const auto found = planningFigures.constFind(key);
-        if (found == planningFigures.cend())
+            RefreshCells::subjectKey(courses->item(row, CoursesColumn::Subject)->text(),
+                                     courses->item(row, CoursesColumn::Hours)->text());
+        const auto found = figuresByKey.constFind(key);
+        if (found == figuresByKey.cend())
             continue;
         const PlanningFigures& figures = *found;
         if (figures.minStudents < 0 || figures.maxStudents < 0 || figures.maxLower < 0 ||
@@ -52,33 +57,38 @@ void RefreshRun::checkCourseSizes()
             std::max(std::max(quotient - figures.maxLower, 0), figures.minStudents);
         const int effectiveMax =
             std::min(figures.maxHigher + quotient + (remainder != 0 ? 1 : 0), figures.maxStudents);
-        const int ownMin = number(courses->item(row, 7));
-        const int ownMax = number(courses->item(row, 8));
-        showLimit(courses->item(row, 7), ownMin, effectiveMin, true, yellowLuma, greenLuma);
-        showLimit(courses->item(row, 8), ownMax, effectiveMax, false, yellowLuma, greenLuma);
+        QTableWidgetItem* minimum = courses->item(row, CoursesColumn::MinStudents);
+        QTableWidgetItem* maximum = courses->item(row, CoursesColumn::MaxStudents);
+        const int ownMin = number(minimum);
+        const int ownMax = number(maximum);
+        showLimit(minimum, ownMin, effectiveMin, true, lumas);
+        showLimit(maximum, ownMax, effectiveMax, false, lumas);
         const bool feasible = effectiveMin <= effectiveMax && float(effectiveMin) <= average &&
                               average <= float(effectiveMax);
         if (!feasible)
-            explainInfeasibleCourse(row, key, figures, average, effectiveMin, effectiveMax, ownMax);
+            explainInfeasibleCourse(lumas, row, key, figures, average, effectiveMin, effectiveMax,
+                                    ownMax);
     }
     courses->resizeRowsToContents();
     courses->resizeColumnsToContents();
 }
 
-void RefreshRun::explainInfeasibleCourse(int row, const QString& key,
-                                         const PlanningFigures& figures, float average,
-                                         int effectiveMin, int effectiveMax, int ownMax)
+void PlanningTab::explainInfeasibleCourse(const SignalLumas& lumas, int row, const QString& key,
+                                          const PlanningFigures& figures, float average,
+                                          int effectiveMin, int effectiveMax, int ownMax)
 {
-    QTableWidget* courses = w.coursesTable;
+    QTableWidget* courses = coursesTable;
     const bool minimumTooHigh = float(effectiveMin) > average;
     QString text;
     if (minimumTooHigh) {
-        paint(courses->item(row, 7), currentSettings->colorYellow, yellowLuma);
+        paint(courses->item(row, CoursesColumn::MinStudents), currentSettings->colorYellow,
+              lumas.yellow);
         text = QMainWindow::tr("This is impossible, but Norvak can still generate, even with this "
                                "problem:") +
                QStringLiteral("\n");
     } else if (average > float(ownMax)) {
-        paint(courses->item(row, 8), currentSettings->colorYellow, yellowLuma);
+        paint(courses->item(row, CoursesColumn::MaxStudents), currentSettings->colorYellow,
+              lumas.yellow);
         text = QMainWindow::tr("This is (maybe) impossible:") + QStringLiteral("\n");
     }
     text += QMainWindow::tr("Subject %1 has got %2 courses.")
@@ -93,5 +103,6 @@ void RefreshRun::explainInfeasibleCourse(int row, const QString& key,
                 .arg(effectiveMin)
                 .arg(effectiveMax) +
             QStringLiteral("\n\n");
-    courses->item(row, minimumTooHigh ? 7 : 8)->setToolTip(text);
+    courses->item(row, minimumTooHigh ? CoursesColumn::MinStudents : CoursesColumn::MaxStudents)
+        ->setToolTip(text);
 }
