@@ -1,5 +1,6 @@
-# Norvak: "make run" builds and starts the program, "make test" builds and
-# runs every test. Both install the missing Debian packages first.
+# Norvak: "make run" builds only the program and starts it, "make test"
+# builds everything and runs every test. Both install the missing Debian
+# packages first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
@@ -14,7 +15,8 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target norvak
 	./$(BUILD_DIR)/norvak
 
 test: build

@@ -17,14 +17,14 @@
 //   --seed generates only with that seed, --cap sets another cap, --log
 //   prints each generation's log.
 
-#include "app/AppSettings.h"
-#include "app/Clock.h"
-#include "app/DatabaseConnection.h"
-#include "app/DialogRunner.h"
-#include "app/Progress.h"
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
 #include "import/ImportNorvakDialog.h"
+#include "seams/Clock.h"
+#include "seams/DialogRunner.h"
+#include "seams/Progress.h"
+#include "settings/AppSettings.h"
+#include "settings/DatabaseConnection.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlTransaction.h"
 #include "support/Capture.h"

@@ -1,10 +1,10 @@
 #include "app/Startup.h"
 
-#include "app/AppSettings.h"
-#include "app/DatabaseBackup.h"
-#include "app/DatabaseConnection.h"
-#include "app/Language.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/AppSettings.h"
+#include "settings/DatabaseBackup.h"
+#include "settings/DatabaseConnection.h"
+#include "settings/Language.h"
 #include "store/DatabaseTools.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "examples/ExampleGenerator.h"
 
 #include "examples/ExampleGeneratorDialog.h"
-#include "examples/RandomSource.h"
+#include "seams/RandomSource.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 #include "store/convert.h"

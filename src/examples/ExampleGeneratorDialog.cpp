@@ -1,9 +1,9 @@
 #include "examples/ExampleGeneratorDialog.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
-#include "examples/RandomSource.h"
 #include "import/ImportTransaction.h"
+#include "seams/DialogRunner.h"
+#include "seams/RandomSource.h"
+#include "settings/AppSettings.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "generation/ExportFolders.h"
 
-#include "app/AppSettings.h"
 #include "generation/ExportKurs42.h"
 #include "generation/ExportNorvakCsv.h"
 #include "generation/ExportNorvakText.h"
 #include "generation/ExportOrvo.h"
 #include "generation/GenerationReports.h"
 #include "generation/GenerationRun.h"
+#include "settings/AppSettings.h"
 
 QString exportFolderYear(const QString& yearName)
 {

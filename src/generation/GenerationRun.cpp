@@ -1,13 +1,13 @@
 #include "generation/GenerationRun.h"
 
-#include "app/AppSettings.h"
-#include "app/Clock.h"
 #include "generation/GenerationData.h"
 #include "generation/GeneratorSql.h"
 #include "generation/GeneratorState.h"
 #include "generation/HoursGroupPreparation.h"
 #include "generation/PlacementRun.h"
 #include "generation/ResultChecks.h"
+#include "seams/Clock.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
 #include <QSqlQuery>

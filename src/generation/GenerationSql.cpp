@@ -40,16 +40,6 @@ bool inHours(const QSqlQuery& query, const QStringList& hoursList)
     return hoursList.contains(query.value(QStringLiteral("hours")).toString());
 }
 
-QString subjectKey(const QString& subject, const QString& hours)
-{
-    return subject + QLatin1Char('_') + hours;
-}
-
-QString studentKey(const QString& lastName, const QString& firstName, const QString& birthday)
-{
-    return lastName + QLatin1Char('_') + firstName + QLatin1Char('_') + birthday;
-}
-
 QString studentKey(const QSqlQuery& query, const char* lastName, const char* firstName,
                    const char* birthday)
 {

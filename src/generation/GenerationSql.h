@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/activity.h"
+#include "store/DatasetKeys.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -27,8 +28,8 @@ bool execReported(QSqlQuery& query, const QString& statement, QString* log, bool
 // Whether the current row's "hours" column, read as text, is in the list.
 bool inHours(const QSqlQuery& query, const QStringList& hoursList);
 
-QString subjectKey(const QString& subject, const QString& hours);
-QString studentKey(const QString& lastName, const QString& firstName, const QString& birthday);
+using DatasetKeys::studentKey;
+using DatasetKeys::subjectKey;
 // The student key of the current row, from the three columns given.
 QString studentKey(const QSqlQuery& query, const char* lastName, const char* firstName,
                    const char* birthday);

@@ -1,10 +1,10 @@
 #include "generation/PlacementRun.h"
 
-#include "app/Clock.h"
-#include "app/Progress.h"
 #include "generation/DisplacementSearch.h"
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "seams/Clock.h"
+#include "seams/Progress.h"
 
 #include <QDebug>
 

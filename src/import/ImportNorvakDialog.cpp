@@ -1,10 +1,10 @@
 #include "import/ImportNorvakDialog.h"
 
-#include "app/AppSettings.h"
-#include "app/Clock.h"
-#include "app/DialogRunner.h"
 #include "import/ImportTransaction.h"
 #include "import/NorvakCsvImport.h"
+#include "seams/Clock.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "import/ImportTransaction.h"
 
-#include "app/DialogRunner.h"
-#include "app/Progress.h"
+#include "seams/DialogRunner.h"
+#include "seams/Progress.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 

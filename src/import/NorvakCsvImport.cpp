@@ -2,6 +2,7 @@
 
 #include "import/CsvDataLine.h"
 #include "import/CsvFileReader.h"
+#include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
@@ -68,14 +69,9 @@ void countLine(QString& log, bool opened, const char* text, qsizetype count)
 
 // The three texts apart: joined with "_" the names A_B, C and A, B_C would
 // be one student, and the second would be dropped as a duplicate.
-QStringList studentKey(const QString& lastName, const QString& firstName, const QString& birthday)
+QStringList studentNames(const QString& lastName, const QString& firstName, const QString& birthday)
 {
     return {lastName, firstName, birthday};
-}
-
-QString subjectKey(const QString& subject, int hours)
-{
-    return subject + QLatin1Char('_') + number(hours);
 }
 
 const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportNorvakDialog", "Name %1 is too large.");
@@ -146,7 +142,7 @@ void NorvakCsvImport::readStudents(const QString& directory)
         if (line.missing(lastName + firstName + birthday,
                          QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
             return;
-        if (!addNew(m_knownStudents, studentKey(lastName, firstName, birthday))) {
+        if (!addNew(m_knownStudents, studentNames(lastName, firstName, birthday))) {
             line.message(
                 importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat Student %1 %2 %3."))
                     .arg(lastName, firstName, birthday));
@@ -241,7 +237,7 @@ void NorvakCsvImport::readMaxCoursesPerLine(const QString& directory)
 
 bool NorvakCsvImport::addMissingSubject(const QString& subject, int hours)
 {
-    if (!addNew(m_knownSubjects, subjectKey(subject, hours)))
+    if (!addNew(m_knownSubjects, DatasetKeys::subjectKey(subject, number(hours))))
         return false;
     QStringList values{sqlText(subject), number(hours)};
     for (const auto& limit : subjectLimits)
@@ -272,7 +268,7 @@ void NorvakCsvImport::readSubjects(const QString& directory)
             values << number(line.number(3 + k, subjectLimits[k].first, subjectLimits[k].second));
         if (duplicateId(line, idsSeen))
             return;
-        if (!addNew(m_knownSubjects, subjectKey(subject, hours))) {
+        if (!addNew(m_knownSubjects, DatasetKeys::subjectKey(subject, number(hours)))) {
             line.message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat subject %1."))
                              .arg(subject));
             return;
@@ -359,7 +355,7 @@ void NorvakCsvImport::readElections(const QString& directory)
         if (line.missing(lastName + firstName + birthday,
                          QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
             return;
-        if (addNew(m_knownStudents, studentKey(lastName, firstName, birthday))) {
+        if (addNew(m_knownStudents, studentNames(lastName, firstName, birthday))) {
             statements << insert(
                 table("students"), studentColumns,
                 {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(QString())});

@@ -1,9 +1,9 @@
 #include "mainwindow/AboutBox.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
-#include "app/Language.h"
 #include "mainwindow/InformationCheck.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
+#include "settings/Language.h"
 #include "store/DatabaseTools.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "mainwindow/DatabaseMaintenance.h"
 
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
 #include "store/SqlFailure.h"
 
 #include <QCoreApplication>

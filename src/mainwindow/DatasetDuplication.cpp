@@ -1,7 +1,7 @@
 #include "mainwindow/DatasetDuplication.h"
 
-#include "app/DialogRunner.h"
-#include "app/Progress.h"
+#include "seams/DialogRunner.h"
+#include "seams/Progress.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
 #include "store/SqlFailure.h"
@@ -29,7 +29,8 @@ QStringList pickList()
     QSqlQuery query;
     if (query.exec(QStringLiteral("SELECT id, yearName FROM indexTableOfContent; ")))
         while (query.next())
-            items << query.value(0).toString() + QStringLiteral(" - ") + query.value(1).toString();
+            items << query.value(QStringLiteral("id")).toString() + QStringLiteral(" - ") +
+                         query.value(QStringLiteral("yearName")).toString();
     return items;
 }
 

@@ -1,12 +1,12 @@
 #include "mainwindow/DatasetsTab.h"
 
-#include "app/DialogRunner.h"
 #include "mainwindow/DatasetDuplication.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TabWidgets.h"
 #include "mainwindow/TableColumns.h"
+#include "seams/DialogRunner.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 

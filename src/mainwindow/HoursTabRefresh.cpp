@@ -1,8 +1,9 @@
-#include "app/DialogRunner.h"
 #include "mainwindow/HoursTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/TableColumns.h"
+#include "seams/DialogRunner.h"
+#include "store/DatasetKeys.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -157,9 +158,9 @@ void HoursTab::fillMinimumLines(RefreshContext& context, const HoursRows& hours,
             hours.placeIntoByHours.value(query.value(QStringLiteral("hours")).toString());
         const QString key =
             group + QLatin1Char('_') +
-            RefreshCells::studentKey(query.value(QStringLiteral("lastName")).toString(),
-                                     query.value(QStringLiteral("firstName")).toString(),
-                                     query.value(QStringLiteral("birthday")).toString());
+            DatasetKeys::studentKey(query.value(QStringLiteral("lastName")).toString(),
+                                    query.value(QStringLiteral("firstName")).toString(),
+                                    query.value(QStringLiteral("birthday")).toString());
         linesNeededByStudent[key] +=
             twoLineSubjects.contains(query.value(QStringLiteral("subject")).toString()) ? 2 : 1;
     }

@@ -1,7 +1,7 @@
 #include "mainwindow/InformationCheck.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,5 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/Progress.h"
 #include "mainwindow/DatasetsTab.h"
 #include "mainwindow/GenerateTab.h"
 #include "mainwindow/HoursTab.h"
@@ -9,6 +8,7 @@
 #include "mainwindow/StudentsTab.h"
 #include "mainwindow/SubjectsTab.h"
 #include "mainwindow/TagsTab.h"
+#include "seams/Progress.h"
 
 #include <QIcon>
 #include <QNetworkAccessManager>

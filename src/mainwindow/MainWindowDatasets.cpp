@@ -1,12 +1,12 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
 #include "examples/ExampleGeneratorDialog.h"
 #include "import/ImportNorvakDialog.h"
 #include "mainwindow/DatasetsTab.h"
 #include "mainwindow/GenerateTab.h"
 #include "mainwindow/TableColumns.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
 #include <QMainWindow>

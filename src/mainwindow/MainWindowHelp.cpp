@@ -1,12 +1,12 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/AppSettings.h"
-#include "app/ApplicationProxy.h"
-#include "app/CredentialStore.h"
-#include "app/DialogRunner.h"
-#include "app/Language.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DatabaseMaintenance.h"
+#include "seams/CredentialStore.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
+#include "settings/ApplicationProxy.h"
+#include "settings/Language.h"
 
 #include <QApplication>
 #include <QMainWindow>

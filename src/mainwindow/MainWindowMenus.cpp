@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/AppSettings.h"
 #include "mainwindow/GenerateTab.h"
+#include "settings/AppSettings.h"
 
 #include <QAction>
 #include <QApplication>

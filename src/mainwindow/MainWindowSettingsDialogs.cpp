@@ -1,8 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/GuiColorsDialog.h"
-#include "app/ManageDatabaseDialog.h"
-#include "app/ProxyDialog.h"
+#include "settings/GuiColorsDialog.h"
+#include "settings/ManageDatabaseDialog.h"
+#include "settings/ProxyDialog.h"
 
 // The colours apply at once, so the current dataset is checked and drawn in
 // them; database and proxy settings apply at the next start, and the tables

@@ -1,9 +1,10 @@
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
 #include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/TableColumns.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
+#include "store/DatasetKeys.h"
 
 #include <QMainWindow>
 #include <QSqlQuery>
@@ -49,7 +50,7 @@ CourseRows PlanningTab::refreshCourses(RefreshContext& context, const SubjectRow
             const QString subject = textValue(query, "subject");
             const QString hours = textValue(query, "hours");
             const QString course = textValue(query, "course");
-            const QString key = RefreshCells::subjectKey(subject, hours);
+            const QString key = DatasetKeys::subjectKey(subject, hours);
             result.seenHours.insert(hours);
             result.keys.insert(key + QLatin1Char('_') + course);
             ++result.countByKey[key];

@@ -1,8 +1,9 @@
-#include "app/AppSettings.h"
 #include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/TableColumns.h"
+#include "settings/AppSettings.h"
+#include "store/DatasetKeys.h"
 
 #include <QMainWindow>
 #include <QTableWidget>
@@ -41,8 +42,8 @@ void PlanningTab::checkCourseSizes(RefreshContext& context,
     const SignalLumas& lumas = context.lumas;
     for (int row = 0; context.hasDataset() && row < courses->rowCount(); ++row) {
         const QString key =
-            RefreshCells::subjectKey(courses->item(row, CoursesColumn::Subject)->text(),
-                                     courses->item(row, CoursesColumn::Hours)->text());
+            DatasetKeys::subjectKey(courses->item(row, CoursesColumn::Subject)->text(),
+                                    courses->item(row, CoursesColumn::Hours)->text());
         const auto found = figuresByKey.constFind(key);
         if (found == figuresByKey.cend())
             continue;

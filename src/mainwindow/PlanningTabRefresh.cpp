@@ -1,19 +1,20 @@
-#include "app/AppSettings.h"
 #include "mainwindow/HoursTab.h"
 #include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/TableColumns.h"
+#include "settings/AppSettings.h"
+#include "store/DatasetKeys.h"
 
 #include <QDebug>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableWidget>
 
+using DatasetKeys::subjectKey;
 using RefreshCells::item;
 using RefreshCells::number;
 using RefreshCells::paint;
-using RefreshCells::subjectKey;
 
 namespace {
 

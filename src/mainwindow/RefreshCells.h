@@ -35,19 +35,6 @@ inline void paint(QTableWidgetItem* cell, const QString& background, double back
     cell->setForeground(backgroundLuma < 0.5 ? QColor(Qt::white) : QColor(Qt::black));
 }
 
-// The key of a student in the lookups of a run.
-inline QString studentKey(const QString& lastName, const QString& firstName,
-                          const QString& birthday)
-{
-    return lastName + QLatin1Char('_') + firstName + QLatin1Char('_') + birthday;
-}
-
-// The key of a subject with its hours ("Math_4").
-inline QString subjectKey(const QString& subject, const QString& hours)
-{
-    return subject + QLatin1Char('_') + hours;
-}
-
 // The 25 line columns of a max courses per line table: "line1, ..., line25".
 inline QString lineColumns()
 {

@@ -1,7 +1,5 @@
 #include "mainwindow/RefreshRun.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
 #include "mainwindow/DatasetsTab.h"
 #include "mainwindow/HoursTab.h"
 #include "mainwindow/PlanningTab.h"
@@ -9,6 +7,8 @@
 #include "mainwindow/StudentsTab.h"
 #include "mainwindow/SubjectsTab.h"
 #include "mainwindow/TagsTab.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
 #include <QMainWindow>

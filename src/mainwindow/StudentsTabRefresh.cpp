@@ -2,14 +2,15 @@
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/StudentsTab.h"
 #include "mainwindow/TableColumns.h"
+#include "store/DatasetKeys.h"
 
 #include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 
+using DatasetKeys::studentKey;
 using RefreshCells::item;
-using RefreshCells::studentKey;
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "app/AppSettings.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/SubjectsTab.h"
 #include "mainwindow/TableColumns.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
+#include "store/DatasetKeys.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -12,9 +13,9 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 
+using DatasetKeys::subjectKey;
 using RefreshCells::item;
 using RefreshCells::paint;
-using RefreshCells::subjectKey;
 
 namespace {
 
@@ -146,9 +147,9 @@ ElectiveCounts SubjectsTab::refreshElectives(RefreshContext& context, const Stud
             if (!tag.isEmpty())
                 result.tags.insert(tag);
             const int row = students.rowByKey.value(
-                RefreshCells::studentKey(elections.value(QStringLiteral("lastName")).toString(),
-                                         elections.value(QStringLiteral("firstName")).toString(),
-                                         elections.value(QStringLiteral("birthday")).toString()),
+                DatasetKeys::studentKey(elections.value(QStringLiteral("lastName")).toString(),
+                                        elections.value(QStringLiteral("firstName")).toString(),
+                                        elections.value(QStringLiteral("birthday")).toString()),
                 -1);
             const int column = subjects.rowByKey.value(subjectKey(subject, hours), -1) +
                                ElectivesColumn::FirstSubject;

@@ -2,6 +2,7 @@
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/TagsTab.h"
+#include "store/DatasetKeys.h"
 
 #include <QMainWindow>
 #include <QSqlError>
@@ -83,7 +84,7 @@ QString TagsTab::repairDesire(RefreshContext& context, const CourseRows& courses
                               const QString& lastName, const QString& firstName,
                               const QString& subject, const QString& hours, const QString& desire)
 {
-    if (courses.keys.contains(RefreshCells::subjectKey(subject, hours) + QLatin1Char('_') + desire))
+    if (courses.keys.contains(DatasetKeys::subjectKey(subject, hours) + QLatin1Char('_') + desire))
         return desire;
     context.log += QMainWindow::tr("Desire %1 doesn't exist with subject %2 and hours %3.\nDesire "
                                    "for student %4 will be deleted.")

@@ -1,6 +1,6 @@
 #include "store/DatabaseTools.h"
 
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
 #include "store/convert.h"
 
 #include <QCoreApplication>

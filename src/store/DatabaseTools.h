@@ -20,7 +20,7 @@ class DatabaseTools : public QObject {
     Q_OBJECT
 
 public:
-    // --- Text dialogs -----------------------------------------------------
+    // --- Text dialogs (store/DatabaseTools.cpp) ------------------------------
     static void information(QWidget* parent, const QString& title, const QString& text,
                             int minWidth, int maxWidth, int minHeight, int maxHeight);
     static void informationDefault(QWidget* parent, const QString& title, const QString& text);
@@ -44,14 +44,15 @@ public:
                                                  const QString& secondButton, int minWidth,
                                                  int maxWidth, int minHeight, int maxHeight);
 
-    // --- Escaping and csv splitting -----------------------------------------
+    // --- Escaping and csv splitting (store/DatabaseTools.cpp) -----------------
     static QString escapeSql(const QString& text);
     static QString escapeCsv(const QString& text);
     static void splitCsvLine(QStringList& fields, QString& log, bool warn, const QString& line,
                              int lineNumber, const QString& textSeparator,
                              const QString& fieldSeparator);
 
-    // --- Datasets ---------------------------------------------------------
+    // --- Datasets (store/DatabaseToolsDatasets.cpp; the check in
+    // store/DatabaseToolsCheck.cpp) ------------------------------------------
     // The new dataset's id, or -1 when nothing was created.
     static int createDataset(QString& log, bool* error);
     // False when the user answered No (nothing changed).
@@ -64,7 +65,8 @@ public:
     static bool runStatements(const QList<SqlStatement>& statements, const QString& title,
                               QString& log, bool* error, bool labelStatement);
 
-    // --- Record edits -------------------------------------------------------
+    // --- Record edits (students in store/DatabaseToolsStudents.cpp, subjects
+    // and tags in store/DatabaseToolsSubjects.cpp) ----------------------------
     // Each asks the user, then changes the row and every row that refers to it
     // by value, all or nothing; refusals and failures are shown in a log.
     static void deleteStudent(int datasetId, int studentId);
@@ -78,12 +80,12 @@ public:
     static void deleteTag(int datasetId, int tagId);
     static void renameTag(int datasetId, int tagId);
 
-    // --- Files and colours ------------------------------------------------
+    // --- Files and colours (store/DatabaseTools.cpp) -------------------------
     static void writeFile(const QString& directory, const QString& fileName, const QString& text,
                           bool writeByteOrderMark, QString& log, bool* error);
     static void colorFromText(QString text, int* red, int* green, int* blue);
 
-    // --- Lookup maps of the generation run (implemented with the generator) --
+    // --- Lookup maps of the generation run (generation/LookupMaps.cpp) --------
     // Each reads one dataset's table once; rows without the needed name are
     // skipped with a message, and every message or SQL error sets the flag.
     static QMap<QString, QString> studentSexMap(const int& datasetId, QString* log, bool* error);
@@ -98,7 +100,9 @@ public:
     static QMap<int, QString> courseHoursMap(const int& datasetId, QString* log, bool* error);
     static QMap<int, QString> courseHoursExportMap(const int& datasetId, QString* log, bool* error);
 
-    // --- Loaders of the generation model (implemented with the model) -------
+    // --- Loaders of the generation model (generation/GenerationData.cpp; the
+    // activities in generation/GenerationDataActivities.cpp, the relations in
+    // generation/GenerationDataRelations.cpp) ---------------------------------
     // They read one hours group of a dataset; every message goes to the log
     // and every failure sets the flag. The name lists hold distinct names in
     // the order they are first met.

@@ -1,8 +1,8 @@
 #include "store/DatabaseTools.h"
 
-#include "app/Clock.h"
-#include "app/DialogRunner.h"
-#include "app/Progress.h"
+#include "seams/Clock.h"
+#include "seams/DialogRunner.h"
+#include "seams/Progress.h"
 #include "store/DatasetTables.h"
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"

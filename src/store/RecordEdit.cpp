@@ -1,6 +1,6 @@
 #include "store/RecordEdit.h"
 
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
 #include "store/DatasetTables.h"
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"

@@ -5,9 +5,9 @@
 // "dialog: <title> | <text>"; a dialog without an answer is rejected and
 // reported as "unanswered: <title>". The main window closes as soon as it
 // is shown.
-#include "app/DialogRunner.h"
 #include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
+#include "seams/DialogRunner.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
-#include "app/DatabaseBackup.h"
+#include "settings/AppSettings.h"
+#include "settings/DatabaseBackup.h"
 #include "support/ContextTranslator.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StartupHarness.h"

@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
-#include "app/DatabaseConnection.h"
+#include "settings/AppSettings.h"
+#include "settings/DatabaseConnection.h"
 #include "support/Capture.h"
 #include "support/ContextTranslator.h"
 #include "support/MemoryCredentialStore.h"

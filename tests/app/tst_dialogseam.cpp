@@ -1,4 +1,4 @@
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
 #include "store/DatabaseTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"

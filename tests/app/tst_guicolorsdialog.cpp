@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
-#include "app/ColorContrast.h"
+#include "settings/AppSettings.h"
+#include "settings/ColorContrast.h"
 #include "support/CloseWays.h"
 #include "support/FindChild.h"
 #include "support/SettingsDialogRun.h"

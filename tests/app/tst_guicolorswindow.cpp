@@ -1,6 +1,7 @@
 // A colour chosen in the GUI Colors dialog shows at once in the main
 // window's tables, which the action rebuilds after the dialog.
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableColumns.h"
 #include "support/CloseWays.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
@@ -34,8 +35,10 @@ private slots:
         MainWindow window;
         child<QSpinBox>(window, "maxSameSubjectsSpinBox")->setValue(3);
         auto* subjects = child<QTableWidget>(window, "subjectsTable");
-        QCOMPARE(subjects->item(0, 4)->background().color().name(), QString("#ffff00"));
-        QCOMPARE(subjects->item(0, 4)->foreground().color().name(), QString("#000000"));
+        QCOMPARE(subjects->item(0, SubjectsColumn::MaxPerLine)->background().color().name(),
+                 QString("#ffff00"));
+        QCOMPARE(subjects->item(0, SubjectsColumn::MaxPerLine)->foreground().color().name(),
+                 QString("#000000"));
 
         const QList<Prompt> prompts = openThroughAction(
             window, "guiColorsAction",
@@ -46,8 +49,10 @@ private slots:
 
         // Below the contrast threshold the text turns white, as in the
         // dialog's sample.
-        QCOMPARE(subjects->item(0, 4)->background().color().name(), QString("#8c8c00"));
-        QCOMPARE(subjects->item(0, 4)->foreground().color().name(), QString("#ffffff"));
+        QCOMPARE(subjects->item(0, SubjectsColumn::MaxPerLine)->background().color().name(),
+                 QString("#8c8c00"));
+        QCOMPARE(subjects->item(0, SubjectsColumn::MaxPerLine)->foreground().color().name(),
+                 QString("#ffffff"));
     }
 };
 

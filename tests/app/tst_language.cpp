@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
-#include "app/Language.h"
+#include "settings/AppSettings.h"
+#include "settings/Language.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StartupHarness.h"
 #include "support/TestMain.h"

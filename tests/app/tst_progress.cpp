@@ -1,4 +1,4 @@
-#include "app/Progress.h"
+#include "seams/Progress.h"
 #include "support/TestMain.h"
 
 #include <QMouseEvent>

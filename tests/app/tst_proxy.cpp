@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
-#include "app/ApplicationProxy.h"
+#include "settings/AppSettings.h"
+#include "settings/ApplicationProxy.h"
 #include "support/ContextTranslator.h"
 #include "support/MemoryCredentialStore.h"
 #include "support/ScriptedDialogs.h"

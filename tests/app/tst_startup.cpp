@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
 #include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/AppSettings.h"
 #include "support/Capture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StartupHarness.h"

@@ -1,8 +1,8 @@
 // The example generator dialog: its fields and rules, and a generation as
 // the user starts it with the "Generate example" button.
-#include "app/AppSettings.h"
-#include "app/Progress.h"
 #include "examples/ExampleGeneratorDialog.h"
+#include "seams/Progress.h"
+#include "settings/AppSettings.h"
 #include "support/CloseWays.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScriptedDialogs.h"

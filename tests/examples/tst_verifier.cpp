@@ -2,8 +2,8 @@
 // the database as the dialog writes them, and checked from the database
 // alone against what the request asks for.
 #include "examples/ExampleGenerator.h"
-#include "examples/RandomSource.h"
 #include "import/ImportTransaction.h"
+#include "seams/RandomSource.h"
 #include "store/DatabaseTools.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScriptedDialogs.h"

@@ -2,6 +2,7 @@
 // main window, the dialog with its defaults, and the new dataset in the tabs.
 #include "examples/ExampleGeneratorDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableColumns.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/FindChild.h"
@@ -28,7 +29,7 @@ int rowOf(MainWindow& window, int datasetId)
 {
     QTableWidget* datasets = table(window, "datasetsTable");
     for (int row = 0; row < datasets->rowCount(); ++row)
-        if (datasets->item(row, 0)->text() == QString::number(datasetId))
+        if (datasets->item(row, DatasetsColumn::Id)->text() == QString::number(datasetId))
             return row;
     return -1;
 }
@@ -41,7 +42,7 @@ QStringList crosses(QTableWidget* matrix)
         for (int column = 0; column < matrix->columnCount(); ++column) {
             const QTableWidgetItem* cell = matrix->item(row, column);
             if (cell && cell->text() == QLatin1String("X"))
-                pairs << matrix->item(row, 1)->text() + '/' +
+                pairs << matrix->item(row, ElectivesColumn::LastName)->text() + '/' +
                              matrix->horizontalHeaderItem(column)->text().section('\n', 0, 0);
         }
     pairs.sort();
@@ -92,8 +93,8 @@ private slots:
         const int row = rowOf(window, 2);
         QVERIFY(row >= 0);
         QTableWidget* datasets = table(window, "datasetsTable");
-        QCOMPARE(datasets->item(row, 3)->text(), QString("Example"));
-        QCOMPARE(datasets->item(row, 4)->text(),
+        QCOMPARE(datasets->item(row, DatasetsColumn::Year)->text(), QString("Example"));
+        QCOMPARE(datasets->item(row, DatasetsColumn::Comment)->text(),
                  QString("2 compulsory, 8 strict, 0 loose, 1 extra"));
 
         dialogs.then(ScriptedDialogs::click("OK")); // "Dataset changed."
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(hours->rowCount(), 3);
         QStringList hoursShown;
         for (int r = 0; r < hours->rowCount(); ++r)
-            hoursShown << hours->item(r, 1)->text();
+            hoursShown << hours->item(r, HoursColumn::Hours)->text();
         hoursShown.sort();
         QCOMPARE(hoursShown, QStringList({"2", "3", "4"}));
 

@@ -2,9 +2,9 @@
 // and prints the log (without the time it took), the returned seed and the
 // final placement, so that a test can compare two separate processes.
 
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/RandomDataset.h"

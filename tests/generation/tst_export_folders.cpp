@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
 #include "generation/ExportFolders.h"
 #include "generation/GenerationRun.h"
+#include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/SampleRun.h"

@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
 #include "generation/LookupMaps.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

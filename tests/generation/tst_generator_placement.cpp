@@ -1,7 +1,7 @@
-#include "app/Progress.h"
 #include "generation/DisplacementSearch.h"
 #include "generation/GeneratorState.h"
 #include "generation/PlacementRun.h"
+#include "seams/Progress.h"
 #include "support/GroupBuilder.h"
 #include "support/ProgressWatch.h"
 #include "support/TestClock.h"

@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ProgressWatch.h"

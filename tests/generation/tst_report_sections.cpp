@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
+#include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/SampleRun.h"
 #include "support/TestMain.h"

@@ -1,8 +1,8 @@
 // The own csv import as a user runs it: the dialog, the directory choice,
 // the statement run in one transaction, its warning boxes, Abort and the log.
-#include "app/AppSettings.h"
-#include "app/Progress.h"
 #include "import/ImportNorvakDialog.h"
+#include "seams/Progress.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 // Files that are no csv files at all: the import warns, does not crash,
 // shows no SQL error and leaves the other datasets as they were.
-#include "app/AppSettings.h"
 #include "import/ImportNorvakDialog.h"
+#include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

@@ -1,9 +1,9 @@
 // Round trips through the own csv import: the bench datasets against their
 // SQL form, and import -> Norvak csv export -> import for the bench datasets
 // and for texts full of quotes, commas, semicolons and non-ASCII letters.
-#include "app/AppSettings.h"
 #include "generation/ExportNorvakCsv.h"
 #include "import/ImportNorvakDialog.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

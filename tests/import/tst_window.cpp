@@ -1,8 +1,9 @@
 // The own csv import as a user reaches it: the main window's "Import Norvak"
 // button, the dialog, and the main window's tabs afterwards.
-#include "app/Progress.h"
 #include "import/ImportNorvakDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableColumns.h"
+#include "seams/Progress.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
@@ -87,12 +88,12 @@ private slots:
         QCOMPARE(window.currentDataset, 1);
         auto* datasets = child<QTableWidget>(window, "datasetsTable");
         QCOMPARE(datasets->rowCount(), 2);
-        QCOMPARE(datasets->item(1, 3)->text(), QString("Q2"));
+        QCOMPARE(datasets->item(1, DatasetsColumn::Year)->text(), QString("Q2"));
         QCOMPARE(SqlRows::query("SELECT lastName, subject, hours FROM table_2_elections"),
                  QList<QStringList>{QStringList({"Ölz", "Bio", "3"})});
         auto* students = child<QTableWidget>(window, "studentsTable");
         QCOMPARE(students->rowCount(), 1);
-        QCOMPARE(students->item(0, 1)->text(), QString("Lang"));
+        QCOMPARE(students->item(0, StudentsColumn::LastName)->text(), QString("Lang"));
     }
 
     // Every progress dialog of the run is window-modal over the main window,

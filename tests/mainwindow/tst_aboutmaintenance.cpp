@@ -16,7 +16,7 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 
 class UrlCatcher : public QObject {
     Q_OBJECT

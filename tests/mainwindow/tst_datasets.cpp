@@ -1,6 +1,7 @@
-#include "app/AppSettings.h"
-#include "app/Progress.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableColumns.h"
+#include "seams/Progress.h"
+#include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"
@@ -37,7 +38,8 @@ private:
     {
         QTableWidget* table = datasetsTable(window);
         for (int row = 0; row < table->rowCount(); ++row)
-            if (table->item(row, 0) && table->item(row, 0)->text() == QString::number(id))
+            if (table->item(row, DatasetsColumn::Id) &&
+                table->item(row, DatasetsColumn::Id)->text() == QString::number(id))
                 return row;
         return -1;
     }
@@ -464,7 +466,8 @@ private slots:
         QCOMPARE(offered, QString("unkown"));
         QCOMPARE(SqlRows::column("SELECT yearName FROM indexTableOfContent WHERE id = 2"),
                  QStringList({"unknown"}));
-        QCOMPARE(datasetsTable(window)->item(rowOf(window, 2), 3)->text(), QString("unknown"));
+        QCOMPARE(datasetsTable(window)->item(rowOf(window, 2), DatasetsColumn::Year)->text(),
+                 QString("unknown"));
     }
 
     void failedYearNameUpdateIsReportedAfterTheRefresh()
@@ -521,8 +524,10 @@ private slots:
         QVERIFY(maximums.contains(8));
         QCOMPARE(titles, QSet<QString>({"Creating Timetable..."}));
         QCOMPARE(parents, QSet<QWidget*>({&window}));
-        QCOMPARE(datasetsTable(window)->item(rowOf(window, 3), 3)->text(), QString("Q2"));
-        QCOMPARE(datasetsTable(window)->item(rowOf(window, 3), 4)->text(), QString("Duplicate"));
+        QCOMPARE(datasetsTable(window)->item(rowOf(window, 3), DatasetsColumn::Year)->text(),
+                 QString("Q2"));
+        QCOMPARE(datasetsTable(window)->item(rowOf(window, 3), DatasetsColumn::Comment)->text(),
+                 QString("Duplicate"));
         QCOMPARE(window.currentDataset, 1);
     }
 

@@ -1,7 +1,8 @@
-#include "app/AppSettings.h"
-#include "app/Progress.h"
 #include "generation/GenerationRun.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableColumns.h"
+#include "seams/Progress.h"
+#include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ProgressWatch.h"
@@ -171,8 +172,9 @@ private slots:
         QCOMPARE(table->rowCount(), 2);
         QList<QStringList> shown;
         for (int row = 0; row < table->rowCount(); ++row)
-            shown << QStringList{table->item(row, 0)->text(), table->item(row, 7)->text(),
-                                 table->item(row, 8)->text()};
+            shown << QStringList{table->item(row, CoursesColumn::Id)->text(),
+                                 table->item(row, CoursesColumn::MinStudents)->text(),
+                                 table->item(row, CoursesColumn::MaxStudents)->text()};
         std::sort(shown.begin(), shown.end());
         w.generate();
         QCOMPARE(storedSizes(), shown);

@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
 #include "mainwindow/InformationCheck.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StartupHarness.h"

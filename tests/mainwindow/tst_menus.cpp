@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
-#include "app/ApplicationProxy.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/AppSettings.h"
+#include "settings/ApplicationProxy.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/MemoryCredentialStore.h"

@@ -1,8 +1,8 @@
 #include "support/GroupFixture.h"
 
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "settings/AppSettings.h"
 
 namespace GroupFixture {
 

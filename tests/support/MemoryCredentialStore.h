@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CredentialStore.h"
+#include "seams/CredentialStore.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #include "support/ProgressWatch.h"
 
-#include "app/Progress.h"
+#include "seams/Progress.h"
 
 #include <QLabel>
 #include <QPushButton>

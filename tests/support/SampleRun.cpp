@@ -1,7 +1,7 @@
 #include "support/SampleRun.h"
 
-#include "app/AppSettings.h"
 #include "generation/GenerationRun.h"
+#include "settings/AppSettings.h"
 #include "support/DatasetBuilder.h"
 #include "support/GroupFixture.h"
 

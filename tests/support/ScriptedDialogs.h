@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
 
 #include <QList>
 #include <QMessageBox>

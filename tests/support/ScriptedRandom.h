@@ -1,6 +1,6 @@
 #pragma once
 
-#include "examples/RandomSource.h"
+#include "seams/RandomSource.h"
 
 #include <QList>
 

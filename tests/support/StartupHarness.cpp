@@ -1,9 +1,9 @@
 #include "support/StartupHarness.h"
 
-#include "app/AppSettings.h"
-#include "app/Language.h"
 #include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/AppSettings.h"
+#include "settings/Language.h"
 
 #include <QApplication>
 #include <QDir>

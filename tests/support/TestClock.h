@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Clock.h"
+#include "seams/Clock.h"
 
 // A clock whose time the test sets; installed while it lives.
 class TestClock : public Clock {

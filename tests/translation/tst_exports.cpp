@@ -1,9 +1,9 @@
 // The language never reaches what a generation writes: the same dataset and
 // seed give the same export files, byte for byte, the same log and the same
 // next seed in German as in English.
-#include "app/AppSettings.h"
-#include "app/Language.h"
 #include "generation/GenerationRun.h"
+#include "settings/AppSettings.h"
+#include "settings/Language.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/RandomDataset.h"

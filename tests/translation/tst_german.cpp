@@ -2,11 +2,11 @@
 // start, the main window's tabs, tables and menus, and a dialog or message
 // of every part of the program, all from the translation file the build
 // places beside the executable.
-#include "app/AppSettings.h"
-#include "app/Language.h"
 #include "examples/ExampleGeneratorDialog.h"
 #include "import/ImportNorvakDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/AppSettings.h"
+#include "settings/Language.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

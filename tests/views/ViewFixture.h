@@ -60,11 +60,14 @@ struct ViewFixture {
                             currentDataset, hiddenSubjects);
     }
 
+    // Every table of the window has its ID first.
+    static constexpr int idColumn = DatasetsColumn::Id;
+
     // The row whose ID column holds the id (tables are found by id, not by position).
     static int rowOf(const QTableWidget& table, int id)
     {
         for (int row = 0; row < table.rowCount(); ++row)
-            if (table.item(row, 0) && table.item(row, 0)->text().toInt() == id)
+            if (table.item(row, idColumn) && table.item(row, idColumn)->text().toInt() == id)
                 return row;
         return -1;
     }

@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 #include "support/Capture.h"
 #include "support/DatabaseFixture.h"
@@ -153,8 +153,10 @@ private slots:
                 QCOMPARE(ViewFixture::text(cell.table, cell.id, cell.column), QString(cell.text));
             QVERIFY(view.planning.isSortingEnabled());
         }
-        QCOMPARE(column(view.students, 1), QStringList({"Brown", "Celik", "Smith"}));
-        QCOMPARE(column(view.planning, 1), QStringList({"Art", "Bio", "Math"}));
+        QCOMPARE(column(view.students, StudentsColumn::LastName),
+                 QStringList({"Brown", "Celik", "Smith"}));
+        QCOMPARE(column(view.planning, PlanningColumn::Subject),
+                 QStringList({"Art", "Bio", "Math"}));
     }
 
     void firstDatasetBecomesCurrent()
@@ -213,7 +215,7 @@ private slots:
         QCOMPARE(DatabaseFixture::scalar("SELECT yearName FROM indexTableOfContent WHERE id = 2")
                      .toString(),
                  stored);
-        QCOMPARE(ViewFixture::text(view.datasets, 1, 3), stored);
+        QCOMPARE(ViewFixture::text(view.datasets, 1, DatasetsColumn::Year), stored);
     }
 
     // A failed year-name update is shown at once and not logged; the row
@@ -235,7 +237,7 @@ private slots:
         QVERIFY2(warning.text.startsWith("SQL-Error: frozen"), qPrintable(warning.text));
         QVERIFY(warning.text.endsWith(
             "\nSQL-Query: UPDATE indexTableOfContent SET yearName = 'Q9' WHERE id = 1; "));
-        QCOMPARE(ViewFixture::text(view.datasets, 1, 3), QString("Q9"));
+        QCOMPARE(ViewFixture::text(view.datasets, 1, DatasetsColumn::Year), QString("Q9"));
         QCOMPARE(DatabaseFixture::scalar("SELECT yearName FROM indexTableOfContent").toString(),
                  QString());
 
@@ -263,12 +265,16 @@ private slots:
             DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_students_not_together").toInt(),
             3);
         const int annRow = ViewFixture::rowOf(view.students, 1);
-        QCOMPARE(view.students.item(annRow, 6)->text(), QString("3 students"));
-        QCOMPARE(view.students.item(annRow, 6)->toolTip(),
+        QCOMPARE(view.students.item(annRow, StudentsColumn::NotTogether)->text(),
+                 QString("3 students"));
+        QCOMPARE(view.students.item(annRow, StudentsColumn::NotTogether)->toolTip(),
                  QString("Brown, Bob, 2008-02-02\nCelik, Cem, 2008-03-03\nDunn, Dan, 2008-04-04"));
-        QCOMPARE(ViewFixture::text(view.students, 2, 6), QString("Smith, Ann, 2008-01-01"));
-        QCOMPARE(view.students.item(ViewFixture::rowOf(view.students, 2), 6)->toolTip(),
+        QCOMPARE(ViewFixture::text(view.students, 2, StudentsColumn::NotTogether),
                  QString("Smith, Ann, 2008-01-01"));
+        QCOMPARE(
+            view.students.item(ViewFixture::rowOf(view.students, 2), StudentsColumn::NotTogether)
+                ->toolTip(),
+            QString("Smith, Ann, 2008-01-01"));
     }
 
     // A pair stored both ways shows the partner twice; two students who differ
@@ -294,12 +300,18 @@ private slots:
         QCOMPARE(
             DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_students_not_together").toInt(),
             3);
-        QCOMPARE(ViewFixture::text(view.students, 2, 6), QString("2 students"));
-        QCOMPARE(view.students.item(ViewFixture::rowOf(view.students, 2), 6)->toolTip(),
-                 QString("Celik, Cem, 2008-03-03\nCelik, Cem, 2008-03-03"));
-        QCOMPARE(ViewFixture::text(view.students, 4, 6), QString("3 students"));
-        QCOMPARE(ViewFixture::text(view.students, 3, 6), QString("Celik, Cem, 2008-03-03"));
-        QCOMPARE(ViewFixture::text(view.students, 1, 6), QString("<none>"));
+        QCOMPARE(ViewFixture::text(view.students, 2, StudentsColumn::NotTogether),
+                 QString("2 students"));
+        QCOMPARE(
+            view.students.item(ViewFixture::rowOf(view.students, 2), StudentsColumn::NotTogether)
+                ->toolTip(),
+            QString("Celik, Cem, 2008-03-03\nCelik, Cem, 2008-03-03"));
+        QCOMPARE(ViewFixture::text(view.students, 4, StudentsColumn::NotTogether),
+                 QString("3 students"));
+        QCOMPARE(ViewFixture::text(view.students, 3, StudentsColumn::NotTogether),
+                 QString("Celik, Cem, 2008-03-03"));
+        QCOMPARE(ViewFixture::text(view.students, 1, StudentsColumn::NotTogether),
+                 QString("<none>"));
     }
 
     void unreadableStudentsKeepTheirPairs()
@@ -341,7 +353,8 @@ private slots:
         QCOMPARE(
             DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_students_not_together").toInt(),
             1);
-        QCOMPARE(ViewFixture::text(view.students, 1, 6), QString("<none>"));
+        QCOMPARE(ViewFixture::text(view.students, 1, StudentsColumn::NotTogether),
+                 QString("<none>"));
     }
 
     void maxPerLineColours_data()
@@ -388,7 +401,7 @@ private slots:
         ViewFixture view;
         view.maxSameSubjects.setValue(global);
         view.refresh();
-        const QTableWidgetItem* cell = view.subjects.item(0, 4);
+        const QTableWidgetItem* cell = view.subjects.item(0, SubjectsColumn::MaxPerLine);
         QCOMPARE(cell->text(), text);
         QCOMPARE(colourName(cell->background()), background);
         QCOMPARE(colourName(cell->foreground()), foreground);
@@ -405,12 +418,13 @@ private slots:
         ViewFixture view;
         view.hiddenSubjects = {"Art"};
         view.refresh();
-        QCOMPARE(view.subjects.item(0, 8)->foreground().color(), QColor(Qt::white));
+        QCOMPARE(view.subjects.item(0, SubjectsColumn::Hidden)->foreground().color(),
+                 QColor(Qt::white));
         QVERIFY(view.electives.isColumnHidden(7) && view.electives.isColumnHidden(8));
         // Hidden ones still count.
-        QCOMPARE(view.electives.item(0, 5)->text(), QString("2"));
-        QCOMPARE(view.electives.item(0, 6)->text(), QString("2"));
-        QCOMPARE(column(view.planning, 3), QStringList({"1", "1"}));
+        QCOMPARE(view.electives.item(0, ElectivesColumn::Electives)->text(), QString("2"));
+        QCOMPARE(view.electives.item(0, ElectivesColumn::Lines)->text(), QString("2"));
+        QCOMPARE(column(view.planning, PlanningColumn::Electives), QStringList({"1", "1"}));
     }
 
     void electivesMatrix()
@@ -433,19 +447,25 @@ private slots:
 
         const int annRow = ViewFixture::rowOf(view.electives, 1);
         const int bobRow = ViewFixture::rowOf(view.electives, 2);
-        QCOMPARE(view.electives.item(annRow, 5)->text(), QString("3"));
-        QCOMPARE(view.electives.item(annRow, 6)->text(), QString("4"));
-        QCOMPARE(view.electives.item(bobRow, 5)->text(), QString("1")); // Physics has no column
+        QCOMPARE(view.electives.item(annRow, ElectivesColumn::Electives)->text(), QString("3"));
+        QCOMPARE(view.electives.item(annRow, ElectivesColumn::Lines)->text(), QString("4"));
+        QCOMPARE(view.electives.item(bobRow, ElectivesColumn::Electives)->text(),
+                 QString("1")); // Physics has no column
         QCOMPARE(view.electives.horizontalHeaderItem(8)->text(), QString("Math\n4\n2"));
         QCOMPARE(view.electives.columnCount(), 10);
         int red, green, blue;
         DatabaseTools::colorFromText("Choir", &red, &green, &blue);
-        QCOMPARE(view.electives.item(bobRow, 8)->background().color(), QColor(red, green, blue));
+        QCOMPARE(
+            view.electives.item(bobRow, ElectivesColumn::FirstSubject + 1)->background().color(),
+            QColor(red, green, blue));
         const bool darkTag = 0.299 * red + 0.587 * green + 0.114 * blue < 127.5;
-        QCOMPARE(view.electives.item(bobRow, 8)->foreground().color(),
-                 darkTag ? QColor(Qt::white) : QColor(Qt::black));
-        QCOMPARE(view.electives.item(annRow, 8)->background().style(), Qt::NoBrush);
-        QCOMPARE(column(view.planning, 3), QStringList({"1", "2", "1"}));
+        QCOMPARE(
+            view.electives.item(bobRow, ElectivesColumn::FirstSubject + 1)->foreground().color(),
+            darkTag ? QColor(Qt::white) : QColor(Qt::black));
+        QCOMPARE(
+            view.electives.item(annRow, ElectivesColumn::FirstSubject + 1)->background().style(),
+            Qt::NoBrush);
+        QCOMPARE(column(view.planning, PlanningColumn::Electives), QStringList({"1", "2", "1"}));
     }
 
     // Elections without a cell of their own count nowhere; each is named by
@@ -465,12 +485,12 @@ private slots:
         view.refresh();
         QCOMPARE(capture.messages(),
                  QStringList({"Bug 1", "0", "7", "Bug 1", "1", "6", "Bug 2", "-1", "8"}));
-        QCOMPARE(ViewFixture::text(view.electives, 1, 5), QString("1"));
-        QCOMPARE(ViewFixture::text(view.electives, 1, 6), QString("1"));
-        QCOMPARE(ViewFixture::text(view.electives, 2, 5), QString("0"));
-        QCOMPARE(ViewFixture::text(view.electives, 2, 6), QString("0"));
-        QCOMPARE(ViewFixture::text(view.planning, 1, 3), QString("1"));
-        QCOMPARE(ViewFixture::text(view.planning, 2, 3), QString("0"));
+        QCOMPARE(ViewFixture::text(view.electives, 1, ElectivesColumn::Electives), QString("1"));
+        QCOMPARE(ViewFixture::text(view.electives, 1, ElectivesColumn::Lines), QString("1"));
+        QCOMPARE(ViewFixture::text(view.electives, 2, ElectivesColumn::Electives), QString("0"));
+        QCOMPARE(ViewFixture::text(view.electives, 2, ElectivesColumn::Lines), QString("0"));
+        QCOMPARE(ViewFixture::text(view.planning, 1, PlanningColumn::Electives), QString("1"));
+        QCOMPARE(ViewFixture::text(view.planning, 2, PlanningColumn::Electives), QString("0"));
     }
 
     // A subject name that allocates two lines counts 2 for every election of
@@ -486,8 +506,8 @@ private slots:
         dataset.studentWithElections(ann, {{"Bio", 4}});
         ViewFixture view;
         view.refresh();
-        QCOMPARE(ViewFixture::text(view.electives, 1, 5), QString("1"));
-        QCOMPARE(ViewFixture::text(view.electives, 1, 6), QString("2"));
+        QCOMPARE(ViewFixture::text(view.electives, 1, ElectivesColumn::Electives), QString("1"));
+        QCOMPARE(ViewFixture::text(view.electives, 1, ElectivesColumn::Lines), QString("2"));
         QCOMPARE(view.electives.horizontalHeaderItem(7)->text(), QString("Bio\n2\n0"));
         QCOMPARE(view.electives.horizontalHeaderItem(8)->text(), QString("Bio\n4\n1"));
         QVERIFY(!view.electives.isColumnHidden(7) && !view.electives.isColumnHidden(8));
@@ -506,8 +526,8 @@ private slots:
         ViewFixture view;
         view.refresh();
         QCOMPARE(view.hours.rowCount(), 2);
-        QCOMPARE(column(view.hours, 10), QStringList({"10", "12"}));
-        QCOMPARE(ViewFixture::text(view.planning, 1, 11), QString("12"));
+        QCOMPARE(column(view.hours, HoursColumn::MinStudents), QStringList({"10", "12"}));
+        QCOMPARE(ViewFixture::text(view.planning, 1, PlanningColumn::MinStudents), QString("12"));
     }
 
     // Students who vanish between the students step and the matrix (another
@@ -533,7 +553,7 @@ private slots:
         QCOMPARE(view.students.rowCount(), 1);
         QCOMPARE(view.electives.rowCount(), 0);
         QCOMPARE(capture.messages().mid(0, 3), QStringList({"Bug 2", "0", "7"}));
-        QCOMPARE(ViewFixture::text(view.planning, 1, 3), QString("0"));
+        QCOMPARE(ViewFixture::text(view.planning, 1, PlanningColumn::Electives), QString("0"));
     }
 
     void hoursSumLabelAndLineCells()
@@ -549,10 +569,10 @@ private slots:
         QCOMPARE(view.hoursSum.text(),
                  QString("10*2 + 8*3 = 44     :     Export (Kurs42) 10*2 + 8*2 = 36"));
         const int row = view.maxCourses.rowCount() - 1;
-        QCOMPARE(view.maxCourses.item(row, 3)->text(), QString("3"));
-        QCOMPARE(view.maxCourses.item(row, 4)->text(), QString(" "));
-        QCOMPARE(view.maxCourses.item(row, 27)->text(), QString(" "));
-        QCOMPARE(column(view.hours, 4), QStringList({"0", "0", "0"}));
+        QCOMPARE(view.maxCourses.item(row, MaxCoursesColumn::FirstLine)->text(), QString("3"));
+        QCOMPARE(view.maxCourses.item(row, MaxCoursesColumn::ofLine(2))->text(), QString(" "));
+        QCOMPARE(view.maxCourses.item(row, MaxCoursesColumn::ofLine(25))->text(), QString(" "));
+        QCOMPARE(column(view.hours, HoursColumn::MinLines), QStringList({"0", "0", "0"}));
     }
 
     void failedHoursSelectLeavesBothSumsEmpty()
@@ -596,12 +616,12 @@ private slots:
         QCOMPARE(dialogs.prompts().at(1).text,
                  QString("Course M2 doesn't occupy 2 lines.\n2nd fixed line will be removed now."));
         QCOMPARE(DatabaseFixture::scalar("SELECT SUM(fixedLine2) FROM table_1_courses").toInt(), 4);
-        QCOMPARE(ViewFixture::text(view.courses, 1, 11), QString("3"));
-        QCOMPARE(ViewFixture::text(view.courses, 1, 12), QString("<none>"));
-        QCOMPARE(ViewFixture::text(view.courses, 2, 11), QString(""));
-        QCOMPARE(ViewFixture::text(view.courses, 2, 12), QString("4"));
-        QCOMPARE(ViewFixture::text(view.courses, 4, 10), QString("0"));
-        QCOMPARE(ViewFixture::text(view.courses, 1, 10), QString(""));
+        QCOMPARE(ViewFixture::text(view.courses, 1, CoursesColumn::FixedLine), QString("3"));
+        QCOMPARE(ViewFixture::text(view.courses, 1, CoursesColumn::FixedLine2), QString("<none>"));
+        QCOMPARE(ViewFixture::text(view.courses, 2, CoursesColumn::FixedLine), QString(""));
+        QCOMPARE(ViewFixture::text(view.courses, 2, CoursesColumn::FixedLine2), QString("4"));
+        QCOMPARE(ViewFixture::text(view.courses, 4, CoursesColumn::SameLine), QString("0"));
+        QCOMPARE(ViewFixture::text(view.courses, 1, CoursesColumn::SameLine), QString(""));
     }
 
     void planningTargetsAndMinimumLines()
@@ -622,24 +642,29 @@ private slots:
         view.refresh();
 
         // One student needs 2 + 1 + 1 lines: Max Lines 2 is raised to 4.
-        QCOMPARE(view.hours.item(0, 4)->text(), QString("4"));
-        QCOMPARE(view.hours.item(0, 5)->text(), QString("4"));
+        QCOMPARE(view.hours.item(0, HoursColumn::MinLines)->text(), QString("4"));
+        QCOMPARE(view.hours.item(0, HoursColumn::MaxLines)->text(), QString("4"));
         QCOMPARE(DatabaseFixture::scalar("SELECT maxLines FROM table_1_hours").toInt(), 4);
 
         const int bio = ViewFixture::rowOf(view.planning, 1);
-        QCOMPARE(view.planning.item(bio, 5)->text(), QString("2"));
-        QCOMPARE(view.planning.item(bio, 6)->text(), QString("13"));
-        QCOMPARE(view.planning.item(bio, 6)->background().color(), QColor("#FFFF00")); // below 15
+        QCOMPARE(view.planning.item(bio, PlanningColumn::TargetCourses)->text(), QString("2"));
+        QCOMPARE(view.planning.item(bio, PlanningColumn::TargetAverage)->text(), QString("13"));
+        QCOMPARE(view.planning.item(bio, PlanningColumn::TargetAverage)->background().color(),
+                 QColor("#FFFF00")); // below 15
         const int math = ViewFixture::rowOf(view.planning, 2);
-        QCOMPARE(view.planning.item(math, 3)->text(), QString("30"));
-        QCOMPARE(view.planning.item(math, 9)->text(), QString("30"));
-        QCOMPARE(view.planning.item(math, 9)->background().color(), QColor("#FF0000"));
-        QCOMPARE(view.planning.item(math, 8)->background().color(), QColor("#FFFF00"));
-        QCOMPARE(view.planning.item(math, 12)->text(), QString("25"));
+        QCOMPARE(view.planning.item(math, PlanningColumn::Electives)->text(), QString("30"));
+        QCOMPARE(view.planning.item(math, PlanningColumn::ActualAverage)->text(), QString("30"));
+        QCOMPARE(view.planning.item(math, PlanningColumn::ActualAverage)->background().color(),
+                 QColor("#FF0000"));
+        QCOMPARE(view.planning.item(math, PlanningColumn::ActualCourses)->background().color(),
+                 QColor("#FFFF00"));
+        QCOMPARE(view.planning.item(math, PlanningColumn::MaxStudents)->text(), QString("25"));
         const int art = ViewFixture::rowOf(view.planning, 3);
-        QCOMPARE(view.planning.item(art, 9)->text(), QString("inf"));
-        QCOMPARE(view.planning.item(art, 9)->background().color(), QColor("#FF0000"));
-        QCOMPARE(view.planning.item(art, 11)->foreground().color(), QColor("#808080"));
+        QCOMPARE(view.planning.item(art, PlanningColumn::ActualAverage)->text(), QString("inf"));
+        QCOMPARE(view.planning.item(art, PlanningColumn::ActualAverage)->background().color(),
+                 QColor("#FF0000"));
+        QCOMPARE(view.planning.item(art, PlanningColumn::MinStudents)->foreground().color(),
+                 QColor("#808080"));
     }
 
     // The failures of a run are logged in the order of its steps.
@@ -689,10 +714,10 @@ private slots:
         dataset.studentWithElections(bob, {{"Math", 4}});
         ViewFixture view;
         view.refresh();
-        QCOMPARE(ViewFixture::text(view.hours, 2, 4), QString("4"));
-        QCOMPARE(ViewFixture::text(view.hours, 2, 5), QString("4"));
-        QCOMPARE(ViewFixture::text(view.hours, 1, 4), QString("0"));
-        QCOMPARE(ViewFixture::text(view.hours, 1, 5), QString("10"));
+        QCOMPARE(ViewFixture::text(view.hours, 2, HoursColumn::MinLines), QString("4"));
+        QCOMPARE(ViewFixture::text(view.hours, 2, HoursColumn::MaxLines), QString("4"));
+        QCOMPARE(ViewFixture::text(view.hours, 1, HoursColumn::MinLines), QString("0"));
+        QCOMPARE(ViewFixture::text(view.hours, 1, HoursColumn::MaxLines), QString("10"));
         QCOMPARE(SqlRows::query("SELECT hours, maxLines FROM table_1_hours ORDER BY id"),
                  (QList<QStringList>{{"2", "10"}, {"4", "4"}}));
     }
@@ -729,8 +754,8 @@ private slots:
             dialogs.then(ScriptedDialogs::click("OK"));
         ViewFixture view;
         view.refresh();
-        QCOMPARE(ViewFixture::text(view.hours, 1, 4), QString::number(needed));
-        QCOMPARE(ViewFixture::text(view.hours, 1, 5), QString::number(raised));
+        QCOMPARE(ViewFixture::text(view.hours, 1, HoursColumn::MinLines), QString::number(needed));
+        QCOMPARE(ViewFixture::text(view.hours, 1, HoursColumn::MaxLines), QString::number(raised));
         QCOMPARE(DatabaseFixture::scalar("SELECT maxLines FROM table_1_hours").toInt(), raised);
         QCOMPARE(int(dialogs.prompts().size()), warnings);
         view.refresh(); // the warning comes again while the need stays
@@ -752,30 +777,31 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("background");
         QTest::addColumn<QString>("foreground");
-        QTest::newRow("min inherited") << 11 << -1 << "10"
+        QTest::newRow("min inherited") << int(PlanningColumn::MinStudents) << -1 << "10"
                                        << ""
                                        << "#808080";
-        QTest::newRow("min higher") << 11 << 12 << "12"
+        QTest::newRow("min higher") << int(PlanningColumn::MinStudents) << 12 << "12"
                                     << "#ffff00"
                                     << "#000000";
-        QTest::newRow("min lower") << 11 << 8 << "8"
+        QTest::newRow("min lower") << int(PlanningColumn::MinStudents) << 8 << "8"
                                    << "#00ff00"
                                    << "#000000";
-        QTest::newRow("min equal") << 11 << 10 << "10"
+        QTest::newRow("min equal") << int(PlanningColumn::MinStudents) << 10 << "10"
                                    << ""
                                    << "";
-        QTest::newRow("max lower") << 12 << 25 << "25"
+        QTest::newRow("max lower") << int(PlanningColumn::MaxStudents) << 25 << "25"
                                    << "#ffff00"
                                    << "#000000";
-        QTest::newRow("max higher") << 12 << 35 << "35"
+        QTest::newRow("max higher") << int(PlanningColumn::MaxStudents) << 35 << "35"
                                     << "#00ff00"
                                     << "#000000";
-        QTest::newRow("max lower than average smaller") << 13 << 3 << "3"
+        QTest::newRow("max lower than average smaller") << int(PlanningColumn::MaxLower) << 3 << "3"
                                                         << "#ffff00"
                                                         << "#000000";
-        QTest::newRow("max higher than average larger") << 14 << 7 << "7"
-                                                        << "#00ff00"
-                                                        << "#000000";
+        QTest::newRow("max higher than average larger")
+            << int(PlanningColumn::MaxHigher) << 7 << "7"
+            << "#00ff00"
+            << "#000000";
     }
 
     void planningLimitColours()
@@ -819,7 +845,8 @@ private slots:
                               "BEGIN SELECT RAISE(ABORT, 'no'); END");
         ViewFixture view;
         view.refresh();
-        for (int column = 11; column <= 14; ++column) {
+        for (int column = PlanningColumn::MinStudents; column <= PlanningColumn::MaxHigher;
+             ++column) {
             const QTableWidgetItem* cell = view.planning.item(0, column);
             QCOMPARE(cell->text(), QString("0"));
             QCOMPARE(colourName(cell->foreground()), QString("#808080"));
@@ -841,10 +868,11 @@ private slots:
                                  << "35" << -1 << "";
         QTest::newRow("6 in 1")
             << 6 << 1 << "10"
-            << "21" << 7
+            << "21" << int(CoursesColumn::MinStudents)
             << "This is impossible, but Norvak can still generate, even with this problem:\n";
         QTest::newRow("80 in 2") << 80 << 2 << "25"
-                                 << "35" << 8 << "This is (maybe) impossible:\n";
+                                 << "35" << int(CoursesColumn::MaxStudents)
+                                 << "This is (maybe) impossible:\n";
     }
 
     void courseFeasibility()
@@ -873,10 +901,10 @@ private slots:
             dataset.course({.subject = "Math", .course = "M" + QString::number(i), .hours = 4});
         ViewFixture view;
         view.refresh();
-        QCOMPARE(ViewFixture::text(view.courses, 1, 7), min);
-        QCOMPARE(ViewFixture::text(view.courses, 1, 8), max);
+        QCOMPARE(ViewFixture::text(view.courses, 1, CoursesColumn::MinStudents), min);
+        QCOMPARE(ViewFixture::text(view.courses, 1, CoursesColumn::MaxStudents), max);
         const int row = ViewFixture::rowOf(view.courses, 1);
-        for (int column : {7, 8}) {
+        for (int column : {CoursesColumn::MinStudents, CoursesColumn::MaxStudents}) {
             const QString tooltip = view.courses.item(row, column)->toolTip();
             if (column != tooltipColumn) {
                 QVERIFY(tooltip.isEmpty());
@@ -910,7 +938,7 @@ private slots:
         QTest::newRow("no electives")
             << "Math"
             << "Math" << 0 << 1 << usual << inherit << QStringList{"10", "15"}
-            << QStringList{"#ffff00", ""} << "#000000" << 7
+            << QStringList{"#ffff00", ""} << "#000000" << int(CoursesColumn::MinStudents)
             << "This is impossible, but Norvak can still generate, even with this problem:\n"
                "Subject Math_4 has got 1 courses. 0 students selected the subject. So an average "
                "value of 0.00 students per course. But you limit the minimum to 10 and the "
@@ -930,14 +958,15 @@ private slots:
         QTest::newRow("own max above a missed effective max")
             << "Math"
             << "Math" << 56 << 2 << QList<int>{10, 25, 15, 15} << QList<int>{-1, 30}
-            << QStringList{"13", "30"} << QStringList{"", "#00ff00"} << "#808080" << 8
+            << QStringList{"13", "30"} << QStringList{"", "#00ff00"} << "#808080"
+            << int(CoursesColumn::MaxStudents)
             << "Subject Math_4 has got 2 courses. 56 students selected the subject. So an "
                "average value of 28.00 students per course. But you limit the minimum to 13 and "
                "the maximum to 25.\n\n";
         QTest::newRow("own max below the average")
             << "Math"
             << "Math" << 80 << 2 << usual << QList<int>{-1, 30} << QStringList{"25", "30"}
-            << QStringList{"", "#ffff00"} << "#808080" << 8
+            << QStringList{"", "#ffff00"} << "#808080" << int(CoursesColumn::MaxStudents)
             << "This is (maybe) impossible:\nSubject Math_4 has got 2 courses. 80 students "
                "selected the subject. So an average value of 40.00 students per course. But you "
                "limit the minimum to 25 and the maximum to 35.\n\n";
@@ -956,7 +985,7 @@ private slots:
         QTest::newRow("percent sign in the subject")
             << "Art%1"
             << "Art%1" << 6 << 1 << usual << inherit << QStringList{"10", "21"}
-            << QStringList{"#ffff00", ""} << "#000000" << 7
+            << QStringList{"#ffff00", ""} << "#000000" << int(CoursesColumn::MinStudents)
             << "This is impossible, but Norvak can still generate, even with this problem:\n"
                "Subject Art%1_4 has got 1 courses. 6 students selected the subject. So an average "
                "value of 6.00 students per course. But you limit the minimum to 10 and the "
@@ -1009,12 +1038,13 @@ private slots:
         view.refresh();
         const int row = ViewFixture::rowOf(view.courses, 1);
         for (int i = 0; i < 2; ++i) {
-            const QTableWidgetItem* cell = view.courses.item(row, 7 + i);
+            const QTableWidgetItem* cell = view.courses.item(row, CoursesColumn::MinStudents + i);
             QCOMPARE(cell->text(), shown[i]);
             QCOMPARE(colourName(cell->background()), backgrounds[i]);
-            QCOMPARE(cell->toolTip(), 7 + i == tooltipColumn ? tooltip : QString());
+            QCOMPARE(cell->toolTip(),
+                     CoursesColumn::MinStudents + i == tooltipColumn ? tooltip : QString());
         }
-        const QTableWidgetItem* minimum = view.courses.item(row, 7);
+        const QTableWidgetItem* minimum = view.courses.item(row, CoursesColumn::MinStudents);
         QCOMPARE(colourName(minimum->foreground()), minForeground);
     }
 
@@ -1038,8 +1068,8 @@ private slots:
             dialogs.prompts().first().text,
             QString("Desire M1 doesn't exist with subject Math and hours 4.\nDesire for student "
                     "1 Smith Ann will be deleted.\n"));
-        QCOMPARE(ViewFixture::text(view.elections, 1, 8), QString(""));
-        QCOMPARE(ViewFixture::text(view.elections, 2, 8), QString("M1"));
+        QCOMPARE(ViewFixture::text(view.elections, 1, ElectionsColumn::Desire), QString(""));
+        QCOMPARE(ViewFixture::text(view.elections, 2, ElectionsColumn::Desire), QString("M1"));
         QVERIFY(view.elections.isRowHidden(0) && view.elections.isRowHidden(1));
         QCOMPARE(
             DatabaseFixture::scalar("SELECT desire FROM table_1_elections WHERE id = 1").toString(),
@@ -1073,7 +1103,7 @@ private slots:
                     "2 Smith Ann will be deleted.\n"));
         QCOMPARE(SqlRows::query("SELECT desire FROM table_1_elections ORDER BY id"),
                  (QList<QStringList>{{""}, {""}, {""}, {""}}));
-        QCOMPARE(column(view.elections, 8), QStringList({"", "", "", ""}));
+        QCOMPARE(column(view.elections, ElectionsColumn::Desire), QStringList({"", "", "", ""}));
         QVERIFY(!view.elections.isRowHidden(0));
     }
 
@@ -1090,12 +1120,13 @@ private slots:
         DatasetBuilder(2);
         ViewFixture view;
         view.refresh();
-        QCOMPARE(ViewFixture::text(view.tags, 1, 1), QString("Choir"));
-        QCOMPARE(ViewFixture::text(view.tags, 1, 2), QString("<none>"));
-        QCOMPARE(ViewFixture::text(view.tags, 2, 2), QString("X"));
-        QCOMPARE(view.tags.item(0, 0)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
+        QCOMPARE(ViewFixture::text(view.tags, 1, TagsColumn::Tag), QString("Choir"));
+        QCOMPARE(ViewFixture::text(view.tags, 1, TagsColumn::ForceDesires), QString("<none>"));
+        QCOMPARE(ViewFixture::text(view.tags, 2, TagsColumn::ForceDesires), QString("X"));
+        QCOMPARE(view.tags.item(0, TagsColumn::Id)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
         QCOMPARE(view.elections.rowCount(), 1);
-        QCOMPARE(view.elections.item(0, 6)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
+        QCOMPARE(view.elections.item(0, ElectionsColumn::Hours)->data(Qt::DisplayRole).typeId(),
+                 QMetaType::Int);
         view.currentDataset = 2;
         view.refresh();
         QCOMPARE(view.elections.rowCount(), 0);

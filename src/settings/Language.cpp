@@ -1,7 +1,7 @@
-#include "app/Language.h"
+#include "settings/Language.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/SettingsDialog.h"
+#include "settings/SettingsDialog.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {}
 

@@ -1,7 +1,7 @@
-#include "app/GuiColorsDialog.h"
+#include "settings/GuiColorsDialog.h"
 
-#include "app/AppSettings.h"
-#include "app/ColorContrast.h"
+#include "settings/AppSettings.h"
+#include "settings/ColorContrast.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

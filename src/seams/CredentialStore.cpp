@@ -1,4 +1,4 @@
-#include "app/CredentialStore.h"
+#include "seams/CredentialStore.h"
 
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>

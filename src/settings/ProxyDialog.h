@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SettingsDialog.h"
+#include "settings/SettingsDialog.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,6 +1,6 @@
-#include "app/PasswordInput.h"
+#include "settings/PasswordInput.h"
 
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "app/ApplicationProxy.h"
+#include "settings/ApplicationProxy.h"
 
-#include "app/AppSettings.h"
-#include "app/CredentialStore.h"
-#include "app/DialogRunner.h"
-#include "app/PasswordInput.h"
+#include "seams/CredentialStore.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
+#include "settings/PasswordInput.h"
 
 #include <QObject>
 #include <QSettings>

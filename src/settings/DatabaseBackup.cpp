@@ -1,7 +1,7 @@
-#include "app/DatabaseBackup.h"
+#include "settings/DatabaseBackup.h"
 
-#include "app/Clock.h"
-#include "app/DialogRunner.h"
+#include "seams/Clock.h"
+#include "seams/DialogRunner.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/ColorContrast.h"
+#include "settings/ColorContrast.h"
 
 double luma(const QColor& color)
 {

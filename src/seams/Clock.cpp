@@ -1,4 +1,4 @@
-#include "app/Clock.h"
+#include "seams/Clock.h"
 
 #include <QElapsedTimer>
 

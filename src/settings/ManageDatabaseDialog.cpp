@@ -1,7 +1,7 @@
-#include "app/ManageDatabaseDialog.h"
+#include "settings/ManageDatabaseDialog.h"
 
-#include "app/AppSettings.h"
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 
 #include <QDir>
 #include <QGridLayout>

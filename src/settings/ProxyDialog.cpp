@@ -1,9 +1,9 @@
-#include "app/ProxyDialog.h"
+#include "settings/ProxyDialog.h"
 
-#include "app/AppSettings.h"
-#include "app/ApplicationProxy.h"
-#include "app/CredentialStore.h"
-#include "app/DialogRunner.h"
+#include "seams/CredentialStore.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
+#include "settings/ApplicationProxy.h"
 
 #include <QComboBox>
 #include <QGridLayout>

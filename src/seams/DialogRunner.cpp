@@ -1,4 +1,4 @@
-#include "app/DialogRunner.h"
+#include "seams/DialogRunner.h"
 
 #include <QDialog>
 #include <QFileDialog>

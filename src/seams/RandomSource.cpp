@@ -1,4 +1,4 @@
-#include "examples/RandomSource.h"
+#include "seams/RandomSource.h"
 
 #include <QRandomGenerator>
 

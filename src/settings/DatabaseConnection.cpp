@@ -1,9 +1,9 @@
-#include "app/DatabaseConnection.h"
+#include "settings/DatabaseConnection.h"
 
-#include "app/AppSettings.h"
-#include "app/ApplicationProxy.h"
-#include "app/DialogRunner.h"
-#include "app/PasswordInput.h"
+#include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
+#include "settings/ApplicationProxy.h"
+#include "settings/PasswordInput.h"
 
 #include <QDir>
 #include <QFileInfo>
