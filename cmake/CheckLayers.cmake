@@ -1,5 +1,5 @@
 cmake_policy(SET CMP0057 NEW)
-# Fails when a file under src/<folder>/ includes a header of a folder that is
+# Fails when a file under src/<folder>/ (or a subfolder of it) includes a header of a folder that is
 # not below it. LAYERS holds "<folder>=<folders it may include, comma-separated>"
 # for every folder; SOURCE_DIR is src/.
 set(forbidden "")
@@ -8,7 +8,7 @@ foreach(layer ${LAYERS})
   list(GET parts 0 folder)
   list(GET parts 1 allowedText)
   string(REPLACE "," ";" allowed "${allowedText}")
-  file(GLOB files ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
     foreach(include ${includes})

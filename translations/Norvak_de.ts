@@ -1768,6 +1768,256 @@ Der Wunsch des Schülers %4 wird gelöscht.</translation>
         <comment>comment of the copy</comment>
         <translation>Duplikat</translation>
     </message>
+    <message>
+        <source>Impossible. There is already a student with that name.</source>
+        <translation>Unmöglich. Es gibt bereits einen Schüler mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Impossible. You need at least a last name, first name or birthsday.</source>
+        <translation>Unmöglich. Sie benötigen mindestens einen Nachnamen, einen Vornamen oder ein Geburtsdatum.</translation>
+    </message>
+    <message>
+        <source>Impossible. There is already a subject with that number of hours.</source>
+        <translation>Unmöglich. Es gibt bereits ein Fach mit dieser Stundenzahl.</translation>
+    </message>
+    <message>
+        <source>Impossible. You need at least a subject name.</source>
+        <translation>Unmöglich. Sie benötigen mindestens einen Fachnamen.</translation>
+    </message>
+    <message>
+        <source>Impossible. There is already a tag with that name.</source>
+        <translation>Unmöglich. Es gibt bereits ein Merkmal mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Impossible. Empty names are not allowed.</source>
+        <translation>Unmöglich. Leere Namen sind nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>There is no dataset. Norvak will create a new one now.</source>
+        <translation>Es gibt keinen Datensatz. Norvak legt jetzt einen neuen an.</translation>
+    </message>
+    <message>
+        <source>Updating Courses...</source>
+        <translation>Kurse werden aktualisiert...</translation>
+    </message>
+    <message>
+        <source>%1 courses added and %2 courses deleted.</source>
+        <translation>%1 Kurse hinzugefügt und %2 Kurse gelöscht.</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all courses?</source>
+        <translation>Möchten Sie alle Kurse löschen?</translation>
+    </message>
+    <message>
+        <source>Teacher name</source>
+        <translation>Name der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Set teacher</source>
+        <translation>Lehrkraft festlegen</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Raumname</translation>
+    </message>
+    <message>
+        <source>Set room</source>
+        <translation>Raum festlegen</translation>
+    </message>
+    <message>
+        <source>Change minimum of students</source>
+        <translation>Mindestzahl der Schüler ändern</translation>
+    </message>
+    <message>
+        <source>Select minimum number of students:
+-1 is default value</source>
+        <translation>Mindestzahl der Schüler wählen:
+-1 ist der Standardwert</translation>
+    </message>
+    <message>
+        <source>Change maximum of students</source>
+        <translation>Höchstzahl der Schüler ändern</translation>
+    </message>
+    <message>
+        <source>Select maximum number of students:
+-1 is default value</source>
+        <translation>Höchstzahl der Schüler wählen:
+-1 ist der Standardwert</translation>
+    </message>
+    <message>
+        <source>Set Fixed Line</source>
+        <translation>Feste Schiene festlegen</translation>
+    </message>
+    <message>
+        <source>Select fixed Line (relative):</source>
+        <translation>Feste Schiene wählen (relativ):</translation>
+    </message>
+    <message>
+        <source>Set Fixed 2nd Line</source>
+        <translation>Feste 2. Schiene festlegen</translation>
+    </message>
+    <message>
+        <source>Select fixed 2nd Line (relative):</source>
+        <translation>Feste 2. Schiene wählen (relativ):</translation>
+    </message>
+    <message>
+        <source>Set Same Line</source>
+        <translation>Gleiche Schiene festlegen</translation>
+    </message>
+    <message>
+        <source>You selected following course:</source>
+        <translation>Sie haben folgenden Kurs gewählt:</translation>
+    </message>
+    <message>
+        <source>Please choose a course that should have the same line.</source>
+        <translation>Bitte wählen Sie einen Kurs, der in derselben Schiene liegen soll.</translation>
+    </message>
+    <message>
+        <source>(Selecting the course itself will remove same line)</source>
+        <translation>(Wenn Sie den Kurs selbst wählen, wird die gleiche Schiene aufgehoben)</translation>
+    </message>
+    <message>
+        <source>(Line 0 will unfix it)</source>
+        <translation>(Schiene 0 hebt die Fixierung auf)</translation>
+    </message>
+    <message>
+        <source>Course %1 doesn&apos;t occupy 2 lines.
+2nd fixed line is not possible.
+You can enable this feature in the subjects tab.</source>
+        <translation>Der Kurs %1 belegt keine 2 Schienen.
+Eine 2. feste Schiene ist nicht möglich.
+Sie können das im Reiter Fächer einschalten.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number. Nothing was changed.</source>
+        <translation>%1 ist keine ganze Zahl. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Max Lines</source>
+        <translation>Max. Schienen</translation>
+    </message>
+    <message>
+        <source>Select max allowed lines for subjects with %1 hours:</source>
+        <translation>Höchstzahl erlaubter Schienen für Fächer mit %1 Stunden wählen:</translation>
+    </message>
+    <message>
+        <source>Max Subject Conflicts</source>
+        <translation>Max. Fachkonflikte</translation>
+    </message>
+    <message>
+        <source>Select max allowed number of conflicts for subjects with %1 hours:</source>
+        <translation>Höchstzahl erlaubter Konflikte für Fächer mit %1 Stunden wählen:</translation>
+    </message>
+    <message>
+        <source>(So a student might not get his selected subject.)</source>
+        <translation>(Ein Schüler erhält dann womöglich ein gewähltes Fach nicht.)</translation>
+    </message>
+    <message>
+        <source>Max Course Conflicts</source>
+        <translation>Max. Kurskonflikte</translation>
+    </message>
+    <message>
+        <source>Select max allowed number of conflicts for courses with %1 hours:</source>
+        <translation>Höchstzahl erlaubter Konflikte für Kurse mit %1 Stunden wählen:</translation>
+    </message>
+    <message>
+        <source>(So a student might not get his desired course.)</source>
+        <translation>(Ein Schüler erhält dann womöglich seinen Wunschkurs nicht.)</translation>
+    </message>
+    <message>
+        <source>Min Students</source>
+        <translation>Min. Schüler</translation>
+    </message>
+    <message>
+        <source>Select minimum required number of students for subjects with %1 hours:</source>
+        <translation>Mindestzahl der Schüler für Fächer mit %1 Stunden wählen:</translation>
+    </message>
+    <message>
+        <source>Max Students</source>
+        <translation>Max. Schüler</translation>
+    </message>
+    <message>
+        <source>Select max allowed number of students for subjects with %1 hours:</source>
+        <translation>Höchstzahl der Schüler für Fächer mit %1 Stunden wählen:</translation>
+    </message>
+    <message>
+        <source>Max Lower Than Average</source>
+        <translation>Max. unter Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Select max allowed lower number than average of students for subjects with %1 hours:</source>
+        <translation>Höchstens erlaubte Schülerzahl unter dem Durchschnitt für Fächer mit %1 Stunden wählen:</translation>
+    </message>
+    <message>
+        <source>Max Higher Than Average</source>
+        <translation>Max. über Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Select max allowed higher number than average of students for subjects with %1 hours:</source>
+        <translation>Höchstens erlaubte Schülerzahl über dem Durchschnitt für Fächer mit %1 Stunden wählen:</translation>
+    </message>
+    <message>
+        <source>Export Hours</source>
+        <translation>Export-Stunden</translation>
+    </message>
+    <message>
+        <source>Select number of hours:</source>
+        <translation>Stundenzahl wählen:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Enter a prefix for the course names:</source>
+        <translation>Präfix für die Kursnamen eingeben:</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Enter a suffix for the course names:</source>
+        <translation>Suffix für die Kursnamen eingeben:</translation>
+    </message>
+    <message>
+        <source>Export String</source>
+        <translation>Exporttext</translation>
+    </message>
+    <message>
+        <source>Enter a export string for the hours:
+Recommended string is &apos;%1&apos; or &apos;%2&apos;.</source>
+        <translation>Exporttext für die Stunden eingeben:
+Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Remove the row with ID %1?</source>
+        <translation>Die Zeile mit der ID %1 entfernen?</translation>
+    </message>
+    <message>
+        <source>A new row will be added with default values, because at least one student Electived for it.</source>
+        <translation>Es wird eine neue Zeile mit Standardwerten angelegt, weil mindestens ein Schüler dafür gewählt hat.</translation>
+    </message>
+    <message>
+        <source>Place Into</source>
+        <translation>Einordnen in</translation>
+    </message>
+    <message>
+        <source>All Electives with hour %1 will be placed into the selected hour.</source>
+        <translation>Alle Wahlen mit %1 Stunden werden in die gewählte Stundenzahl eingeordnet.</translation>
+    </message>
+    <message>
+        <source>Subject %1 exist with different number of hours. The students won&apos;t get a subject with an other number of hours than the Electives one, even these subjects share the same line.</source>
+        <translation>Das Fach %1 gibt es mit unterschiedlichen Stundenzahlen. Die Schüler erhalten kein Fach mit einer anderen Stundenzahl als der gewählten, auch wenn diese Fächer dieselbe Schiene teilen.</translation>
+    </message>
+    <message>
+        <source>Max Courses in Line</source>
+        <translation>Max. Kurse in Schiene</translation>
+    </message>
+    <message>
+        <source>Select max allowed number of courses in line %1 (-1 is unlimited):</source>
+        <translation>Höchstzahl erlaubter Kurse in Schiene %1 wählen (-1 ist unbegrenzt):</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

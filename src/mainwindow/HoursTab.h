@@ -22,6 +22,9 @@ public:
     QLabel* hoursSumLabel = nullptr;
     QTableWidget* hoursTable = nullptr;
     QTableWidget* maxCoursesPerLineTable = nullptr;
+    // The Subjects tab's table: Place Into names from it the subjects that a
+    // group then offers with several hours values.
+    const QTableWidget* subjectsTable = nullptr;
 
     // The refresh steps of the two tables.
     HoursRows refreshHours(RefreshContext& context);

@@ -72,6 +72,9 @@ void MainWindow::createTabs()
     tagsTab = new TagsTab(host, this);
     generateTab = new GenerateTab(
         host, {planningTab->coursesTable, subjectsTab->maxSameSubjectsSpinBox}, this);
+    // The editors that read a table of another tab.
+    hoursTab->subjectsTable = subjectsTab->subjectsTable;
+    planningTab->hoursTable = hoursTab->hoursTable;
     tabWidget->addTab(datasetsTab->page, QMainWindow::tr("Datasets"));
     tabWidget->addTab(studentsTab->page, QMainWindow::tr("Students"));
     tabWidget->addTab(subjectsTab->subjectsPage, QMainWindow::tr("Subjects"));

@@ -32,6 +32,9 @@ public:
     QWidget* coursesPage = nullptr;
     QTableWidget* coursesTable = nullptr;
 
+    // The Hours tab's table, whose prefixes and suffixes name new courses.
+    const QTableWidget* hoursTable = nullptr;
+
     // The refresh steps: the courses (a wrong second fixed line is removed),
     // the planning with the hours groups' minimum lines, then the check of
     // every course's size limits against its subject's figures.

@@ -315,12 +315,13 @@ private slots:
         SettingsRecords settings;
         MainWindow window;
         for (const char* name :
-             {"newDatasetButton", "importNorvakButton", "duplicateButton", "generateButton"})
-            QVERIFY(child<QPushButton>(window, name)->isEnabled());
-        for (const char* name :
-             {"importOrvoButton", "importKurs42Button", "importLuPOButton", "importUntisButton",
+             {"newDatasetButton", "importNorvakButton", "duplicateButton", "generateButton",
               "addStudentButton", "addSubjectButton", "addTagButton", "hideAllSubjectsButton",
-              "showAllSubjectsButton", "createCoursesButton", "deleteCoursesButton"})
+              "showAllSubjectsButton", "showHiddenSubjectsButton",
+              "specialShowHiddenSubjectsButton", "createCoursesButton", "deleteCoursesButton"})
+            QVERIFY2(child<QPushButton>(window, name)->isEnabled(), name);
+        for (const char* name :
+             {"importOrvoButton", "importKurs42Button", "importLuPOButton", "importUntisButton"})
             QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
              {"languageAction",         "guiColorsAction",       "proxyAction",

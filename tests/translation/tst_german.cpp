@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -201,6 +202,27 @@ private slots:
         child<QTableWidget>(window, "datasetsTable")->selectRow(rowOf(window, 2));
         QCOMPARE(window.currentDataset, 2);
         QCOMPARE(dialogs.lastPrompt().text, QString("Datensatz gewechselt."));
+    }
+
+    // Dataset editing: the student edits start with the German field
+    // names, and a student who is there already is refused in German.
+    void addingAStudentTwice()
+    {
+        DatabaseFixture database;
+        DatasetBuilder dataset(1, "Q1");
+        SettingsRecords settings;
+        speakGerman();
+        MainWindow window;
+        auto* lastName = child<QLineEdit>(window, "lastNameEdit");
+        QCOMPARE(lastName->text(), QString("Nachname"));
+        lastName->setText("Lang");
+        child<QPushButton>(window, "addStudentButton")->click();
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        child<QPushButton>(window, "addStudentButton")->click();
+        QCOMPARE(dialogs.lastPrompt().text,
+                 QString("Unmöglich. Es gibt bereits einen Schüler mit diesem Namen."));
+        QCOMPARE(child<QTableWidget>(window, "studentsTable")->rowCount(), 1);
     }
 
     // The generate action's own lines and the generation model's check.
