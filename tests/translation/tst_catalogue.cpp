@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -82,6 +83,27 @@ QString describe(const Entry& entry)
              entry.comment.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(entry.comment));
 }
 
+// The classes the program translates in: Qt's three base classes and every
+// class of the sources that declares its tr().
+QSet<QString> translatingClasses()
+{
+    QSet<QString> classes{QStringLiteral("QObject"), QStringLiteral("QMainWindow"),
+                          QStringLiteral("QDialog")};
+    static const QRegularExpression declaration(
+        QStringLiteral("class\\s+(\\w+)[^;{]*\\{\\s*(Q_OBJECT|Q_DECLARE_TR_FUNCTIONS)"));
+    QDirIterator it(QStringLiteral(NORVAK_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile header(it.next());
+        if (!header.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(header.readAll());
+        for (const QRegularExpressionMatch& match : declaration.globalMatch(text))
+            classes.insert(match.captured(1));
+    }
+    return classes;
+}
+
 void failOnProblems(const QStringList& problems)
 {
     if (!problems.isEmpty())
@@ -131,8 +153,9 @@ private slots:
     }
 
     // A text the sources no longer have would linger unseen, a text the
-    // catalogue lacks would show in English; a context that is no class
-    // name is one the program never looks up.
+    // catalogue lacks would show in English; a context that is no
+    // translating class is one the program never looks up (lupdate names a
+    // context after the scope of a tr() it cannot place).
     void catalogueHoldsExactlyTheTextsOfTheSources()
     {
         QTemporaryDir dir;
@@ -148,11 +171,11 @@ private slots:
 
         QSet<QString> inSources;
         QStringList problems;
-        static const QRegularExpression className(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        const QSet<QString> classes = translatingClasses();
         for (const Entry& entry : readCatalogue(fresh)) {
             inSources.insert(entry.key());
-            if (!className.match(entry.context).hasMatch())
-                problems << QStringLiteral("context is no class: ") + describe(entry);
+            if (!classes.contains(entry.context))
+                problems << QStringLiteral("context is no translating class: ") + describe(entry);
         }
         QSet<QString> inCatalogue;
         for (const Entry& entry : std::as_const(german)) {
