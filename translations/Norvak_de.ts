@@ -595,6 +595,173 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
 </context>
 <context>
+    <name>ImportLuPODialog</name>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Number %1 in line %2 coloumn %3 is too small.</source>
+        <translation>Die Zahl %1 in Zeile %2, Spalte %3 ist zu klein.</translation>
+    </message>
+    <message>
+        <source>Hours %1 in line %2 of file &apos;%3&apos; are more than %4. Line skipped.</source>
+        <translation>Die Stundenzahl %1 in Zeile %2 der Datei &apos;%3&apos; ist größer als %4. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Hours %1 in line %2 of file &apos;%3&apos; are less than 1. Line skipped.</source>
+        <translation>Die Stundenzahl %1 in Zeile %2 der Datei &apos;%3&apos; ist kleiner als 1. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Missing %1 in line %2.</source>
+        <translation>%1 fehlt in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Import might be incorrect.</source>
+        <translation>Der Import ist möglicherweise fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>There are maybe more lines with a similar problem. Those warnings will be skipped now.</source>
+        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Unknown field separator in line %1.</source>
+        <translation>Unbekanntes Feldtrennzeichen in Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; is not UTF-8 text. Nothing was imported. Please save the file as UTF-8 and import it again.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; ist kein UTF-8-Text. Es wurde nichts importiert. Bitte speichern Sie die Datei als UTF-8 und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Reading file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds binary data. Line skipped.</source>
+        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The new dataset could not be created. Nothing was imported.</source>
+        <translation>Der neue Datensatz konnte nicht angelegt werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Last Refresh:</source>
+        <translation>Letzte Aktualisierung:</translation>
+    </message>
+    <message>
+        <source>LuPO is a students planning software of NRW (Germany).</source>
+        <translation>LuPO ist eine Software zur Laufbahnplanung der Schüler aus NRW (Deutschland).</translation>
+    </message>
+    <message>
+        <source>Please select a LuPO export file.</source>
+        <translation>Bitte wählen Sie eine LuPO-Exportdatei.</translation>
+    </message>
+    <message>
+        <source>Import from LuPO</source>
+        <translation>Import aus LuPO</translation>
+    </message>
+    <message>
+        <source>Choose File</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Schülerleistungsdaten (*.dat)</source>
+        <translation>Schülerleistungsdaten (*.dat)</translation>
+    </message>
+    <message>
+        <source>Creating Dataset...</source>
+        <translation>Datensatz wird angelegt...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The new dataset could not be saved. The database is left as it was.</source>
+        <translation>Der neue Datensatz konnte nicht gespeichert werden. Die Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Name %1 is too large.</source>
+        <translation>Der Name %1 ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Hours are set to 1.</source>
+        <translation>Die Stundenzahl wird auf 1 gesetzt.</translation>
+    </message>
+    <message>
+        <source>Please report this error.</source>
+        <translation>Bitte melden Sie diesen Fehler.</translation>
+    </message>
+    <message>
+        <source>&apos;Wochenstd.&apos;=%1 is not a number.</source>
+        <translation>&apos;Wochenstd.&apos;=%1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&apos;Wochenstd.&apos;=%1 is to small.</source>
+        <translation>&apos;Wochenstd.&apos;=%1 ist zu klein.</translation>
+    </message>
+    <message>
+        <source>unkown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Year name %1 and comment %2 added.</source>
+        <translation>Jahrgang %1 und Kommentar %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 students added.</source>
+        <translation>%2 Schüler hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 subjects (by hours) added.</source>
+        <translation>%2 Fächer (nach Stunden) hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 hours added.</source>
+        <translation>%2 Stundenzahlen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 Electives added.</source>
+        <translation>%2 Wahlen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Import might be incorrect, because some students have got year %1 while others have got year %2.</source>
+        <translation>Der Import ist möglicherweise fehlerhaft, weil einige Schüler das Schuljahr %1 haben, andere aber das Schuljahr %2.</translation>
+    </message>
+    <message>
+        <source>Import might be incorrect, because some students have got term %1 while others have got term %2.</source>
+        <translation>Der Import ist möglicherweise fehlerhaft, weil einige Schüler das Halbjahr %1 haben, andere aber das Halbjahr %2.</translation>
+    </message>
+    <message>
+        <source>Import might be incorrect, because some students have got form %1 while others have got form %2.</source>
+        <translation>Der Import ist möglicherweise fehlerhaft, weil einige Schüler die Jahrgangsstufe %1 haben, andere aber die Jahrgangsstufe %2.</translation>
+    </message>
+    <message>
+        <source>SQL-Error: %1</source>
+        <translation>SQL-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>SQL-Query: %1</source>
+        <translation>SQL-Abfrage: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportNorvakDialog</name>
     <message>
         <source>%1 is not a number.</source>
@@ -631,10 +798,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Unknown field separator in line %1.</source>
         <translation>Unbekanntes Feldtrennzeichen in Zeile %1.</translation>
-    </message>
-    <message>
-        <source>Please report this error.</source>
-        <translation>Bitte melden Sie diesen Fehler.</translation>
     </message>
     <message>
         <source>Not enough fields in line %1.</source>
@@ -807,6 +970,173 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; is not UTF-8 text. Nothing was imported. Please save the file as UTF-8 and import it again.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; ist kein UTF-8-Text. Es wurde nichts importiert. Bitte speichern Sie die Datei als UTF-8 und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Please report this error.</source>
+        <translation>Bitte melden Sie diesen Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportOrvoDialog</name>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Number %1 in line %2 coloumn %3 is too small.</source>
+        <translation>Die Zahl %1 in Zeile %2, Spalte %3 ist zu klein.</translation>
+    </message>
+    <message>
+        <source>Hours %1 in line %2 of file &apos;%3&apos; are more than %4. Line skipped.</source>
+        <translation>Die Stundenzahl %1 in Zeile %2 der Datei &apos;%3&apos; ist größer als %4. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Hours %1 in line %2 of file &apos;%3&apos; are less than 1. Line skipped.</source>
+        <translation>Die Stundenzahl %1 in Zeile %2 der Datei &apos;%3&apos; ist kleiner als 1. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Missing %1 in line %2.</source>
+        <translation>%1 fehlt in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Import might be incorrect.</source>
+        <translation>Der Import ist möglicherweise fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>There are maybe more lines with a similar problem. Those warnings will be skipped now.</source>
+        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Unknown field separator in line %1.</source>
+        <translation>Unbekanntes Feldtrennzeichen in Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; is not UTF-8 text. Nothing was imported. Please save the file as UTF-8 and import it again.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; ist kein UTF-8-Text. Es wurde nichts importiert. Bitte speichern Sie die Datei als UTF-8 und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Reading file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds binary data. Line skipped.</source>
+        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The new dataset could not be created. Nothing was imported.</source>
+        <translation>Der neue Datensatz konnte nicht angelegt werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Last Refresh:</source>
+        <translation>Letzte Aktualisierung:</translation>
+    </message>
+    <message>
+        <source>Import a custom Orvo activities csv file</source>
+        <translation>Eine eigene csv-Datei mit Orvo-Aktivitäten importieren</translation>
+    </message>
+    <message>
+        <source>Import from Orvo</source>
+        <translation>Import aus Orvo</translation>
+    </message>
+    <message>
+        <source>Choose File</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Orvo activities.csv (*.csv *.txt *.dat)</source>
+        <translation>Orvo activities.csv (*.csv *.txt *.dat)</translation>
+    </message>
+    <message>
+        <source>Creating Dataset...</source>
+        <translation>Datensatz wird angelegt...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The new dataset could not be saved. The database is left as it was.</source>
+        <translation>Der neue Datensatz konnte nicht gespeichert werden. Die Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Name %1 is too large.</source>
+        <translation>Der Name %1 ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Line %1 skipped:</source>
+        <translation>Zeile %1 übersprungen:</translation>
+    </message>
+    <message>
+        <source>Please use full header.</source>
+        <translation>Bitte verwenden Sie die vollständige Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>Not enough columns</source>
+        <translation>Zu wenige Spalten</translation>
+    </message>
+    <message>
+        <source>Year name &apos;%1&apos; and comment &apos;%2&apos; added.</source>
+        <translation>Jahrgang &apos;%1&apos; und Kommentar &apos;%2&apos; hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Unknown hour %1. Set hour to 1.)</source>
+        <translation>Unbekannte Stundenzahl %1. Die Stundenzahl wird auf 1 gesetzt.</translation>
+    </message>
+    <message>
+        <source>Missing teacher</source>
+        <translation>Lehrkraft fehlt</translation>
+    </message>
+    <message>
+        <source>%2 students added.</source>
+        <translation>%2 Schüler hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 subjects (by hours) added.</source>
+        <translation>%2 Fächer (nach Stunden) hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 hours added.</source>
+        <translation>%2 Stundenzahlen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 courses added.</source>
+        <translation>%2 Kurse hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 Electives added.</source>
+        <translation>%2 Wahlen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>SQL-Error: %1</source>
+        <translation>SQL-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>SQL-Query: %1</source>
+        <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>Please report this error.</source>
+        <translation>Bitte melden Sie diesen Fehler.</translation>
     </message>
 </context>
 <context>

@@ -3,16 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-// One data line of an own csv file, already split into its fields. The
+// One data line of an import's file, already split into its fields. The
 // readers take its columns through these helpers, which apply the shared
-// rules for ids, numbers, texts and required fields and append their
-// messages to the import's log.
+// rules for ids, numbers, texts, hours and required fields and append their
+// messages, translated in the import's context, to the import's log.
 class CsvDataLine {
 public:
-    CsvDataLine(const QStringList& fields, int lineNumber, QString& log);
+    CsvDataLine(const QStringList& fields, int lineNumber, QString& log,
+                const char* context = "ImportNorvakDialog");
 
     int lineNumber() const { return m_lineNumber; }
-    // The field's text; a field the line does not have counts as empty.
+    qsizetype fieldCount() const { return m_fields.size(); }
+    // The field's text; a field the line does not have counts as empty, so
+    // that no reader ever reads past a line's end.
     QString field(int index) const;
 
     // Field 0: accepted when it is a decimal int, else "not a number" and no id.
@@ -33,15 +36,25 @@ public:
     // A number outside 1 to maxHours, which the program can neither show nor
     // split, refuses the line: the message, and 0.
     int hours(int index, const QString& fileName);
+    // The hours of a foreign format: a number from 1 to maxHours is taken;
+    // not a number or below 1 gives the format's message (translated, %1 the
+    // field as written) and 1; above maxHours refuses the line as hours() does.
+    int hoursOrOne(int index, const QString& fileName, const QString& notANumber,
+                   const QString& tooSmall);
     // Gives "Missing ..." and true when value is empty.
     bool missing(const QString& value, const char* noun);
 
     void message(const QString& text);
 
 private:
+    QString translated(const char* text) const;
+    // Gives the refusal of hours above maxHours; 0 then, else hours.
+    int refuseAboveMaximum(int hours, const QString& fileName);
+
     QStringList m_fields;
     int m_lineNumber;
     QString& m_log;
+    const char* m_context;
     QString m_idText;
     int m_id = 0;
 };

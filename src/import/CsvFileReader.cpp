@@ -3,8 +3,54 @@
 #include "import/CsvDataLine.h"
 #include "store/convert.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QTextStream>
+#include <QStringDecoder>
+
+namespace {
+
+// The texts are translated in the caller's context, which the translation
+// tools cannot follow: they are named here for every caller.
+[[maybe_unused]] constexpr const char* callerContextTexts[] = {
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportLuPODialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportNorvakDialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportOrvoDialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Please report this error."),
+};
+
+} // namespace
 
 namespace {
 
@@ -22,84 +68,189 @@ qsizetype countOutsideQuotes(const QString& line, QChar candidate)
     return count;
 }
 
+// The next line of the file without its LF or CR LF.
+QByteArray nextLine(QFile& file)
+{
+    QByteArray line = file.readLine();
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+// The text of one line; false when its bytes are not UTF-8. The byte-order
+// mark that may open the file is no part of the first line.
+bool decodeLine(QByteArray bytes, bool firstLine, QString& text)
+{
+    if (firstLine && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// The number of the first line (from 1, the header included) that is not
+// UTF-8, 0 when every line is.
+int firstNonUtf8Line(QFile& file)
+{
+    QString text;
+    for (int number = 1; !file.atEnd(); ++number)
+        if (!decodeLine(nextLine(file), number == 1, text))
+            return number;
+    return 0;
+}
+
+class FieldCountCheck {
+public:
+    FieldCountCheck(const CsvFileRules& rules, QString& log) : m_rules(rules), m_log(log) {}
+
+    // False when the line is too short to be read.
+    bool passes(qsizetype fields, int lineNumber)
+    {
+        if (fields < m_rules.minimumFields) {
+            if (!m_rules.shortLineMessage)
+                return false;
+            if (!m_rules.shortLineWarnedOnce)
+                appendLogLine(m_log, m_rules.shortLineMessage(fields, lineNumber));
+            else if (!m_warned)
+                warnOnce(m_rules.shortLineMessage(fields, lineNumber));
+            return false;
+        }
+        if (m_rules.expectedFields && !m_rules.expectedFields(fields) && !m_warned)
+            warnOnce(
+                importText(m_rules.context, m_rules.fieldCountWarning).arg(fields).arg(lineNumber) +
+                QLatin1Char(' ') + importText(m_rules.context, "Import might be incorrect."));
+        return true;
+    }
+
+private:
+    void warnOnce(const QString& message)
+    {
+        appendLogLine(m_log, message);
+        appendLogLine(m_log, importText(m_rules.context,
+                                        "There are maybe more lines with a similar problem. "
+                                        "Those warnings will be skipped now.") +
+                                 QLatin1Char('\n'));
+        m_warned = true;
+    }
+
+    const CsvFileRules& m_rules;
+    QString& m_log;
+    bool m_warned = false;
+};
+
 } // namespace
+
+QString importText(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+std::function<bool(qsizetype)> CsvFileRules::exactly(qsizetype count)
+{
+    return [count](qsizetype fields) {
+        return fields == count;
+    };
+}
+
+CsvFileRules CsvFileRules::chosenFile(const QString& path, const char* context)
+{
+    CsvFileRules rules;
+    rules.path = path;
+    rules.shownName = path;
+    rules.context = context;
+    return rules;
+}
 
 QString CsvFileReader::detectSeparator(const QString& line, const CsvFileRules& rules)
 {
     // Separators inside quoted texts would make a line that the export wrote
     // with commas look like a semicolon line (or the other way round), so
-    // the real separators decide first.
-    for (const QString& candidate : rules.separators)
-        if (countOutsideQuotes(line, candidate.at(0)) >= rules.threshold)
-            return candidate;
+    // where a format asks for it the real separators decide first.
+    if (rules.realSeparatorsFirst)
+        for (const QString& candidate : rules.separators)
+            if (countOutsideQuotes(line, candidate.at(0)) >= rules.threshold)
+                return candidate;
     for (const QString& candidate : rules.separators)
         if (line.count(candidate) >= rules.threshold)
             return candidate;
     return QString();
 }
 
-bool CsvFileReader::read(const QString& directory, const CsvFileRules& rules, QString& log,
-                         const LineHandler& handleLine)
+CsvFileReader::Result CsvFileReader::readLines(const CsvFileRules& rules, QString& log,
+                                               const TextHandler& handleLine)
 {
-    QFile file(directory + QLatin1Char('/') + rules.fileName);
+    const auto text = [&rules](const char* source) {
+        return importText(rules.context, source);
+    };
+    QFile file(rules.path);
     if (!file.open(QIODevice::ReadOnly)) {
-        appendLogLine(log,
-                      importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Can't open file '%1'."))
-                          .arg(rules.fileName));
-        return false;
+        appendLogLine(log, text("Can't open file '%1'.").arg(rules.shownName));
+        return Result::NotOpened;
     }
-    appendLogLine(log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Reading file '%1'."))
-                           .arg(rules.fileName));
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    if (!stream.atEnd())
-        stream.readLine();
-    bool fieldCountWarned = false;
-    QStringList fields;
-    for (int lineNumber = 1; !stream.atEnd(); ++lineNumber) {
-        const QString line = stream.readLine();
+    // Names with replacement characters in them would be stored as if they
+    // were right, so a file in another encoding is not used at all.
+    if (const int badLine = firstNonUtf8Line(file); badLine > 0) {
+        appendLogLine(log, text("Line %1 of file '%2' is not UTF-8 text. Nothing was imported. "
+                                "Please save the file as UTF-8 and import it again.")
+                               .arg(QString::number(badLine), rules.shownName));
+        return Result::NotUtf8;
+    }
+    file.seek(0);
+    appendLogLine(log, text("Reading file '%1'.").arg(rules.shownName));
+    const bool headerDropped = rules.header == CsvFileRules::Header::Dropped;
+    QString line;
+    for (int index = 0; !file.atEnd(); ++index) {
+        decodeLine(nextLine(file), index == 0, line);
+        if (index == 0 && headerDropped)
+            continue;
+        const int lineNumber = headerDropped ? index : index + 1;
         // A zero character cannot travel inside an SQL text; such a line
-        // comes from a binary file, not from a csv export.
+        // comes from a binary file, not from an export.
         if (line.contains(QChar(0))) {
-            appendLogLine(log,
-                          importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
-                                                     "Line %1 holds binary data. Line skipped."))
-                              .arg(lineNumber));
+            appendLogLine(log, text("Line %1 holds binary data. Line skipped.").arg(lineNumber));
             continue;
         }
-        const QString separator = detectSeparator(line, rules);
-        if (separator.isEmpty()) {
-            appendLogLine(log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
-                                                          "Unknown field separator in line %1."))
-                                       .arg(lineNumber) +
-                                   QLatin1Char(' ') +
-                                   importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
-                                                              "Please report this error.")));
-            continue;
-        }
-        convert::splitCsvLine(fields, log, true, line, lineNumber, QStringLiteral("\""), separator);
-        if (fields.size() < rules.minimumFields) {
-            appendLogLine(log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
-                                                          "Not enough fields in line %1."))
-                                   .arg(lineNumber));
-            continue;
-        }
-        if (fields.size() != rules.expectedFields && !fieldCountWarned) {
-            appendLogLine(log,
-                          importTr(rules.fieldCountWarning).arg(fields.size()).arg(lineNumber) +
-                              QLatin1Char(' ') +
-                              importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog",
-                                                         "Import might be incorrect.")));
-            appendLogLine(log, importTr(QT_TRANSLATE_NOOP(
-                                   "ImportNorvakDialog",
-                                   "There are maybe more lines with a similar problem. Those "
-                                   "warnings will be skipped now.")) +
-                                   QLatin1Char('\n'));
-            fieldCountWarned = true;
-        }
-        CsvDataLine dataLine(fields, lineNumber, log);
-        dataLine.readId();
-        handleLine(dataLine);
+        handleLine(line, lineNumber);
     }
-    return true;
+    return Result::Read;
+}
+
+CsvFileReader::Result CsvFileReader::read(const CsvFileRules& rules, QString& log,
+                                          const LineHandler& handleLine)
+{
+    const bool headerDecides = rules.header == CsvFileRules::Header::DecidesSeparator;
+    QString fileSeparator = rules.fallbackSeparator;
+    FieldCountCheck fieldCount(rules, log);
+    QStringList fields;
+    const auto unknownSeparator = [&](int lineNumber) {
+        appendLogLine(
+            log, importText(rules.context, "Unknown field separator in line %1.").arg(lineNumber) +
+                     QLatin1Char(' ') + importText(rules.context, rules.unknownSeparatorAdvice));
+    };
+    return readLines(rules, log, [&](const QString& line, int lineNumber) {
+        QString separator = fileSeparator;
+        if (headerDecides && lineNumber == 1) {
+            separator = detectSeparator(line, rules);
+            if (separator.isEmpty())
+                unknownSeparator(lineNumber);
+            else
+                fileSeparator = separator;
+            return;
+        }
+        if (!headerDecides) {
+            separator = detectSeparator(line, rules);
+            if (separator.isEmpty()) {
+                unknownSeparator(lineNumber);
+                return;
+            }
+        }
+        convert::splitCsvLine(fields, log, true, line, lineNumber, rules.textSeparator, separator);
+        if (!fieldCount.passes(fields.size(), lineNumber))
+            return;
+        CsvDataLine dataLine(fields, lineNumber, log, rules.context);
+        handleLine(dataLine);
+    });
 }

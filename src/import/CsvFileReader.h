@@ -6,29 +6,61 @@
 
 class CsvDataLine;
 
-// What the shared line rules need to know of one own csv file.
+// How one input file of an import is read: where it is, how the log names
+// it, its header, its separators and what it does with lines of the wrong
+// length. Every import describes its files in this one form.
 struct CsvFileRules {
-    QString fileName;
+    enum class Header {
+        Dropped,          // the first line is dropped unread; data lines count from 1
+        DecidesSeparator, // the first line is line 1 and picks the separator of the whole file
+        None,             // every line is a data line; the first is line 1
+    };
+
+    QString path;
+    QString shownName;                          // the file as messages name it
+    const char* context = "ImportNorvakDialog"; // translation context of the import's dialog
+    Header header = Header::Dropped;
     QStringList separators; // candidates in the order they are tried
     int threshold = 1;      // occurrences a candidate needs to be the separator
-    int minimumFields = 2;
-    int expectedFields = 0;
+    // Separators outside quoted texts decide before all occurrences do.
+    bool realSeparatorsFirst = false;
+    QString fallbackSeparator; // when the deciding header names none
+    // Untranslated advice after the unknown-separator message.
+    const char* unknownSeparatorAdvice = "Please report this error.";
+    QString textSeparator = QStringLiteral("\""); // empty: no field is quoted
+    int minimumFields = 0;                        // a line with fewer fields is skipped
+    // The message for such a line (fields found, line number); none when empty.
+    std::function<QString(qsizetype, int)> shortLineMessage;
+    // The short-line message shares the once-per-file flag of the field-count warning.
+    bool shortLineWarnedOnce = false;
+    // Whether a field count needs no warning; no warning at all when empty.
+    std::function<bool(qsizetype)> expectedFields;
     const char* fieldCountWarning = ""; // untranslated, %1 fields found, %2 line
+
+    static std::function<bool(qsizetype)> exactly(qsizetype count);
+    // The one file a user chose; the messages name it by its path.
+    static CsvFileRules chosenFile(const QString& path, const char* context);
 };
 
-// Reads one own csv file of a directory: reports it as missing or read,
-// drops the header and hands every data line that passes separator
-// detection, splitting and the field-count checks to the file's reader.
+// Reads one input file of an import line by line. It reports the file as
+// missing, refuses a file that is not UTF-8 before any of it is used, skips
+// lines that hold a zero character and numbers the lines as the file's
+// header demands. read() also finds each line's separator, splits the line
+// and applies the field-count rules before the file's reader sees it.
 class CsvFileReader {
 public:
+    enum class Result { Read, NotOpened, NotUtf8 };
     using LineHandler = std::function<void(CsvDataLine&)>;
+    using TextHandler = std::function<void(const QString& line, int lineNumber)>;
 
-    // False when the file could not be opened (the message is in the log).
-    static bool read(const QString& directory, const CsvFileRules& rules, QString& log,
-                     const LineHandler& handleLine);
+    static Result read(const CsvFileRules& rules, QString& log, const LineHandler& handleLine);
+    // The lines as they stand, for files that are not split into fields.
+    static Result readLines(const CsvFileRules& rules, QString& log, const TextHandler& handleLine);
 
-private:
     // The field separator of a line, or an empty text when no candidate
     // reaches the threshold.
     static QString detectSeparator(const QString& line, const CsvFileRules& rules);
 };
+
+// The translation of an import's text in the context of its dialog.
+QString importText(const char* context, const char* text);

@@ -2,6 +2,7 @@
 
 #include "import/CsvDataLine.h"
 #include "import/CsvFileReader.h"
+#include "import/ImportStatements.h"
 #include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
@@ -13,25 +14,15 @@ namespace {
 const QStringList commaFirst = {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("|")};
 const QStringList semicolonFirst = {QStringLiteral(";"), QStringLiteral(",")};
 
-const QString studentColumns = QStringLiteral("lastName, firstName, birthday, sex");
-const QString subjectColumns = QStringLiteral("subject, hours, maxPerLine, allocateTwoLines, "
-                                              "forceDesires, minStudents, maxStudents, maxLower, "
-                                              "maxHigher");
+using ImportStatements::insert;
+using ImportStatements::number;
+using ImportStatements::studentColumns;
+using ImportStatements::subjectColumns;
+
 // (minimum, fallback) of maxPerLine, allocateTwoLines, forceDesires,
 // minStudents, maxStudents, maxLower and maxHigher in the subjects file.
 const QList<QPair<int, int>> subjectLimits{{0, 0},   {0, 0},   {0, 0},  {-1, -1},
                                            {-1, -1}, {-1, -1}, {-1, -1}};
-
-QString number(int value)
-{
-    return QString::number(value);
-}
-
-QString insert(const QString& table, const QString& columns, const QStringList& values)
-{
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3); ")
-        .arg(table, columns, values.join(QStringLiteral(", ")));
-}
 
 // The INSERT of one accepted line, with the id column when the line has one.
 QString insert(const QString& table, const QString& columns, const QStringList& values,
@@ -39,7 +30,7 @@ QString insert(const QString& table, const QString& columns, const QStringList& 
 {
     if (!line.hasId())
         return insert(table, columns, values);
-    return insert(table, QStringLiteral("id, ") + columns, QStringList{number(line.id())} + values);
+    return ImportStatements::insertWithId(table, line.id(), columns, values);
 }
 
 // Adds value to seen; false when it was there already.
@@ -76,11 +67,48 @@ QStringList studentNames(const QString& lastName, const QString& firstName, cons
 
 const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportNorvakDialog", "Name %1 is too large.");
 
+// One of the seven files: its separator is found per line, the real
+// separators first, and too short a line is named.
+CsvFileRules ownFile(const QString& directory, const char* fileName, const QStringList& separators,
+                     int threshold, int minimumFields, int expectedFields,
+                     const char* fieldCountWarning)
+{
+    CsvFileRules rules;
+    rules.shownName = QString::fromLatin1(fileName);
+    rules.path = directory + QLatin1Char('/') + rules.shownName;
+    rules.separators = separators;
+    rules.threshold = threshold;
+    rules.realSeparatorsFirst = true;
+    rules.minimumFields = minimumFields;
+    rules.shortLineMessage = [](qsizetype, int lineNumber) {
+        return importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Not enough fields in line %1."))
+            .arg(lineNumber);
+    };
+    rules.expectedFields = CsvFileRules::exactly(expectedFields);
+    rules.fieldCountWarning = fieldCountWarning;
+    return rules;
+}
+
 } // namespace
 
 QString NorvakCsvImport::table(const char* suffix) const
 {
-    return DatasetTables::tableName(m_datasetId, QString::fromLatin1(suffix));
+    return ImportStatements::table(m_datasetId, suffix);
+}
+
+bool NorvakCsvImport::readFile(const CsvFileRules& rules,
+                               const CsvFileReader::LineHandler& handleLine)
+{
+    // A file that is not UTF-8 refuses the whole import; nothing after it is read.
+    if (m_refused)
+        return false;
+    const CsvFileReader::Result result =
+        CsvFileReader::read(rules, log, [&handleLine](CsvDataLine& line) {
+            line.readId();
+            handleLine(line);
+        });
+    m_refused = result == CsvFileReader::Result::NotUtf8;
+    return result == CsvFileReader::Result::Read;
 }
 
 void NorvakCsvImport::readDirectory(const QString& directory)
@@ -96,15 +124,11 @@ void NorvakCsvImport::readDirectory(const QString& directory)
 
 void NorvakCsvImport::readTags(const QString& directory)
 {
-    const CsvFileRules rules{
-        QStringLiteral("Tags.csv"),
-        commaFirst,
-        1,
-        2,
-        3,
-        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 3 fields in line %2.")};
+    const CsvFileRules rules = ownFile(
+        directory, "Tags.csv", commaFirst, 1, 2, 3,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 3 fields in line %2."));
     QSet<QString> idsSeen;
-    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+    const bool opened = readFile(rules, [&](CsvDataLine& line) {
         const QString tag =
             line.text(1, QT_TRANSLATE_NOOP("ImportNorvakDialog", "Tag %1 is too large."));
         if (line.missing(tag, QT_TRANSLATE_NOOP("ImportNorvakDialog", "tag")))
@@ -126,15 +150,11 @@ void NorvakCsvImport::readTags(const QString& directory)
 
 void NorvakCsvImport::readStudents(const QString& directory)
 {
-    const CsvFileRules rules{
-        QStringLiteral("Students.csv"),
-        commaFirst,
-        1,
-        2,
-        5,
-        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 5 fields in line %2.")};
+    const CsvFileRules rules = ownFile(
+        directory, "Students.csv", commaFirst, 1, 2, 5,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 5 fields in line %2."));
     QSet<QString> idsSeen;
-    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+    const bool opened = readFile(rules, [&](CsvDataLine& line) {
         const QString lastName = line.text(1, nameTooLarge);
         const QString firstName = line.text(2, nameTooLarge);
         const QString birthday = line.text(3, nameTooLarge);
@@ -158,16 +178,15 @@ void NorvakCsvImport::readStudents(const QString& directory)
               m_knownStudents.size());
 }
 
-void NorvakCsvImport::readHoursKeyed(const QString& directory, const CsvFileRules& rules,
-                                     const char* suffix, const QString& otherColumns,
-                                     const OtherValues& otherValues)
+void NorvakCsvImport::readHoursKeyed(const CsvFileRules& rules, const char* suffix,
+                                     const QString& otherColumns, const OtherValues& otherValues)
 {
     QSet<QString> idsSeen;
     QSet<int> hoursSeen;
-    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+    const bool opened = readFile(rules, [&](CsvDataLine& line) {
         if (line.missing(line.field(1), QT_TRANSLATE_NOOP("ImportNorvakDialog", "hours")))
             return;
-        const int hours = line.hours(1, rules.fileName);
+        const int hours = line.hours(1, rules.shownName);
         if (hours == 0)
             return;
         const QStringList values = QStringList{number(hours)} + otherValues(line, hours);
@@ -187,14 +206,10 @@ void NorvakCsvImport::readHoursKeyed(const QString& directory, const CsvFileRule
 
 void NorvakCsvImport::readHours(const QString& directory)
 {
-    const CsvFileRules rules{
-        QStringLiteral("Hours.csv"),
-        commaFirst,
-        13,
-        2,
-        14,
-        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 14 fields in line %2.")};
-    readHoursKeyed(directory, rules, "hours",
+    const CsvFileRules rules = ownFile(
+        directory, "Hours.csv", commaFirst, 13, 2, 14,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 14 fields in line %2."));
+    readHoursKeyed(rules, "hours",
                    QStringLiteral("placeInto, maxLines, maxSubjectConflicts, maxCourseConflicts, "
                                   "minStudents, maxStudents, maxLower, maxHigher, prefix, suffix, "
                                   "export, export2"),
@@ -216,18 +231,14 @@ void NorvakCsvImport::readHours(const QString& directory)
 
 void NorvakCsvImport::readMaxCoursesPerLine(const QString& directory)
 {
-    const CsvFileRules rules{
-        QStringLiteral("Hours_max_courses_per_line.csv"),
-        commaFirst,
-        26,
-        2,
-        27,
-        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 27 fields in line %2.")};
+    const CsvFileRules rules = ownFile(
+        directory, "Hours_max_courses_per_line.csv", commaFirst, 26, 2, 27,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 27 fields in line %2."));
     QStringList columns;
     for (int k = 1; k <= 25; ++k)
         columns << QStringLiteral("line%1").arg(k);
-    readHoursKeyed(directory, rules, "hours_max_courses_per_line",
-                   columns.join(QStringLiteral(", ")), [](CsvDataLine& line, int) {
+    readHoursKeyed(rules, "hours_max_courses_per_line", columns.join(QStringLiteral(", ")),
+                   [](CsvDataLine& line, int) {
                        QStringList values;
                        for (int k = 1; k <= 25; ++k)
                            values << number(line.number(k + 1, -1, -1));
@@ -239,28 +250,22 @@ bool NorvakCsvImport::addMissingSubject(const QString& subject, int hours)
 {
     if (!addNew(m_knownSubjects, DatasetKeys::subjectKey(subject, number(hours))))
         return false;
-    QStringList values{sqlText(subject), number(hours)};
-    for (const auto& limit : subjectLimits)
-        values << number(limit.second);
-    statements << insert(table("subjects"), subjectColumns, values);
+    statements << insert(table("subjects"), subjectColumns,
+                         ImportStatements::newSubject(subject, hours));
     return true;
 }
 
 void NorvakCsvImport::readSubjects(const QString& directory)
 {
-    const CsvFileRules rules{
-        QStringLiteral("Subjects.csv"),
-        commaFirst,
-        9,
-        2,
-        10,
-        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 10 fields in line %2.")};
+    const CsvFileRules rules = ownFile(
+        directory, "Subjects.csv", commaFirst, 9, 2, 10,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 10 fields in line %2."));
     QSet<QString> idsSeen;
-    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+    const bool opened = readFile(rules, [&](CsvDataLine& line) {
         const QString subject = line.text(1, nameTooLarge);
         if (line.missing(subject, QT_TRANSLATE_NOOP("ImportNorvakDialog", "subject")))
             return;
-        const int hours = line.hours(2, rules.fileName);
+        const int hours = line.hours(2, rules.shownName);
         if (hours == 0)
             return;
         QStringList values{sqlText(subject), number(hours)};
@@ -281,24 +286,20 @@ void NorvakCsvImport::readSubjects(const QString& directory)
 
 void NorvakCsvImport::readCourses(const QString& directory)
 {
-    const CsvFileRules rules{
-        QStringLiteral("Courses.csv"),
-        semicolonFirst,
-        11,
-        3,
-        12,
-        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 12 fields in line %2.")};
+    const CsvFileRules rules = ownFile(
+        directory, "Courses.csv", semicolonFirst, 11, 3, 12,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 12 fields in line %2."));
     QSet<QString> idsSeen;
     int courses = 0;
     int newSubjects = 0;
-    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+    const bool opened = readFile(rules, [&](CsvDataLine& line) {
         const QString course = line.text(1, nameTooLarge);
         if (line.missing(course, QT_TRANSLATE_NOOP("ImportNorvakDialog", "course")))
             return;
         const QString subject = line.text(2, nameTooLarge);
         if (line.missing(subject, QT_TRANSLATE_NOOP("ImportNorvakDialog", "subject")))
             return;
-        const int hours = line.hours(3, rules.fileName);
+        const int hours = line.hours(3, rules.shownName);
         if (hours == 0)
             return;
         const QString teacher = line.text(4, nameTooLarge);
@@ -314,11 +315,7 @@ void NorvakCsvImport::readCourses(const QString& directory)
         ++courses;
         if (duplicateId(line, idsSeen))
             return;
-        statements << insert(table("courses"),
-                             QStringLiteral("subject, course, teacher, hours, room, tag, "
-                                            "minStudents, maxStudents, minStudentsInternal, "
-                                            "maxStudentsInternal, sameStartingTime, fixedLine, "
-                                            "fixedLine2"),
+        statements << insert(table("courses"), ImportStatements::courseColumns,
                              {sqlText(subject), sqlText(course), sqlText(teacher), number(hours),
                               sqlText(room), sqlText(tag), number(minStudents), number(maxStudents),
                               number(-1), number(-1), number(sameStartingTime), number(fixedLine),
@@ -337,18 +334,14 @@ void NorvakCsvImport::readCourses(const QString& directory)
 
 void NorvakCsvImport::readElections(const QString& directory)
 {
-    const CsvFileRules rules{
-        QStringLiteral("Elections.csv"),
-        semicolonFirst,
-        4,
-        5,
-        8,
-        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 8 fields in line %2.")};
+    const CsvFileRules rules = ownFile(
+        directory, "Elections.csv", semicolonFirst, 4, 5, 8,
+        QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 fields found. Expected 8 fields in line %2."));
     QSet<QString> idsSeen;
     int newStudents = 0;
     int newSubjects = 0;
     int electives = 0;
-    const bool opened = CsvFileReader::read(directory, rules, log, [&](CsvDataLine& line) {
+    const bool opened = readFile(rules, [&](CsvDataLine& line) {
         const QString lastName = line.text(1, nameTooLarge);
         const QString firstName = line.text(2, nameTooLarge);
         const QString birthday = line.text(3, nameTooLarge);
@@ -364,7 +357,7 @@ void NorvakCsvImport::readElections(const QString& directory)
         const QString subject = line.text(4, nameTooLarge);
         if (line.missing(subject, QT_TRANSLATE_NOOP("ImportNorvakDialog", "subject")))
             return;
-        const int hours = line.hours(5, rules.fileName);
+        const int hours = line.hours(5, rules.shownName);
         if (hours == 0)
             return;
         if (addMissingSubject(subject, hours))

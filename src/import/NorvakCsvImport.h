@@ -1,12 +1,13 @@
 #pragma once
 
+#include "import/CsvFileReader.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class CsvDataLine;
-struct CsvFileRules;
 
 // Turns a directory of Norvak's own csv files into the statements that fill
 // one new dataset. It touches no database: it only collects the log and the
@@ -17,6 +18,8 @@ public:
 
     // Reads the seven files in their fixed order.
     void readDirectory(const QString& directory);
+    // A file was not UTF-8: the import must not be run.
+    bool refused() const { return m_refused; }
 
     void readTags(const QString& directory);
     void readStudents(const QString& directory);
@@ -34,16 +37,19 @@ private:
     using OtherValues = std::function<QStringList(CsvDataLine& line, int hours)>;
 
     QString table(const char* suffix) const;
+    // Reads one file, each line's id first; false when it was not read.
+    bool readFile(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine);
     // The two files keyed by hours: the hours column is required and from 1
     // to maxHours, and neither an id nor an hours value may repeat.
-    void readHoursKeyed(const QString& directory, const CsvFileRules& rules, const char* suffix,
-                        const QString& otherColumns, const OtherValues& otherValues);
+    void readHoursKeyed(const CsvFileRules& rules, const char* suffix, const QString& otherColumns,
+                        const OtherValues& otherValues);
     // A subject that a course or an election names and no earlier line
     // made; it takes the fallbacks of an empty subjects line. False when the
     // subject is known.
     bool addMissingSubject(const QString& subject, int hours);
 
     int m_datasetId;
+    bool m_refused = false;
     QSet<QString> m_knownTags;
     QSet<QStringList> m_knownStudents;
     QSet<QString> m_knownSubjects;

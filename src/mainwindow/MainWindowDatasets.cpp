@@ -1,7 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "examples/ExampleGeneratorDialog.h"
+#include "import/ImportLuPODialog.h"
 #include "import/ImportNorvakDialog.h"
+#include "import/ImportOrvoDialog.h"
 #include "mainwindow/DatasetsTab.h"
 #include "mainwindow/GenerateTab.h"
 #include "mainwindow/TableColumns.h"
@@ -16,6 +18,18 @@
 void MainWindow::importNorvak()
 {
     ImportNorvakDialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importOrvo()
+{
+    ImportOrvoDialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importLuPO()
+{
+    ImportLuPODialog dialog(this);
     runImportDialog(dialog);
 }
 

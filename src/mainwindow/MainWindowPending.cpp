@@ -7,21 +7,18 @@
 
 #include <QPushButton>
 
-// The work behind these slots (the foreign imports and the remaining table
-// editors) is not part of the program yet. Their buttons stay disabled, and
-// activating a cell of such a table does nothing, as for any column without
-// an action.
+// The work behind these slots (the Kurs42 and Untis imports and the remaining
+// table editors) is not part of the program yet. Their buttons stay disabled,
+// and activating a cell of such a table does nothing, as for any column
+// without an action.
 
 void MainWindow::disablePendingWork()
 {
-    for (QPushButton* button : {datasetsTab->importOrvoButton, datasetsTab->importKurs42Button,
-                                datasetsTab->importLuPOButton, datasetsTab->importUntisButton})
+    for (QPushButton* button : {datasetsTab->importKurs42Button, datasetsTab->importUntisButton})
         button->setEnabled(false);
 }
 
-void MainWindow::importOrvo() {}
 void MainWindow::importKurs42() {}
-void MainWindow::importLuPO() {}
 void MainWindow::importUntis() {}
 
 void StudentsTab::editStudent(int, int) {}

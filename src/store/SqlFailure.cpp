@@ -14,8 +14,12 @@ namespace {
     QT_TRANSLATE_NOOP("QMainWindow", "SQL-Query: %1"),
     QT_TRANSLATE_NOOP("DatabaseTools", "SQL-Error: %1"),
     QT_TRANSLATE_NOOP("DatabaseTools", "SQL-Query: %1"),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "SQL-Error: %1"),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "SQL-Query: %1"),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "SQL-Error: %1"),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "SQL-Query: %1"),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "SQL-Error: %1"),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "SQL-Query: %1"),
     QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "SQL-Error: %1"),
     QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "SQL-Query: %1"),
 };

@@ -7,55 +7,66 @@ QString warning(const char* text, int lineNumber)
     return convert::tr(text).arg(lineNumber) + QLatin1Char('\n');
 }
 
+// The rest of a line from position at on; fields are taken by moving the
+// position, so that a long line is read in one pass.
+struct LineRest {
+    const QString& line;
+    qsizetype at = 0;
+
+    bool isEmpty() const { return at >= line.size(); }
+    qsizetype size() const { return line.size() - at; }
+    QStringView take(qsizetype offset) const { return QStringView(line).mid(at + offset, 1); }
+};
+
 // Reads a quoted field from the front of rest (its opening separator already
-// removed). Returns true when a field separator closed it.
-bool readQuotedField(QString& rest, QString& field, QString& log, bool warn, int lineNumber,
+// passed). Returns true when a field separator closed it.
+bool readQuotedField(LineRest& rest, QString& field, QString& log, bool warn, int lineNumber,
                      const QString& textSeparator, const QString& fieldSeparator)
 {
     for (;;) {
         if (rest.isEmpty())
             return false;
         if (rest.size() == 1) {
-            if (rest != textSeparator) {
+            if (rest.take(0) != textSeparator) {
                 if (warn)
                     log += warning(QT_TRANSLATE_NOOP("convert", "Missing closing text separator "
                                                                 "in line %1. Import might be "
                                                                 "incorrect."),
                                    lineNumber);
-                field += rest;
+                field += rest.take(0);
             }
-            rest.clear();
+            rest.at = rest.line.size();
             return false;
         }
-        const QString c = rest.left(1);
+        const QStringView c = rest.take(0);
         if (c != textSeparator) {
             field += c;
-            rest.remove(0, 1);
+            ++rest.at;
             continue;
         }
-        const QString next = rest.mid(1, 1);
+        const QStringView next = rest.take(1);
         if (next == fieldSeparator) {
-            rest.remove(0, 2);
+            rest.at += 2;
             return true;
         }
         if (next == textSeparator) {
             field += textSeparator;
-            rest.remove(0, 2);
+            rest.at += 2;
             continue;
         }
         if (warn)
             log += warning(QT_TRANSLATE_NOOP("convert", "Missing field or text separator in line "
                                                         "%1. Import might be incorrect."),
                            lineNumber);
-        rest.remove(0, 1);
+        ++rest.at;
     }
 }
 
-bool readPlainField(QString& rest, QString& field, const QString& fieldSeparator)
+bool readPlainField(LineRest& rest, QString& field, const QString& fieldSeparator)
 {
     while (!rest.isEmpty()) {
-        const QString c = rest.left(1);
-        rest.remove(0, 1);
+        const QStringView c = rest.take(0);
+        ++rest.at;
         if (c == fieldSeparator)
             return true;
         field += c;
@@ -76,12 +87,12 @@ void convert::splitCsvLine(QStringList& fields, QString& log, bool warn, const Q
                            const QString& fieldSeparator)
 {
     fields.clear();
-    QString rest = line;
+    LineRest rest{line};
     while (!rest.isEmpty()) {
         QString field;
         bool closedBySeparator;
-        if (!textSeparator.isEmpty() && rest.left(1) == textSeparator) {
-            rest.remove(0, 1);
+        if (!textSeparator.isEmpty() && rest.take(0) == textSeparator) {
+            ++rest.at;
             closedBySeparator =
                 readQuotedField(rest, field, log, warn, lineNumber, textSeparator, fieldSeparator);
         } else {

@@ -132,6 +132,48 @@ private slots:
         QCOMPARE(SqlRows::column("SELECT tag FROM table_2_tags"), QStringList{"Abi"});
     }
 
+    // One file in another encoding refuses the whole import: what was read
+    // before it is not imported, nothing after it is read.
+    void fileThatIsNotUtf8RefusesTheImport()
+    {
+        DatabaseFixture db;
+        TestClock clock;
+        CsvFiles::write(dir.path(), "Tags.csv", {"1,Abi,1"});
+        CsvFiles::writeBytes(dir.path(), "Students.csv",
+                             "ID,Name\n1,Doe,Ann,2008,f\n2,M\xFCller,Jo,2008,m\n");
+        CsvFiles::write(dir.path(), "Subjects.csv", {"1,Bio,3"});
+        ImportNorvakDialog dialog;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::chooseFile(dir.path()));
+        QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
+
+        QCOMPARE(dialog.logEdit->toPlainText(),
+                 header +
+                     "Reading file 'Tags.csv'.\n1 tags added.\n\nLine 3 of file 'Students.csv' "
+                     "is not UTF-8 text. Nothing was imported. Please save the file as UTF-8 "
+                     "and import it again.\n");
+        QCOMPARE(datasetCount(), 0);
+        QVERIFY(SqlRows::datasetTables().isEmpty());
+    }
+
+    // A name that is there but is no readable file is reported as missing.
+    void directoryInAFilesPlaceIsNotOpened()
+    {
+        DatabaseFixture db;
+        QVERIFY(QDir(dir.path()).mkdir("Tags.csv"));
+        CsvFiles::write(dir.path(), "Students.csv", {"1,Doe,Ann,2008,f"});
+        ImportNorvakDialog dialog;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::chooseFile(dir.path()));
+        QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
+        QVERIFY(QDir(dir.filePath("Tags.csv")).removeRecursively());
+
+        QVERIFY2(dialog.logEdit->toPlainText().contains(
+                     cantOpen("Tags.csv") + "Reading file 'Students.csv'.\n1 students added.\n"),
+                 qPrintable(dialog.logEdit->toPlainText()));
+        QCOMPARE(SqlRows::column("SELECT lastName FROM table_1_students"), QStringList{"Doe"});
+    }
+
     void failingStatementIsShownAndTheOthersCommitted()
     {
         DatabaseFixture db;

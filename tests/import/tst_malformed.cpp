@@ -11,7 +11,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -37,15 +36,6 @@ int rowCount(int datasetId)
     return count;
 }
 
-QByteArray junk()
-{
-    QRandomGenerator random(20261231);
-    QByteArray bytes;
-    for (int i = 0; i < 20000; ++i)
-        bytes.append(char(random.bounded(256)));
-    return bytes;
-}
-
 } // namespace
 
 class MalformedTest : public QObject {
@@ -61,7 +51,7 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // of every file; empty list: no files
         QTest::addColumn<bool>("present");
         QTest::addColumn<QStringList>("logTexts");
-        QTest::addColumn<int>("newRows");
+        QTest::addColumn<int>("newRows"); // -1: no dataset is left
         QTest::newRow("missing files")
             << QByteArray() << false
             << QStringList{"Can't open file 'Tags.csv'.", "Can't open file 'Elections.csv'."} << 0;
@@ -87,10 +77,31 @@ private slots:
             << QStringList{"10001 fields found. Expected 27 fields in line 1.",
                            "Missing course in line 1."}
             << 0;
+        // Not UTF-8: the first file refuses the whole import.
         QTest::newRow("binary junk")
-            << junk() << true
-            << QStringList{"Reading file 'Elections.csv'.", "holds binary data. Line skipped."}
+            << CsvFiles::junk() << true
+            << QStringList{"of file 'Tags.csv' is not UTF-8 text. Nothing was imported. Please "
+                           "save the file as UTF-8 and import it again.\n"}
             << -1;
+        QTest::newRow("Windows-1252")
+            << QByteArray("ID,Name\n1,Abi,1\n2,B\xFCli,0\n") << true
+            << QStringList{"Line 3 of file 'Tags.csv' is not UTF-8 text. Nothing was imported. "
+                           "Please save the file as UTF-8 and import it again.\n"}
+            << -1;
+        QTest::newRow("zero characters")
+            << QByteArray("header\n1,Ab") + QByteArray(1, 0) + "i,1\n"
+            << true
+            << QStringList{"Reading file 'Tags.csv'.\nLine 1 holds binary data. Line skipped.\n"
+                           "0 tags added.\n",
+                           "Reading file 'Elections.csv'.\nLine 1 holds binary data. Line "
+                           "skipped.\n0 Electives added.\n"}
+            << 0;
+        QTest::newRow("1 MB line")
+            << "header\n" + QByteArray(1 << 20, 'x') + "\n"
+            << true
+            << QStringList{"Reading file 'Tags.csv'.\nUnknown field separator in line 1. Please "
+                           "report this error.\n0 tags added.\n"}
+            << 0;
     }
 
     void malformedFiles()
@@ -124,7 +135,9 @@ private slots:
         for (const QString& text : logTexts)
             QVERIFY2(log.contains(text), qPrintable(text + " not in:\n" + log.left(3000)));
         QCOMPARE(snapshot(1), before);
-        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt(), 2);
+        QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt(),
+                 newRows < 0 ? 1 : 2);
+        QVERIFY(!log.contains("Reading file") || newRows >= 0);
         if (newRows >= 0)
             QCOMPARE(rowCount(2), newRows);
     }

@@ -5,6 +5,7 @@
 #include "import/ImportNorvakDialog.h"
 #include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
+#include "support/BenchDatasets.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ScriptedDialogs.h"
@@ -88,31 +89,6 @@ void verifyCleanLog(const QString& log)
         QVERIFY2(allowed.match(line).hasMatch(), qPrintable(line));
 }
 
-QString benchDirectory()
-{
-    QStringList candidates{QString::fromLocal8Bit(qgetenv("NORVAK_BENCH_DIR"))};
-    candidates << QStringLiteral(NORVAK_SOURCE_DIR "/../shared/bench")
-               << QStringLiteral(NORVAK_SOURCE_DIR "/../../shared/bench");
-    for (const QString& candidate : candidates)
-        if (!candidate.isEmpty() && QFile::exists(candidate + "/small.sql"))
-            return candidate;
-    return QString();
-}
-
-// Loads a bench dataset's SQL form into a new dataset.
-int loadSql(const QString& path)
-{
-    QString log;
-    const int id = DatabaseTools::createDataset(log, nullptr);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        DatabaseFixture::exec(QString(line).replace("__ID__", QString::number(id)));
-    return id;
-}
-
 } // namespace
 
 class RoundTripTest : public QObject {
@@ -126,18 +102,18 @@ private slots:
     void benchDatasets_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"small", "medium", "large", "features"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const QString& name : BenchDatasets::names())
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void benchDatasets()
     {
         QFETCH(QString, name);
-        const QString bench = benchDirectory();
+        const QString bench = BenchDatasets::directory();
         if (bench.isEmpty())
             QSKIP("The bench datasets are not there (set NORVAK_BENCH_DIR).");
         DatabaseFixture db;
-        const int fromSql = loadSql(bench + "/" + name + ".sql");
+        const int fromSql = BenchDatasets::loadSql(bench + "/" + name + ".sql");
 
         QElapsedTimer timer;
         timer.start();

@@ -1,5 +1,6 @@
 // The own csv import as a user reaches it: the main window's "Import Norvak"
 // button, the dialog, and the main window's tabs afterwards.
+#include "import/ImportLuPODialog.h"
 #include "import/ImportNorvakDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TableColumns.h"
@@ -28,6 +29,20 @@ void clickThroughWindow(QWidget* widget)
     QVERIFY(window);
     QTest::mouseClick(window, Qt::LeftButton, {},
                       widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+// Answers the import dialog as a user does: one choice, then Close. The
+// dialog belongs to the window, which showed all subjects before it.
+ScriptedDialogs::Action importOnceAndClose(MainWindow& window, QString& log)
+{
+    return [&window, &log](QDialog& shown) {
+        QCOMPARE(shown.parentWidget(), &window);
+        QVERIFY(window.hiddenSubjects.isEmpty());
+        auto& dialog = static_cast<ImportDialogFrame&>(shown);
+        dialog.chooseButton->click();
+        log = dialog.logEdit->toPlainText();
+        dialog.closeButton->click();
+    };
 }
 
 } // namespace
@@ -62,15 +77,7 @@ private slots:
         QCOMPARE(button->text(), QString("Import Norvak"));
         ScriptedDialogs dialogs;
         QString log;
-        dialogs
-            .then([&](QDialog& shown) {
-                QCOMPARE(shown.parentWidget(), &window);
-                QVERIFY(window.hiddenSubjects.isEmpty());
-                auto& dialog = static_cast<ImportNorvakDialog&>(shown);
-                dialog.chooseButton->click();
-                log = dialog.logEdit->toPlainText();
-                dialog.closeButton->click();
-            })
+        dialogs.then(importOnceAndClose(window, log))
             .then(ScriptedDialogs::chooseFile(dir.path()))
             .then(ScriptedDialogs::click("OK"))      // the check's report on dataset 1
             .then(ScriptedDialogs::enterText("Q2")); // the rebuild asks for the new year name
@@ -94,6 +101,88 @@ private slots:
         auto* students = child<QTableWidget>(window, "studentsTable");
         QCOMPARE(students->rowCount(), 1);
         QCOMPARE(students->item(0, StudentsColumn::LastName)->text(), QString("Lang"));
+    }
+
+    // The foreign imports as a user reaches them: the button, the file, the
+    // new dataset listed but not current, and its rows once it is selected.
+    void foreignImportThroughTheWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("buttonText");
+        QTest::addColumn<QString>("dialogTitle");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("yearName");
+        QTest::addColumn<QStringList>("subjects"); // as the Subjects tab shows them
+        QTest::newRow("Orvo") << "importOrvoButton"
+                              << "Import Orvo custom csv"
+                              << "Import from Orvo"
+                              << "Q3.csv"
+                              << QStringList{"a,b,c,d,e,f,g,h,i", "Ölz,Bio,,,3",
+                                             ",Bio,Miller,Bio-GK1,3"}
+                              << "Q3" << QStringList{"Bio"};
+        QTest::newRow("LuPO") << "importLuPOButton"
+                              << "Import LuPO / SchILD"
+                              << "Import from LuPO"
+                              << "export.dat"
+                              << QStringList{"header", "Ölz|Anna|2008|2026|1|Bio|-|GK|-|-|-|3"}
+                              << "2026 - 1" << QStringList{"Bio"};
+    }
+
+    void foreignImportThroughTheWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, buttonText);
+        QFETCH(QString, dialogTitle);
+        QFETCH(QString, fileName);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, yearName);
+        QFETCH(QStringList, subjects);
+
+        DatabaseFixture database;
+        DatasetBuilder(1, "Q1").student({"Lang", "Eva", "2009-01-02", "f"});
+        QTemporaryDir dir;
+        CsvFiles::writeBytes(dir.path(), fileName, (lines.join('\n') + '\n').toUtf8());
+        SettingsRecords settings;
+        MainWindow window;
+        window.currentDataset = 1;
+        window.hiddenSubjects = {"Art"};
+
+        auto* importButton = child<QPushButton>(window, qPrintable(button));
+        QCOMPARE(importButton->text(), buttonText);
+        QVERIFY(importButton->isEnabled());
+        ScriptedDialogs dialogs;
+        QString log;
+        dialogs.then(importOnceAndClose(window, log))
+            .then(ScriptedDialogs::chooseFile(dir.filePath(fileName)));
+        importButton->click();
+
+        QStringList titles;
+        for (const Prompt& prompt : dialogs.prompts())
+            titles << prompt.title;
+        QCOMPARE(titles, QStringList({dialogTitle, "Open File"}));
+        QVERIFY2(log.contains("1 students added.\n") && log.contains("1 Electives added.\n"),
+                 qPrintable(log));
+        QCOMPARE(window.currentDataset, 1);
+        auto* datasets = child<QTableWidget>(window, "datasetsTable");
+        QCOMPARE(datasets->rowCount(), 2);
+        QCOMPARE(datasets->item(1, DatasetsColumn::Year)->text(), yearName);
+        auto* students = child<QTableWidget>(window, "studentsTable");
+        QCOMPARE(students->rowCount(), 1);
+        QCOMPARE(students->item(0, StudentsColumn::LastName)->text(), QString("Lang"));
+
+        dialogs.then(ScriptedDialogs::click("OK")); // "Dataset changed."
+        datasets->selectRow(1);
+        QCOMPARE(window.currentDataset, 2);
+        QCOMPARE(students->rowCount(), 1);
+        QCOMPARE(students->item(0, StudentsColumn::LastName)->text(), QString("Ölz"));
+        auto* subjectsTable = child<QTableWidget>(window, "subjectsTable");
+        QStringList shown;
+        for (int row = 0; row < subjectsTable->rowCount(); ++row)
+            shown << subjectsTable->item(row, SubjectsColumn::Subject)->text();
+        QCOMPARE(shown, subjects);
+        // The rebuild added the hours row the dataset's elections need.
+        QCOMPARE(SqlRows::column("SELECT hours FROM table_2_hours"), QStringList{"3"});
     }
 
     // Every progress dialog of the run is window-modal over the main window,

@@ -315,13 +315,13 @@ private slots:
         SettingsRecords settings;
         MainWindow window;
         for (const char* name :
-             {"newDatasetButton", "importNorvakButton", "duplicateButton", "generateButton",
-              "addStudentButton", "addSubjectButton", "addTagButton", "hideAllSubjectsButton",
-              "showAllSubjectsButton", "showHiddenSubjectsButton",
-              "specialShowHiddenSubjectsButton", "createCoursesButton", "deleteCoursesButton"})
+             {"newDatasetButton", "importNorvakButton", "importOrvoButton", "importLuPOButton",
+              "duplicateButton", "generateButton", "addStudentButton", "addSubjectButton",
+              "addTagButton", "hideAllSubjectsButton", "showAllSubjectsButton",
+              "showHiddenSubjectsButton", "specialShowHiddenSubjectsButton", "createCoursesButton",
+              "deleteCoursesButton"})
             QVERIFY2(child<QPushButton>(window, name)->isEnabled(), name);
-        for (const char* name :
-             {"importOrvoButton", "importKurs42Button", "importLuPOButton", "importUntisButton"})
+        for (const char* name : {"importKurs42Button", "importUntisButton"})
             QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
              {"languageAction",         "guiColorsAction",       "proxyAction",

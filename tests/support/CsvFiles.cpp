@@ -1,6 +1,7 @@
 #include "support/CsvFiles.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace CsvFiles {
@@ -19,6 +20,15 @@ void write(const QString& directory, const QString& fileName, const QStringList&
     for (const QString& line : lines)
         text += line + QLatin1Char('\n');
     writeBytes(directory, fileName, text.toUtf8());
+}
+
+QByteArray junk()
+{
+    QRandomGenerator random(20261231);
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes.append(char(random.bounded(256)));
+    return bytes;
 }
 
 } // namespace CsvFiles

@@ -10,5 +10,7 @@ namespace CsvFiles {
 void write(const QString& directory, const QString& fileName, const QStringList& lines,
            const QString& header = QStringLiteral("header"));
 void writeBytes(const QString& directory, const QString& fileName, const QByteArray& bytes);
+// 20000 random bytes, the same in every run: a file that is no text at all.
+QByteArray junk();
 
 } // namespace CsvFiles

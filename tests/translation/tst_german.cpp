@@ -4,6 +4,7 @@
 // places beside the executable.
 #include "examples/ExampleGeneratorDialog.h"
 #include "import/ImportNorvakDialog.h"
+#include "import/ImportOrvoDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "settings/AppSettings.h"
 #include "settings/Language.h"
@@ -294,6 +295,37 @@ private slots:
                  qPrintable(log));
         QCOMPARE(yearNameLabel, QString("Bitte geben Sie den Jahrgang (die Stufe) ein. Er wird "
                                         "für den Orvo-Export benötigt."));
+    }
+
+    // A foreign import: the Orvo dialog, its file dialog and its log.
+    void foreignImportDialogAndLog()
+    {
+        DatabaseFixture database;
+        QTemporaryDir dir;
+        CsvFiles::write(dir.path(), "Q1.csv", {"Smith,Math,,,3", ",Math,Miller,M-GK1,3"},
+                        "\"Students Sets\",\"Subject\",\"Teachers\",\"Activity Tags\",\"Total "
+                        "Duration\",\"Split Duration\",\"Min Days\",\"Weight\",\"Consecutive\","
+                        "\"Comments\"");
+        SettingsRecords settings;
+        speakGerman();
+        MainWindow window;
+        QString log;
+        ScriptedDialogs dialogs;
+        dialogs
+            .then([&](QDialog& shown) {
+                auto& dialog = static_cast<ImportOrvoDialog&>(shown);
+                dialog.chooseButton->click();
+                log = dialog.logEdit->toPlainText();
+                dialog.closeButton->click();
+            })
+            .then(ScriptedDialogs::chooseFile(dir.filePath("Q1.csv")));
+        child<QPushButton>(window, "importOrvoButton")->click();
+        QCOMPARE(titles(dialogs), QStringList({"Import aus Orvo", "Datei öffnen"}));
+        QVERIFY2(
+            log.contains("Die Datei '" + dir.filePath("Q1.csv") + "' wird gelesen.\n") &&
+                log.contains("1 Kurse hinzugefügt.\n") &&
+                log.contains("Jahrgang 'Q1' und Kommentar '" + dir.path() + "' hinzugefügt.\n"),
+            qPrintable(log));
     }
 
     // The example generator: its menu, its dialog, and the year name and

@@ -1,0 +1,127 @@
+#include "import/LuPOImport.h"
+
+#include "import/CsvDataLine.h"
+#include "import/CsvFileReader.h"
+#include "import/ImportLuPODialog.h"
+#include "import/ImportStatements.h"
+#include "store/RecordEdit.h"
+
+using ImportStatements::insert;
+using ImportStatements::number;
+
+namespace {
+
+const char* const context = "ImportLuPODialog";
+
+const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportLuPODialog", "Name %1 is too large.");
+
+// Fields of a line, by position; the others are not read.
+enum Field {
+    LastName = 0,
+    FirstName = 1,
+    Birthday = 2,
+    Year = 3,
+    Term = 4,
+    Subject = 5,
+    Tag = 7,
+    WeeklyHours = 11,
+    Form = 15,
+};
+
+// The hours message: the reason, what the import does and the request.
+QString hoursMessage(const char* reason)
+{
+    return ImportLuPODialog::tr(reason) + QLatin1Char(' ') +
+           ImportLuPODialog::tr("Hours are set to 1.") + QLatin1Char(' ') +
+           ImportLuPODialog::tr("Please report this error.");
+}
+
+} // namespace
+
+ImportReading LuPOImport::read(const QString& path)
+{
+    CsvFileRules rules = CsvFileRules::chosenFile(path, context);
+    rules.separators = {QStringLiteral("|")};
+    rules.threshold = 11;
+    rules.textSeparator.clear();
+    const CsvFileReader::Result result =
+        CsvFileReader::read(rules, m_reading.log, [&](CsvDataLine& line) { readLine(line, path); });
+    if (result != CsvFileReader::Result::Read) {
+        m_reading.outcome = ImportReading::Outcome::Refused;
+        return m_reading;
+    }
+    appendSummary();
+    m_reading.statements << ImportStatements::defaultHoursRows(m_datasetId, m_hoursTexts);
+    return m_reading;
+}
+
+void LuPOImport::readLine(CsvDataLine& line, const QString& path)
+{
+    // Only a line of 16 fields or more names the form.
+    const bool hasForm = line.fieldCount() > Form;
+    for (const Field field : {LastName, FirstName, Birthday, Year, Term})
+        line.text(field, nameTooLarge);
+    if (hasForm)
+        line.text(Form, nameTooLarge);
+    const QStringList student{line.field(LastName), line.field(FirstName), line.field(Birthday)};
+    QStringList& statements = m_reading.statements;
+    if (!m_students.contains(student)) {
+        m_students.insert(student);
+        statements << insert(
+            ImportStatements::table(m_datasetId, "students"), ImportStatements::studentColumns,
+            {sqlText(student[0]), sqlText(student[1]), sqlText(student[2]), sqlText(QString())});
+    }
+    const QString subject = line.text(Subject, nameTooLarge);
+    const int hours = line.hoursOrOne(
+        WeeklyHours, path,
+        hoursMessage(QT_TRANSLATE_NOOP("ImportLuPODialog", "'Wochenstd.'=%1 is not a number.")),
+        hoursMessage(QT_TRANSLATE_NOOP("ImportLuPODialog", "'Wochenstd.'=%1 is to small.")));
+    if (hours == 0)
+        return;
+    m_hoursTexts.insert(line.field(WeeklyHours));
+    if (!m_subjects.contains({hours, subject})) {
+        m_subjects.insert({hours, subject});
+        statements << insert(ImportStatements::table(m_datasetId, "subjects"),
+                             ImportStatements::subjectColumns,
+                             ImportStatements::newSubject(subject, hours));
+    }
+    statements << insert(ImportStatements::table(m_datasetId, "elections"),
+                         QStringLiteral("lastName, firstName, birthday, subject, hours, tag, "
+                                        "desire"),
+                         {sqlText(student[0]), sqlText(student[1]), sqlText(student[2]),
+                          sqlText(subject), number(hours), sqlText(line.field(Tag)),
+                          sqlText(QString())});
+    record(line, m_year, Year);
+    record(line, m_term, Term);
+    if (hasForm)
+        record(line, m_form, Form);
+    ++m_electives;
+}
+
+void LuPOImport::record(CsvDataLine& line, Recorded& recorded, int field)
+{
+    const QString value = line.field(field);
+    if (recorded.value.isEmpty())
+        recorded.value = value;
+    else if (value != recorded.value)
+        line.message(ImportLuPODialog::tr(recorded.warning).arg(recorded.value, value));
+}
+
+void LuPOImport::appendSummary()
+{
+    const QString yearAndTerm = m_year.value + QStringLiteral(" - ") + m_term.value;
+    const QString yearName = !m_form.value.isEmpty()   ? m_form.value
+                             : !m_year.value.isEmpty() ? yearAndTerm
+                                                       : ImportLuPODialog::tr("unkown");
+    m_reading.statements << ImportStatements::yearName(m_datasetId, yearName, yearAndTerm);
+    QString& log = m_reading.log;
+    appendLogLine(log, QString());
+    appendLogLine(
+        log, ImportLuPODialog::tr("Year name %1 and comment %2 added.").arg(yearName, yearAndTerm));
+    appendLogLine(log, ImportLuPODialog::tr("%2 students added.").arg(m_students.size()));
+    appendLogLine(log,
+                  ImportLuPODialog::tr("%2 subjects (by hours) added.").arg(m_subjects.size()));
+    appendLogLine(log, ImportLuPODialog::tr("%2 hours added.").arg(m_hoursTexts.size()));
+    appendLogLine(log,
+                  ImportLuPODialog::tr("%2 Electives added.").arg(m_electives) + QLatin1Char('\n'));
+}
