@@ -3,8 +3,7 @@
 // of every part of the program, all from the translation file the build
 // places beside the executable.
 #include "examples/ExampleGeneratorDialog.h"
-#include "import/ImportNorvakDialog.h"
-#include "import/ImportOrvoDialog.h"
+#include "import/ImportDialogFrame.h"
 #include "mainwindow/MainWindow.h"
 #include "settings/AppSettings.h"
 #include "settings/Language.h"
@@ -77,6 +76,17 @@ int rowOf(MainWindow& window, int datasetId)
         if (datasets->item(row, 0)->text() == QString::number(datasetId))
             return row;
     return -1;
+}
+
+// Answers an import dialog as a user does: choose, note the log, close.
+ScriptedDialogs::Action chooseAndClose(QString& log)
+{
+    return [&log](QDialog& shown) {
+        auto& dialog = static_cast<ImportDialogFrame&>(shown);
+        dialog.chooseButton->click();
+        log = dialog.logEdit->toPlainText();
+        dialog.closeButton->click();
+    };
 }
 
 const QStringList germanTabs = {"Datensätze", "Schüler", "Fächer",   "Wahlen",        "Stunden",
@@ -274,13 +284,7 @@ private slots:
         QString log;
         QString yearNameLabel;
         ScriptedDialogs dialogs;
-        dialogs
-            .then([&](QDialog& shown) {
-                auto& dialog = static_cast<ImportNorvakDialog&>(shown);
-                dialog.chooseButton->click();
-                log = dialog.logEdit->toPlainText();
-                dialog.closeButton->click();
-            })
+        dialogs.then(chooseAndClose(log))
             .then(ScriptedDialogs::chooseFile(dir.path()))
             .then([&](QDialog& dialog) {
                 yearNameLabel = qobject_cast<QInputDialog*>(&dialog)->labelText();
@@ -311,14 +315,7 @@ private slots:
         MainWindow window;
         QString log;
         ScriptedDialogs dialogs;
-        dialogs
-            .then([&](QDialog& shown) {
-                auto& dialog = static_cast<ImportOrvoDialog&>(shown);
-                dialog.chooseButton->click();
-                log = dialog.logEdit->toPlainText();
-                dialog.closeButton->click();
-            })
-            .then(ScriptedDialogs::chooseFile(dir.filePath("Q1.csv")));
+        dialogs.then(chooseAndClose(log)).then(ScriptedDialogs::chooseFile(dir.filePath("Q1.csv")));
         child<QPushButton>(window, "importOrvoButton")->click();
         QCOMPARE(titles(dialogs), QStringList({"Import aus Orvo", "Datei öffnen"}));
         QVERIFY2(
