@@ -25,8 +25,7 @@
 #include "seams/Progress.h"
 #include "settings/AppSettings.h"
 #include "settings/DatabaseConnection.h"
-#include "store/DatabaseTools.h"
-#include "store/SqlTransaction.h"
+#include "support/BenchDatasets.h"
 #include "support/Capture.h"
 #include "support/RunLog.h"
 #include "views/ViewFixture.h"
@@ -36,11 +35,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTextStream>
 
 #include <sys/resource.h>
 
@@ -64,20 +61,10 @@ struct Options {
     QStringList datasets = defaultDatasets;
 };
 
-QString defaultDirectory()
-{
-    for (const QString& candidate : {QStringLiteral(NORVAK_SOURCE_DIR "/../shared/bench"),
-                                     QStringLiteral(NORVAK_SOURCE_DIR "/../../shared/bench")}) {
-        if (QDir(candidate).exists())
-            return QDir(candidate).canonicalPath();
-    }
-    return QString();
-}
-
 Options parseOptions(const QStringList& arguments)
 {
     Options options;
-    options.directory = defaultDirectory();
+    options.directory = BenchDatasets::directory();
     QStringList named;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
@@ -124,55 +111,6 @@ bool openDatabase()
         return true;
     std::fprintf(stderr, "No database: %s\n", qPrintable(error));
     return false;
-}
-
-// The statements of a dataset file, with the placeholder replaced by the id.
-QList<SqlStatement> datasetStatements(QFile& file, int id)
-{
-    QList<SqlStatement> statements;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (!line.isEmpty())
-            statements.append(
-                {QString(line).replace(QStringLiteral("__ID__"), QString::number(id))});
-    }
-    return statements;
-}
-
-void setYearName(int id, const QString& yearName)
-{
-    QSqlQuery query;
-    query.prepare(QStringLiteral("UPDATE indexTableOfContent SET yearName = ? WHERE id = ?"));
-    query.addBindValue(yearName);
-    query.addBindValue(id);
-    query.exec();
-}
-
-// Creates a dataset and fills it from the file in one transaction; -1 on
-// failure.
-int loadDataset(const QString& path, const QString& name)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "Cannot read %s\n", qPrintable(path));
-        return -1;
-    }
-    QString log;
-    bool error = false;
-    const int id = DatabaseTools::createDataset(log, &error);
-    if (id >= 0 && !error) {
-        SqlTransaction transaction(log, &error);
-        DatabaseTools::runStatements(datasetStatements(file, id), name, log, &error, true);
-        if (!error && transaction.commit())
-            setYearName(id, name);
-    }
-    if (id < 0 || error) {
-        std::fprintf(stderr, "Loading %s failed: %s\n", qPrintable(name), qPrintable(log));
-        return -1;
-    }
-    return id;
 }
 
 QString resultChecksum(const QString& log)
@@ -233,7 +171,7 @@ void generate(const QString& name, int id, const QString& seed, const Options& o
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const RunSummary& summary = lastRunSummary();
     const bool complete = summary.finished && summary.placed == summary.activities && !capped;
-    std::printf("%-9s seed %-10s %7.2f s  runs %5d  placed %4d/%-4d %-10s %-6s checks %-6s "
+    std::printf("%-9s seed %-10s %7.3f s  runs %5d  placed %4d/%-4d %-10s %-6s checks %-6s "
                 "next seed %-10s log %s  peak %ld MB\n",
                 qPrintable(name), qPrintable(seed), seconds, summary.placementRuns, summary.placed,
                 summary.activities, complete ? "complete" : "incomplete", capped ? "capped" : "",
@@ -292,7 +230,7 @@ void import(const QString& name, const QString& directory)
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const int id = newestDataset();
     // A dataset without a year name would make the next refresh ask for one.
-    setYearName(id, name + QStringLiteral(" imported"));
+    BenchDatasets::setYearName(id, name + QStringLiteral(" imported"));
     std::printf("%-9s import  %6.3f s  (%d students, %d courses, %d elections, %d dialogs)  "
                 "peak %ld MB\n",
                 qPrintable(name), seconds, rowCount(id, "students"), rowCount(id, "courses"),
@@ -321,8 +259,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     for (const QString& name : options.datasets) {
-        const int id =
-            loadDataset(options.directory + QLatin1Char('/') + name + QStringLiteral(".sql"), name);
+        const int id = BenchDatasets::load(
+            options.directory + QLatin1Char('/') + name + QStringLiteral(".sql"), name);
         if (id < 0)
             return 1;
         for (const QString& seed : options.seeds)

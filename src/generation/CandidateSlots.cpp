@@ -8,6 +8,7 @@ QList<int> candidateSlots(const activity& item, int courseCount, int conflictCou
     // Slot numbers grow with the course, then with the line: walking the
     // courses in ascending order keeps the result ascending.
     QList<int> courses;
+    courses.reserve(item.allowedCourses.size() + 1);
     for (int course : item.allowedCourses) {
         if (course >= 0 && course < courseCount)
             courses.append(course);
@@ -21,6 +22,7 @@ QList<int> candidateSlots(const activity& item, int courseCount, int conflictCou
     // when its own hours value allows more lines than the group.
     const int realLines = qMin(item.availableLines, maxLines);
     QList<int> result;
+    result.reserve(courses.size() * lineCount);
     for (int course : courses) {
         const bool onConflictCourse = course == conflictCourse;
         for (int line = 0; line < lineCount; ++line) {

@@ -1,14 +1,14 @@
 #include "generation/DisplacementSearch.h"
 
 #include "generation/GeneratorState.h"
+#include "generation/SearchState.h"
 #include "generation/SlotEvaluation.h"
 
 #include <QDebug>
 
 #include <algorithm>
+#include <array>
 #include <tuple>
-
-SearchState searchState;
 
 namespace {
 
@@ -43,7 +43,8 @@ int evaluationPass(int a, int depth)
 void orderByConflicts(int depth, int n)
 {
     int* order = slotOrderRow(depth);
-    std::vector<std::tuple<int, int, int>> keyed(n); // count, -position, slot
+    static std::vector<std::tuple<int, int, int>> keyed; // count, -position, slot
+    keyed.resize(n);
     for (int i = 0; i < n; ++i)
         keyed[i] = {searchState.countAt(depth, order[i]), -i, order[i]};
     std::sort(keyed.begin(), keyed.end());
@@ -76,7 +77,8 @@ void chooseDisplacementSlot(int n)
     const GeneratorState& g = generatorState;
     SearchState& s = searchState;
     const int* order = slotOrderRow(0);
-    QList<int> candidates;
+    static std::vector<int> candidates;
+    candidates.clear();
     bool anyListed = false;
     for (int i = 0; i < n; ++i) {
         const int slot = order[i];
@@ -88,10 +90,10 @@ void chooseDisplacementSlot(int n)
                 qDebug() << "not the same. BUG!!!";
                 GENERATOR_CHECK(int(s.conflictsAt(0, slot).size()) == count);
             }
-            candidates.append(slot);
+            candidates.push_back(slot);
         }
     }
-    if (candidates.isEmpty()) {
+    if (candidates.empty()) {
         if (allImpossible(0, n)) {
             qDebug() << "impossible";
             s.impossibleFlag = true;
@@ -100,8 +102,8 @@ void chooseDisplacementSlot(int n)
         // Per candidate: the smallest weight of its occupants, the sum of
         // their weights, their number and the earliest placement position.
         using Key = std::tuple<int, int, int, int>;
-        std::vector<Key> keys;
-        keys.reserve(candidates.size());
+        static std::vector<Key> keys;
+        keys.clear();
         for (const int slot : candidates) {
             int smallest = 2000000000;
             int sum = 0;
@@ -115,12 +117,13 @@ void chooseDisplacementSlot(int n)
             keys.emplace_back(smallest, sum, s.countAt(0, slot), position);
         }
         const Key best = *std::min_element(keys.begin(), keys.end());
-        QList<int> equal;
+        static std::vector<int> equal;
+        equal.clear();
         for (int i = 0; i < int(candidates.size()); ++i) {
             if (keys[i] == best)
-                equal.append(candidates.at(i));
+                equal.push_back(candidates[i]);
         }
-        const int j = equal.at(random(int(equal.size())));
+        const int j = equal[random(int(equal.size()))];
         s.chosenCourse = j / g.lineCount;
         s.chosenLine = j % g.lineCount;
         const std::vector<int>& list = s.conflictsAt(0, j);
@@ -136,13 +139,13 @@ void chooseDisplacementSlot(int n)
 // taking members out and putting them back would otherwise reorder the list
 // and change which member a later draw picks.
 struct ExtraLineSnapshot {
-    QList<int> members;
+    std::vector<int> members;
     std::vector<std::pair<int, int>> studentCells;
 
     void take()
     {
         const GeneratorState& g = generatorState;
-        members = g.extraLineActivities;
+        members.assign(g.extraLineActivities.begin(), g.extraLineActivities.end());
         studentCells.clear();
         for (const int a : members) {
             const int student = g.model.activities.at(a).student;
@@ -152,11 +155,15 @@ struct ExtraLineSnapshot {
     void restore() const
     {
         GeneratorState& g = generatorState;
-        g.extraLineActivities = members;
+        g.extraLineActivities.resize(qsizetype(members.size()));
+        std::copy(members.begin(), members.end(), g.extraLineActivities.begin());
         for (const auto& [student, cell] : studentCells)
             g.studentLine(student, g.conflictLine) = cell;
     }
 };
+
+// One snapshot per depth, reused by every attempt at that depth.
+std::array<ExtraLineSnapshot, GeneratorLimits::maxDepth> extraLineSnapshots;
 
 void rollBack(int a, int remembered)
 {
@@ -180,7 +187,7 @@ bool attemptSlot(int a, int slot, int depth)
     SearchState& s = searchState;
     const std::vector<int>& list = s.conflictsAt(depth, slot);
     const int remembered = s.undoCount;
-    ExtraLineSnapshot extraLine;
+    ExtraLineSnapshot& extraLine = extraLineSnapshots[depth];
     if (g.conflictLine >= 0)
         extraLine.take();
     GENERATOR_CHECK(int(list.size()) == s.countAt(depth, slot));
@@ -218,27 +225,6 @@ void shuffleSlots(int* entries, int n)
 {
     for (int k = 0; k < n; ++k)
         std::swap(entries[k], entries[k + random(n - k)]);
-}
-
-void allocateSearchTables(int activityCount, int slotCount)
-{
-    SearchState& s = searchState;
-    s.slotCount = slotCount;
-    const int entries = GeneratorLimits::maxDepth * slotCount;
-    s.slotOrder.assign(entries, 0);
-    s.conflictCount.assign(entries, 0);
-    s.conflicts.assign(entries, {});
-    // Live entries of one top-level placement: at most one per call that has
-    // placed its activity (calls are bounded by the budget of 2n) and one per
-    // displaced activity of every live attempt (each a call of its own, or
-    // still waiting in one of at most maxDepth attempts of at most n each).
-    const int callLimit = 2 * activityCount;
-    s.undoLog.assign(2 * callLimit + GeneratorLimits::maxDepth * (activityCount + 1), {});
-    s.undoCount = 0;
-    s.lastDisplaced.clear();
-    s.chosenLine = -1;
-    s.chosenCourse = -1;
-    s.impossibleFlag = false;
 }
 
 void randomSwap(int a, int depth)
@@ -292,4 +278,14 @@ void randomSwap(int a, int depth)
     if (depth == 0 && s.lastDisplaced.isEmpty())
         qDebug() << "Problem at End of randomSwap";
     s.swapPlaced = false;
+}
+
+void placeAtTopLevel(int a)
+{
+    SearchState& s = searchState;
+    s.swapPlaced = false;
+    generatorState.locked[a] = 1;
+    s.undoCount = 0;
+    s.swapCallCount = 0;
+    randomSwap(a, 0);
 }

@@ -5,7 +5,7 @@
 #include "generation/ExportNorvakText.h"
 #include "generation/ExportOrvo.h"
 #include "generation/GenerationReports.h"
-#include "generation/GenerationRun.h"
+#include "generation/RunContext.h"
 #include "settings/AppSettings.h"
 
 QString exportFolderYear(const QString& yearName)

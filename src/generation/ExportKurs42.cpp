@@ -1,10 +1,10 @@
 #include "generation/ExportKurs42.h"
 
 #include "generation/ExportFields.h"
-#include "generation/GenerationRun.h"
 #include "generation/GeneratorSql.h"
 #include "generation/GeneratorState.h"
 #include "generation/ResultReport.h"
+#include "generation/RunContext.h"
 #include "store/DatabaseTools.h"
 
 #include <QSqlQuery>

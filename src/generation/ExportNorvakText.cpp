@@ -1,6 +1,6 @@
 #include "generation/ExportNorvakText.h"
 
-#include "generation/GenerationRun.h"
+#include "generation/RunContext.h"
 
 #include "store/DatabaseTools.h"
 

@@ -1,9 +1,9 @@
 #include "generation/ExportOrvo.h"
 
 #include "generation/ExportFields.h"
-#include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
 #include "generation/ResultReport.h"
+#include "generation/RunContext.h"
 #include "store/DatabaseTools.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "generation/HoursGroupPreparation.h"
 #include "generation/PlacementRun.h"
 #include "generation/ResultChecks.h"
+#include "generation/RunContext.h"
 #include "seams/Clock.h"
 #include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"

@@ -27,6 +27,9 @@ QString table(int datasetId, const char* suffix)
 
 bool execReported(QSqlQuery& query, const QString& statement, QString* log, bool* error)
 {
+    // Every result is read once, front to back; so the query need not keep
+    // the rows it has read.
+    query.setForwardOnly(true);
     if (query.exec(statement))
         return true;
     *error = true;

@@ -8,8 +8,9 @@
 //  - prepareHoursGroup (HoursGroupPreparation.h) loads `model` from the run's
 //    GenerationData, sets the per-group values and the placement order and
 //    sizes every table for the group (allocateGroupTables);
-//  - placeHoursGroup (PlacementRun.h) resets and rebuilds the placement per
-//    run and step and keeps the displacement history;
+//  - placeHoursGroup (PlacementRun.h) resets the placement per run, brings
+//    the derived tables up to date before every step and keeps the
+//    displacement history;
 //  - the displacement search (DisplacementSearch.h, SlotEvaluation.h) changes
 //    placements only through moveActivity.
 // After the last run of a group the placement stays as the group ends it, so
@@ -26,6 +27,8 @@
 // Every table is sized for the group, not for the generator limits, so only
 // entries inside the group's counts exist.
 
+#include "generation/GeneratorLimits.h"
+#include "generation/SearchState.h"
 #include "generation/activity.h"
 
 #include <QList>
@@ -36,21 +39,6 @@
 #include <vector>
 
 class GenerationData;
-
-namespace GeneratorLimits {
-constexpr int lines = 22; // the extra line included
-constexpr int courses = 128;
-constexpr int teachers = 128;
-constexpr int rooms = 128;
-constexpr int students = 768;
-constexpr int activities = 6400;
-// The conflict count of a slot that no displacement can make free.
-constexpr int impossible = 6400;
-// Displacements the weights remember, per run.
-constexpr int displacementRecords = 18022400;
-// Depths 0..maxDepth-1 of the displacement search.
-constexpr int maxDepth = 10;
-} // namespace GeneratorLimits
 
 // The generation model of the group as the generator reads it: shared copies
 // of currentGenerationData's lists taken once after loading, so that the hot
@@ -97,6 +85,27 @@ struct GeneratorState {
     QList<int> extraLineActivities;
     std::vector<char> locked;
 
+    // Derived from the placement like the occupancy, so that no rule has to
+    // scan every activity or every elective of a course:
+    std::vector<int> coursesInLine; // per line: the course activities placed in it
+    // Per course, a bit per entry of its model.courseElectives list: set while
+    // that student activity sits in the course. Course c's bits start at word
+    // memberWordOffset[c]; electivePosition[allowedOffset[a] + i] is the
+    // entry of student activity a in the electives of its i-th allowed
+    // course (-1 none).
+    std::vector<quint64> memberWords;
+    std::vector<int> memberWordOffset; // nCourses + 1 entries
+    std::vector<int> allowedOffset;    // n + 1 entries
+    std::vector<int> electivePosition;
+    // A bit per activity: a placed student activity that desires a course and
+    // sits in another one (a course conflict); their number beside.
+    std::vector<quint64> courseConflictWords;
+    int courseConflictCount = 0;
+    // What the last forced placement changed by writing lines and courses
+    // directly: the activity and the line and course it had before. The next
+    // step applies these to the derived tables.
+    std::vector<UndoEntry> forcedChanges;
+
     // --- Displacement history (reset at every run start) ---------------------
     // A displacement weight per (activity, slot) pair, kept only for the
     // slots an activity can take: weight of (a, s) is
@@ -132,6 +141,26 @@ struct GeneratorState {
     // Where the weight of activity a in its current slot is kept.
     int currentWeightIndex(int a) const;
     int currentWeight(int a) const { return displacementWeights[currentWeightIndex(a)]; }
+    // The entry of student activity a in the electives of course c, -1 none.
+    int electiveEntry(int a, int c) const;
+    bool isCourseConflict(int a) const;
+
+    // Sizes every table for the group now in `model` with the per-group
+    // values already set (lineCount, nCourses); entries start as after
+    // resetRun, the placement order as the model's order.
+    void allocateGroup();
+    // What a new placement run starts with: nothing placed, nothing locked,
+    // no displacement remembered.
+    void resetRun();
+    // Every table derived from the placement, as the placement of positions
+    // 0..k-1 of activityOrder gives it; locks of positions 0..k cleared.
+    void rebuildDerived(int k);
+    // Brings the derived tables up to date for step k after the search's own
+    // moves (which kept them so) and a forced placement (which did not).
+    void syncDerived(int k);
+    // The changes a move makes to the derived tables; activityLine and
+    // activityCourse are already the new values.
+    void applyMove(int a, int oldLine, int newLine, int oldCourse, int newCourse);
 };
 
 extern GeneratorState generatorState;
@@ -152,8 +181,14 @@ void moveActivity(int a, int oldLine, int newLine, int oldCourse, int newCourse)
 int random(int n);
 
 void debugPrintActivities(int count);
+// Resets the placement and the search for a new run.
 void resetRunState();
+// The full rebuild of every derived table before step k.
 void rebuildOccupancy(int k);
+// The same result as rebuildOccupancy(k) at a cost in proportion to what
+// changed since the step before (and to the students, in a group with the
+// extra line); the run loop's way.
+void syncOccupancy(int k);
 void recordDisplacement(int x);
 
 // Internal consistency check of the generator: ends the program when violated.

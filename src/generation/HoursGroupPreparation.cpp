@@ -1,10 +1,10 @@
 #include "generation/HoursGroupPreparation.h"
 
 #include "generation/GenerationData.h"
-#include "generation/GenerationRun.h"
 #include "generation/GenerationSql.h"
 #include "generation/GeneratorSql.h"
 #include "generation/GeneratorState.h"
+#include "generation/RunContext.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -1,8 +1,9 @@
 #include "generation/PlacementRun.h"
 
 #include "generation/DisplacementSearch.h"
-#include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "generation/RunContext.h"
+#include "generation/SearchState.h"
 #include "seams/Clock.h"
 #include "seams/Progress.h"
 
@@ -12,6 +13,8 @@
 #include <optional>
 
 namespace {
+
+StepObserver stepObserver;
 
 QString runLabel(int runNumber)
 {
@@ -35,14 +38,9 @@ enum class StepResult { Placed, Impossible, Failed };
 
 StepResult placeStep(int a)
 {
-    GeneratorState& g = generatorState;
-    SearchState& s = searchState;
-    GENERATOR_CHECK(!g.locked[a]);
-    s.swapPlaced = false;
-    g.locked[a] = 1;
-    s.undoCount = 0;
-    s.swapCallCount = 0;
-    randomSwap(a, 0);
+    const SearchState& s = searchState;
+    GENERATOR_CHECK(!generatorState.locked[a]);
+    placeAtTopLevel(a);
     if (s.swapPlaced)
         return StepResult::Placed;
     if (s.impossibleFlag)
@@ -50,15 +48,20 @@ StepResult placeStep(int a)
     return StepResult::Failed;
 }
 
+// Positions 0..k-1 were placed before the step and the search moves only
+// what its undo log lists, so those entries and the step's activity are
+// what can have lost their place.
 void checkPlacedUpTo(int k)
 {
     const GeneratorState& g = generatorState;
+    const SearchState& s = searchState;
     const bool possible = k < g.model.size();
     if (!possible)
         qDebug() << "is this possible?";
     GENERATOR_CHECK(possible);
-    for (int p = 0; p <= k; ++p)
-        GENERATOR_CHECK(g.isPlaced(g.activityOrder[p]));
+    GENERATOR_CHECK(g.isPlaced(g.activityOrder[k]));
+    for (int i = 0; i < s.undoCount; ++i)
+        GENERATOR_CHECK(g.isPlaced(s.undoLog[i].activity));
 }
 
 bool someUnplaced()
@@ -92,28 +95,32 @@ int forcePlacement(int k)
     GeneratorState& g = generatorState;
     const SearchState& s = searchState;
     const int a = g.activityOrder[k];
-    std::vector<char> displacedMark(g.model.size(), 0);
+    static std::vector<char> displacedMark;
+    displacedMark.assign(g.model.size(), 0);
     for (const int x : s.lastDisplaced) {
         GENERATOR_CHECK(g.orderPosition[x] < k);
         displacedMark[x] = 1;
     }
-    QList<int> kept;
-    QList<int> displaced;
+    static std::vector<int> kept;
+    static std::vector<int> displaced;
+    kept.clear();
+    displaced.clear();
     for (int p = 0; p < k; ++p) {
         const int x = g.activityOrder[p];
-        (displacedMark[x] ? displaced : kept).append(x);
+        (displacedMark[x] ? displaced : kept).push_back(x);
     }
-    GENERATOR_CHECK(displaced.size() == s.lastDisplaced.size());
+    GENERATOR_CHECK(qsizetype(displaced.size()) == s.lastDisplaced.size());
     for (const int x : displaced)
         recordDisplacement(x);
     int p = 0;
-    for (const QList<int>& part : {kept, QList<int>{a}, displaced}) {
-        for (const int x : part) {
-            g.activityOrder[p] = x;
-            g.orderPosition[x] = p;
-            ++p;
-        }
-    }
+    const auto enqueue = [&](int x) {
+        g.activityOrder[p] = x;
+        g.orderPosition[x] = p;
+        ++p;
+    };
+    std::for_each(kept.begin(), kept.end(), enqueue);
+    enqueue(a);
+    std::for_each(displaced.begin(), displaced.end(), enqueue);
     for (const int x : kept) {
         if (g.activityLine[x] < 0) {
             std::printf("bug with id %d\n", x);
@@ -126,12 +133,16 @@ int forcePlacement(int k)
         }
         GENERATOR_CHECK(g.model.activities.at(x).isCourse || g.activityCourse[x] >= 0);
     }
-    g.activityLine[a] = s.chosenLine;
-    g.activityCourse[a] = s.chosenCourse;
+    // Written directly; the next step brings the derived tables after them,
+    // the ones taken out before the one put in, as they share cells.
     for (const int x : displaced) {
+        g.forcedChanges.push_back({x, g.activityLine[x], g.activityCourse[x]});
         g.activityLine[x] = -1;
         g.activityCourse[x] = -1;
     }
+    g.forcedChanges.push_back({a, g.activityLine[a], g.activityCourse[a]});
+    g.activityLine[a] = s.chosenLine;
+    g.activityCourse[a] = s.chosenCourse;
     return int(kept.size()) + 1;
 }
 
@@ -152,6 +163,43 @@ QString unplaceableListing(const RunContext& run, int a)
 
 namespace {
 
+// The wall clock as the runs read it. A reading costs a time-zone lookup, so
+// within one millisecond of the monotonic clock the last one serves again.
+class WallClock {
+public:
+    QDateTime now()
+    {
+        const qint64 ms = m_clock.monotonicMs();
+        if (!m_read || ms != m_readAtMs) {
+            m_now = m_clock.now();
+            m_readAtMs = ms;
+            m_read = true;
+        }
+        return m_now;
+    }
+    // A new millisecond since the last call (the first call counts as one).
+    bool newMillisecond()
+    {
+        const qint64 ms = m_clock.monotonicMs();
+        const bool changed = !m_asked || ms != m_askedAtMs;
+        m_askedAtMs = ms;
+        m_asked = true;
+        return changed;
+    }
+    void forgetAsked() { m_asked = false; }
+
+private:
+    const Clock& m_clock = Clock::instance();
+    QDateTime m_now;
+    qint64 m_readAtMs = 0;
+    bool m_read = false;
+    qint64 m_askedAtMs = 0;
+    bool m_asked = false;
+};
+
+// How often the dialog is painted while its value changes at every step.
+constexpr int framesPerSecond = 30;
+
 // The runs of one hours group under its progress dialog.
 class GroupPlacement {
 public:
@@ -160,6 +208,7 @@ public:
           m_progress(QStringLiteral("Norvak"), runLabel(run.runNumber), QStringLiteral("Abort"),
                      m_n + 1, run.progressParent)
     {
+        m_progress.limitRepaints(framesPerSecond);
     }
 
     void placeAll()
@@ -178,15 +227,21 @@ private:
     RunContext& m_run;
     const int m_n;
     Progress m_progress;
-    const Clock& m_clock = Clock::instance();
+    WallClock m_clock;
     ImpossibleSteps m_impossible;
     Run m_current;
+    QString m_label;
 
+    // The label only changes with the seconds of its times; an unchanged
+    // text is not set again.
     void showLabel(const QString& startWord)
     {
-        m_progress.dialog().setLabelText(
-            runLabel(m_run.runNumber) + startWord + timeText(m_current.start) +
-            QStringLiteral("\nRestart at ") + timeText(m_current.restartAt));
+        QString label = runLabel(m_run.runNumber) + startWord + timeText(m_current.start) +
+                        QStringLiteral("\nRestart at ") + timeText(m_current.restartAt);
+        if (label == m_label)
+            return;
+        m_label = std::move(label);
+        m_progress.dialog().setLabelText(m_label);
     }
 
     RunEnd startRun()
@@ -196,6 +251,7 @@ private:
         m_current.restartAt = m_current.start.addSecs(m_run.restartSeconds);
         ++m_run.runNumber;
         showLabel(QStringLiteral("\nStarted at "));
+        m_clock.forgetAsked();
         resetRunState();
         while (m_current.k < m_n) {
             m_progress.setValue(m_current.k);
@@ -203,12 +259,24 @@ private:
                 m_run.cancelled = true;
                 return RunEnd::Finished;
             }
-            rebuildOccupancy(m_current.k);
+            syncOccupancy(m_current.k);
+            if (stepObserver)
+                stepObserver(m_current.k);
             const std::optional<RunEnd> end = step(generatorState.activityOrder[m_current.k]);
             if (end)
                 return *end;
         }
         return RunEnd::Finished;
+    }
+
+    // Progress: the restart moves to the limit from now. Within one
+    // millisecond now, and so the restart time and the label, stay the same.
+    void madeProgress()
+    {
+        if (!m_clock.newMillisecond())
+            return;
+        m_current.restartAt = m_clock.now().addSecs(m_run.restartSeconds);
+        showLabel(QStringLiteral("\nStart at "));
     }
 
     // One placement step; a value when the step ends the run.
@@ -219,8 +287,7 @@ private:
         case StepResult::Placed:
             checkPlacedUpTo(k);
             if (k >= m_current.best) {
-                m_current.restartAt = m_clock.now().addSecs(m_run.restartSeconds);
-                showLabel(QStringLiteral("\nStart at "));
+                madeProgress();
                 m_current.best = k + 1;
             }
             m_current.k = k + 1;
@@ -250,6 +317,11 @@ private:
 };
 
 } // namespace
+
+void setStepObserver(StepObserver observer)
+{
+    stepObserver = std::move(observer);
+}
 
 void placeHoursGroup(RunContext& run)
 {

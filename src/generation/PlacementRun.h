@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct RunContext;
 
 // Places every activity of the prepared hours group in runs: each run starts
@@ -29,3 +31,8 @@ int forcePlacement(int k);
 
 // The text naming an activity the runs could not place.
 QString unplaceableListing(const RunContext& run, int a);
+
+// Called at every step k of a run once the derived tables are up to date,
+// before the search; tests compare them with a full rebuild. Empty removes it.
+using StepObserver = std::function<void(int k)>;
+void setStepObserver(StepObserver observer);

@@ -1,7 +1,7 @@
 #include "generation/ResultChecks.h"
 
-#include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "generation/RunContext.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,33 +1,71 @@
 #include "generation/SlotEvaluation.h"
 
-#include "generation/DisplacementSearch.h"
 #include "generation/GeneratorState.h"
+#include "generation/SearchState.h"
 
 #include <QDebug>
 
 #include <algorithm>
+#include <bit>
 #include <ranges>
 
 namespace {
 
+// Per activity, the number of the list it was last added to; a list knows
+// its members by its own number without searching itself.
+std::vector<quint32> listedIn;
+quint32 listNumber = 0;
+
 // The list being built; adding keeps the first position of every activity.
 class ConflictList {
 public:
-    explicit ConflictList(std::vector<int>& list) : m_list(list) { m_list.clear(); }
+    explicit ConflictList(std::vector<int>& list) : m_list(list)
+    {
+        m_list.clear();
+        const size_t n = size_t(generatorState.model.size());
+        if (listedIn.size() < n)
+            listedIn.resize(n, 0);
+        if (++listNumber == 0) {
+            std::fill(listedIn.begin(), listedIn.end(), 0);
+            listNumber = 1;
+        }
+    }
     void add(int a)
     {
-        if (std::find(m_list.begin(), m_list.end(), a) == m_list.end())
+        if (listedIn[a] != listNumber) {
+            listedIn[a] = listNumber;
             m_list.push_back(a);
+        }
     }
-    bool contains(int a) const
-    {
-        return std::find(m_list.begin(), m_list.end(), a) != m_list.end();
-    }
-    std::vector<int>& list() { return m_list; }
+    bool contains(int a) const { return listedIn[a] == listNumber; }
+    const std::vector<int>& list() const { return m_list; }
 
 private:
     std::vector<int>& m_list;
 };
+
+// Calls visit(e) for every student activity e sitting in course c, in the
+// order of the course's electives, until visit returns false; returns false
+// then.
+template <typename Visit> bool forEachMember(int c, Visit visit)
+{
+    const GeneratorState& g = generatorState;
+    const QList<int>& electives = g.model.courseElectives[c];
+    const int first = g.memberWordOffset[c];
+    const int last = g.memberWordOffset[c + 1];
+    for (int w = first; w < last; ++w) {
+        for (quint64 bits = g.memberWords[w]; bits != 0; bits &= bits - 1) {
+            const int entry = (w - first) * 64 + std::countr_zero(bits);
+            if (!visit(electives[entry]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The student activity the course size rules take out of course c in line l
+// (see pickStudentToDisplace), -1 when none may move.
+int studentToDisplace(int depth, int a, int c, int l);
 
 // Outcome of a rule: the slot is impossible when a rule returns false.
 constexpr bool impossible = false;
@@ -49,14 +87,12 @@ bool addMovable(ConflictList& list, int b)
 bool addStudentsOfCourse(ConflictList& list, int y, int line)
 {
     const GeneratorState& g = generatorState;
-    for (const int e : g.model.courseElectives.at(y)) {
-        if (g.activityCourse[e] != y || (line >= 0 && g.activityLine[e] != line))
-            continue;
+    return forEachMember(y, [&](int e) {
+        if (line >= 0 && g.activityLine[e] != line)
+            return true;
         GENERATOR_CHECK(g.activityLine[e] >= 0);
-        if (addMovable(list, e) == impossible)
-            return impossible;
-    }
-    return goOn;
+        return addMovable(list, e) != impossible;
+    });
 }
 
 // Shared by the limits on same-subject courses and on courses per line: when
@@ -67,19 +103,20 @@ bool makeRoomAmong(ConflictList& list, const Courses& courses, int line, int lim
 {
     const GeneratorState& g = generatorState;
     int count = 0;
-    QList<int> movable;
+    static std::vector<int> movable;
+    movable.clear();
     for (const int y : courses) {
         if (g.activityLine[y] != line)
             continue;
         ++count;
         if (!g.isBlocker(y))
-            movable.append(y);
+            movable.push_back(y);
     }
     if (count < limit)
         return goOn;
-    if (movable.isEmpty())
+    if (movable.empty())
         return impossible;
-    const int y = movable.at(random(int(movable.size())));
+    const int y = movable[random(int(movable.size()))];
     if (list.contains(y))
         qDebug() << "This happen because of a room or teacher?!";
     else
@@ -141,13 +178,8 @@ bool occupancyRules(int a, const activity& act, int l, ConflictList& list)
 bool courseStudentsRule(int a, int l, ConflictList& list)
 {
     const GeneratorState& g = generatorState;
-    for (const int e : g.model.courseElectives.at(a)) {
-        if (g.activityLine[e] < 0 || g.activityCourse[e] != a || g.activityLine[e] == l)
-            continue;
-        if (addMovable(list, e) == impossible)
-            return impossible;
-    }
-    return goOn;
+    return forEachMember(
+        a, [&](int e) { return g.activityLine[e] == l || addMovable(list, e) != impossible; });
 }
 
 // A student joining course c in line l moves the course (and its students)
@@ -188,13 +220,19 @@ bool courseSizeRules(int a, const activity& act, int c, int l, int depth, Confli
             missing += std::max(0, g.model.activities.at(x).minStudents - g.studentsInCourse[x]);
         }
         const int remaining = course.electiveCount - placed;
-        if (missing >= remaining && missing > 0 &&
-            !pickStudentToDisplace(depth, a, c, l, list.list()))
-            return impossible;
+        if (missing >= remaining && missing > 0) {
+            const int e = studentToDisplace(depth, a, c, l);
+            if (e < 0)
+                return impossible;
+            list.add(e);
+        }
     }
-    if (g.studentsInCourse[c] >= course.maxStudents &&
-        !pickStudentToDisplace(depth, a, c, l, list.list()))
-        return impossible;
+    if (g.studentsInCourse[c] >= course.maxStudents) {
+        const int e = studentToDisplace(depth, a, c, l);
+        if (e < 0)
+            return impossible;
+        list.add(e);
+    }
     return goOn;
 }
 
@@ -204,7 +242,9 @@ bool courseLineRules(int a, const activity& act, int l, ConflictList& list)
     if (act.maxPerLine >= 1 &&
         makeRoomAmong(list, act.sameSubjectCourses, l, act.maxPerLine) == impossible)
         return impossible;
-    if (g.maxCoursesInLine[l] > 0) {
+    // The count kept per line spares the walk over every course while the
+    // line has room.
+    if (g.maxCoursesInLine[l] > 0 && g.coursesInLine[l] >= g.maxCoursesInLine[l]) {
         const auto courses = std::views::iota(0, g.nCourses); // every course of the group
         if (makeRoomAmong(list, courses, l, g.maxCoursesInLine[l]) == impossible)
             return impossible;
@@ -232,15 +272,22 @@ bool courseConflictRule(const activity& act, int c, ConflictList& list)
     const GeneratorState& g = generatorState;
     if (g.maxCourseConflicts <= 0 || act.desiredCourse == -1 || act.desiredCourse == c)
         return goOn;
-    QList<int> conflicting;
-    for (int e = g.nCourses; e < g.model.size(); ++e) {
-        const int desired = g.model.activities.at(e).desiredCourse;
-        if (g.activityLine[e] >= 0 && desired != -1 && g.activityCourse[e] != desired)
-            conflicting.append(e);
-    }
-    if (conflicting.size() < g.maxCourseConflicts)
+    if (g.courseConflictCount < g.maxCourseConflicts)
         return goOn;
-    return addMovable(list, conflicting.at(random(int(conflicting.size()))));
+    // The drawn one among the course conflicts in ascending activity order.
+    int rank = random(g.courseConflictCount);
+    for (int w = 0;; ++w) {
+        const quint64 bits = g.courseConflictWords[w];
+        const int count = std::popcount(bits);
+        if (rank >= count) {
+            rank -= count;
+            continue;
+        }
+        quint64 rest = bits;
+        for (int i = 0; i < rank; ++i)
+            rest &= rest - 1;
+        return addMovable(list, w * 64 + std::countr_zero(rest));
+    }
 }
 
 bool applyRules(int a, int c, int l, int depth, ConflictList& list)
@@ -300,34 +347,44 @@ void evaluateSlot(int activity, int slot, int depth)
 bool pickStudentToDisplace(int depth, int activity, int course, int line,
                            std::vector<int>& conflicts)
 {
-    const GeneratorState& g = generatorState;
-    QList<int> candidates;
-    for (const int e : g.model.courseElectives.at(course)) {
-        if (g.activityCourse[e] == course && g.activityLine[e] == line && !g.isBlocker(e) &&
-            !candidates.contains(e))
-            candidates.append(e);
-    }
-    if (candidates.isEmpty())
+    const int chosen = studentToDisplace(depth, activity, course, line);
+    if (chosen < 0)
         return false;
-    GENERATOR_CHECK(!candidates.contains(activity));
-    int chosen = -1;
-    if (depth == 0) {
-        QList<int> lightest;
-        int smallest = 0;
-        for (const int e : candidates) {
-            const int w = g.currentWeight(e);
-            if (lightest.isEmpty() || w < smallest) {
-                lightest = {e};
-                smallest = w;
-            } else if (w == smallest) {
-                lightest.append(e);
-            }
-        }
-        chosen = lightest.at(random(int(lightest.size())));
-    } else {
-        chosen = candidates.at(random(int(candidates.size())));
-    }
     if (std::find(conflicts.begin(), conflicts.end(), chosen) == conflicts.end())
         conflicts.push_back(chosen);
     return true;
 }
+
+namespace {
+
+int studentToDisplace(int depth, int a, int c, int l)
+{
+    const GeneratorState& g = generatorState;
+    static std::vector<int> candidates;
+    candidates.clear();
+    forEachMember(c, [&](int e) {
+        if (g.activityLine[e] == l && !g.isBlocker(e))
+            candidates.push_back(e);
+        return true;
+    });
+    if (candidates.empty())
+        return -1;
+    GENERATOR_CHECK(std::find(candidates.begin(), candidates.end(), a) == candidates.end());
+    if (depth > 0)
+        return candidates[random(int(candidates.size()))];
+    static std::vector<int> lightest;
+    lightest.clear();
+    int smallest = 0;
+    for (const int e : candidates) {
+        const int w = g.currentWeight(e);
+        if (lightest.empty() || w < smallest) {
+            lightest.assign(1, e);
+            smallest = w;
+        } else if (w == smallest) {
+            lightest.push_back(e);
+        }
+    }
+    return lightest[random(int(lightest.size()))];
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "seams/Progress.h"
 
+#include "seams/Clock.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -29,8 +31,26 @@ Progress::~Progress()
     m_dialog.hide();
 }
 
+void Progress::limitRepaints(int framesPerSecond)
+{
+    m_frameMs = 1000 / framesPerSecond;
+    m_lastFrameMs = Clock::instance().monotonicMs();
+}
+
+void Progress::holdRepaintsBetweenFrames()
+{
+    const qint64 now = Clock::instance().monotonicMs();
+    const bool frameDue = now - m_lastFrameMs >= m_frameMs;
+    if (frameDue)
+        m_lastFrameMs = now;
+    if (m_dialog.updatesEnabled() != frameDue)
+        m_dialog.setUpdatesEnabled(frameDue);
+}
+
 void Progress::setValue(int value)
 {
+    if (m_frameMs > 0)
+        holdRepaintsBetweenFrames();
     if (m_dialog.value() == value)
         QCoreApplication::processEvents();
     else

@@ -19,6 +19,9 @@ public:
     // not change (Qt itself skips them then).
     void setValue(int value);
     bool wasCanceled() const { return m_dialog.wasCanceled(); }
+    // Paints the dialog at most that often a second while its value changes;
+    // events, and so a click on Abort, are still processed at every value.
+    void limitRepaints(int framesPerSecond);
     QProgressDialog& dialog() { return m_dialog; }
 
     using Observer = std::function<void(QProgressDialog&)>;
@@ -32,4 +35,8 @@ public:
 
 private:
     QProgressDialog m_dialog;
+    qint64 m_frameMs = 0; // 0: every value is painted
+    qint64 m_lastFrameMs = 0;
+
+    void holdRepaintsBetweenFrames();
 };

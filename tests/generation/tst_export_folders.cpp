@@ -1,5 +1,5 @@
 #include "generation/ExportFolders.h"
-#include "generation/GenerationRun.h"
+#include "generation/RunContext.h"
 #include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"

@@ -1,5 +1,5 @@
 #include "generation/ExportKurs42.h"
-#include "generation/GenerationRun.h"
+#include "generation/RunContext.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/GroupFixture.h"

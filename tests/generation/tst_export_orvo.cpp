@@ -1,4 +1,4 @@
-#include "generation/GenerationRun.h"
+#include "generation/RunContext.h"
 #include "support/DatabaseFixture.h"
 #include "support/GroupFixture.h"
 #include "support/SampleRun.h"

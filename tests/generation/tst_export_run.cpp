@@ -1,5 +1,6 @@
 #include "generation/GenerationRun.h"
 #include "generation/LookupMaps.h"
+#include "generation/RunContext.h"
 #include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 #include "support/DatabaseFixture.h"

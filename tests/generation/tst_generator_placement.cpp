@@ -7,6 +7,7 @@
 #include "support/TestClock.h"
 #include "support/TestMain.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -140,6 +141,45 @@ private slots:
         QVERIFY(dialog.label.contains("\nRestart at "));
         QCOMPARE(dialog.values.first(), 0);
         QCOMPARE(dialog.values.last(), generatorState.model.size() + 1);
+    }
+
+    // At every step after progress the label names the run's start and the
+    // restart time from the clock's present reading; with time standing still
+    // it keeps the start's restart time.
+    void labelFollowsTheClockAtEveryProgress_data()
+    {
+        QTest::addColumn<int>("msPerValue");
+        QTest::newRow("time standing still") << 0;
+        QTest::newRow("a millisecond a value") << 1;
+        QTest::newRow("a second and a half a value") << 1500;
+    }
+    void labelFollowsTheClockAtEveryProgress()
+    {
+        QFETCH(int, msPerValue);
+        TestClock clock;
+        GroupBuilder group = feasibleGroup();
+        RunContext& run = group.install();
+        run.restartSeconds = 300;
+        const QDateTime start = clock.now();
+        const int n = generatorState.model.size();
+        QStringList wrong;
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            const int value = dialog.value();
+            if (value >= 1 && value <= n) {
+                const QString expected =
+                    QStringLiteral("Please wait. Generating...\n Run 1\nStart at ") +
+                    start.toString(Qt::TextDate) + QStringLiteral("\nRestart at ") +
+                    clock.now().addSecs(300).toString(Qt::TextDate);
+                const QString label = dialog.findChild<QLabel*>()->text();
+                if (label != expected)
+                    wrong << QStringLiteral("%1: %2").arg(value).arg(label);
+            }
+            clock.advanceMs(msPerValue);
+        });
+        placeHoursGroup(run);
+        Progress::setObserver({});
+        QVERIFY(everythingPlaced());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void progressIsWindowModalOverItsParent()

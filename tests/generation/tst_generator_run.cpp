@@ -4,6 +4,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/ProgressWatch.h"
+#include "support/QuietSettings.h"
 #include "support/RandomDataset.h"
 #include "support/RunLog.h"
 #include "support/TestMain.h"
@@ -12,21 +13,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-// The settings record of a run with every export switched off.
-class QuietSettings {
-public:
-    QuietSettings()
-    {
-        settings.exportOrvo = settings.exportKurs42 = false;
-        settings.exportNorvakCsv = settings.exportNorvakText = false;
-        currentSettings = &settings;
-    }
-    ~QuietSettings() { currentSettings = nullptr; }
-
-private:
-    AppSettings settings;
-};
 
 struct Result {
     QString log;

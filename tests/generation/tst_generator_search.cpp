@@ -35,16 +35,6 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-// Starts a top-level placement as the run loop does.
-void topLevelSwap(int a)
-{
-    searchState.swapPlaced = false;
-    generatorState.locked[a] = 1;
-    searchState.undoCount = 0;
-    searchState.swapCallCount = 0;
-    randomSwap(a, 0);
-}
-
 // The tables a successful placement leaves must be those the placed lines
 // and courses give. The extra line may list its members in another order,
 // and a student's extra-line cell may be free while another of the
@@ -104,7 +94,7 @@ private slots:
                 }
             }
             randomState = seed;
-            topLevelSwap(course);
+            placeAtTopLevel(course);
             QVERIFY(searchState.swapPlaced);
             QCOMPARE(generatorState.activityLine[course], expected % generatorState.lineCount);
             QCOMPARE(generatorState.activityLine[other], 2); // nothing displaced
@@ -127,7 +117,7 @@ private slots:
         place(course, 1, course);
         place(full, 1, course);
         MessageCapture messages;
-        topLevelSwap(student);
+        placeAtTopLevel(student);
         QVERIFY(!searchState.swapPlaced);
         QVERIFY(searchState.impossibleFlag);
         QCOMPARE(searchState.chosenLine, -1);
@@ -148,7 +138,7 @@ private slots:
         group.install();
         onlySlots(course, {});
         MessageCapture messages;
-        topLevelSwap(course);
+        placeAtTopLevel(course);
         QVERIFY(!searchState.swapPlaced);
         QVERIFY(searchState.impossibleFlag);
         QCOMPARE(messages.messages().count("need to retires"), 999);
@@ -177,7 +167,7 @@ private slots:
         place(extra2, generatorState.conflictLine, generatorState.conflictCourse);
         place(extra1, generatorState.conflictLine, generatorState.conflictCourse);
         const Snapshot before = Snapshot::take();
-        topLevelSwap(c);
+        placeAtTopLevel(c);
         QVERIFY(!searchState.swapPlaced);
         Snapshot after = Snapshot::take();
         QVERIFY(after.locked[c]); // the activity being placed stays locked
@@ -205,7 +195,7 @@ private slots:
         const Snapshot before = Snapshot::take();
         for (quint32 seed = 1; seed < 10; ++seed) {
             randomState = seed;
-            topLevelSwap(z);
+            placeAtTopLevel(z);
             QVERIFY(!searchState.swapPlaced);
             generatorState.locked[z] = 0;
             QVERIFY(Snapshot::take() == before);
@@ -327,7 +317,7 @@ private slots:
         recordDisplacement(p);
         for (quint32 seed = 1; seed < 8; ++seed) {
             randomState = seed;
-            topLevelSwap(student);
+            placeAtTopLevel(student);
             QVERIFY(!searchState.swapPlaced);
             QVERIFY(!searchState.impossibleFlag);
             QCOMPARE(searchState.chosenCourse, c2);
@@ -366,7 +356,7 @@ private slots:
                 random(1);
             const quint32 expectedState = randomState;
             randomState = seed;
-            topLevelSwap(student);
+            placeAtTopLevel(student);
             QCOMPARE(randomState, expectedState);
             QCOMPARE(searchState.lastDisplaced, QList<int>{p});
             chosen.insert(searchState.chosenCourse);
@@ -389,7 +379,7 @@ private slots:
         QCOMPARE(generatorState.model.activities.at(student).candidateSlots.last(), extraSlot);
         QCOMPARE(searchState.slotCount, extraSlot + 1);
         // The full course leaves the extra line as the one free slot.
-        topLevelSwap(student);
+        placeAtTopLevel(student);
         QVERIFY(searchState.swapPlaced);
         QCOMPARE(searchState.countAt(0, extraSlot), 0);
         QCOMPARE(generatorState.activityCourse[student], generatorState.conflictCourse);
@@ -452,7 +442,7 @@ private slots:
                 rebuildOccupancy(k);
                 const Snapshot before = Snapshot::take();
                 const int a = g.activityOrder[k];
-                topLevelSwap(a);
+                placeAtTopLevel(a);
                 if (searchState.swapPlaced) {
                     ++k;
                     const QString differs = derivedTablesDiffer(k);
@@ -485,7 +475,7 @@ private slots:
         resetRunState();
         place(mover, 0, mover);
         place(student, 0, mover);
-        topLevelSwap(newcomer);
+        placeAtTopLevel(newcomer);
         QVERIFY(searchState.swapPlaced);
         QCOMPARE(generatorState.activityLine[newcomer], 0);
         QCOMPARE(generatorState.activityLine[mover], 1);

@@ -1,5 +1,5 @@
-#include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "generation/RunContext.h"
 #include "support/GroupFixture.h"
 #include "support/TestMain.h"
 

@@ -2,6 +2,7 @@
 
 #include "generation/GeneratorState.h"
 #include "generation/HoursGroupPreparation.h"
+#include "support/GeneratorReset.h"
 
 #include <algorithm>
 
@@ -54,9 +55,9 @@ void GroupBuilder::notTogether(int firstStudent, int secondStudent)
 
 RunContext& GroupBuilder::install(bool careDesiredCourses)
 {
+    resetGenerator();
     GeneratorState& g = generatorState;
     GroupModel& m = g.model;
-    m = GroupModel();
     const int nCourses = int(m_courses.size());
     const int lineCount = this->lineCount();
     const int conflictLine = m_maxSubjectConflicts > 0 ? m_lines : -1;

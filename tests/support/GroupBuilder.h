@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/GenerationRun.h"
+#include "generation/RunContext.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,9 @@
 #include "support/GroupFixture.h"
 
-#include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
+#include "generation/RunContext.h"
 #include "settings/AppSettings.h"
+#include "support/GeneratorReset.h"
 
 namespace GroupFixture {
 
@@ -32,8 +33,8 @@ activity election(int id, int student, const QList<int>& allowedCourses, int des
 void setGroup(const QList<activity>& activities, const QStringList& students, int lineCount,
               int maxSubjectConflicts)
 {
+    resetGenerator();
     GeneratorState& g = generatorState;
-    g.model = GroupModel();
     g.model.activities = activities;
     g.model.students = students;
     g.nCourses = 0;
@@ -44,10 +45,7 @@ void setGroup(const QList<activity>& activities, const QStringList& students, in
     g.maxSubjectConflicts = maxSubjectConflicts;
     g.conflictLine = maxSubjectConflicts > 0 ? lineCount - 1 : -1;
     g.conflictCourse = maxSubjectConflicts > 0 ? g.nCourses : -1;
-    const int n = int(activities.size());
-    g.activityLine.assign(n, -1);
-    g.activityCourse.assign(n, -1);
-    g.studentsInCourse.assign(std::max(n, g.nCourses + 1), 0);
+    allocateGroupTables();
 }
 
 void place(int a, int line, int course)

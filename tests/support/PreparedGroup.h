@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generation/GenerationData.h"
-#include "generation/GenerationRun.h"
+#include "generation/RunContext.h"
 
 #include <QString>
 

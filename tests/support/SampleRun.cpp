@@ -1,6 +1,6 @@
 #include "support/SampleRun.h"
 
-#include "generation/GenerationRun.h"
+#include "generation/RunContext.h"
 #include "settings/AppSettings.h"
 #include "support/DatasetBuilder.h"
 #include "support/GroupFixture.h"

@@ -1,0 +1,10 @@
+#include "support/GeneratorReset.h"
+
+#include "generation/GeneratorState.h"
+#include "generation/SearchState.h"
+
+void resetGenerator()
+{
+    generatorState = GeneratorState();
+    searchState = SearchState();
+}
