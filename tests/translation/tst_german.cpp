@@ -142,6 +142,27 @@ private slots:
         QCOMPARE(tabs, germanTabs);
     }
 
+    // German is the one translation that ships: every other language offered
+    // is reported missing and leaves the program in English.
+    void otherLanguagesStayEnglish_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"ar", "ar_DZ", "it", "pt_BR", "ro", "xsa"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void otherLanguagesStayEnglish()
+    {
+        QFETCH(QString, code);
+        SettingsRecords settings;
+        speakGerman();
+        currentSettings->language = code;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        setLanguage(qApp, nullptr);
+        QCOMPARE(dialogs.lastPrompt().text, QString("Translation not found."));
+        QCOMPARE(QMainWindow::tr("Datasets"), QString("Datasets"));
+    }
+
     void tabsTablesAndMenus()
     {
         DatabaseFixture database;
