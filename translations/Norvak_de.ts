@@ -1258,6 +1258,25 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
 </context>
 <context>
+    <name>QDialog</name>
+    <message>
+        <source>Saving students not together...</source>
+        <translation>Schüler, die nicht zusammen sein dürfen, werden gespeichert...</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the students not together stay as they were.</source>
+        <translation>Es wurde nichts gespeichert: Die Schüler, die nicht zusammen sein dürfen, bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>SQL-Error: %1</source>
+        <translation>SQL-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>SQL-Query: %1</source>
+        <translation>SQL-Abfrage: %1</translation>
+    </message>
+</context>
+<context>
     <name>QMainWindow</name>
     <message>
         <source>Click me to read the Norvak manual.</source>
@@ -2348,6 +2367,46 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
         <source>Select max allowed number of courses in line %1 (-1 is unlimited):</source>
         <translation>Höchstzahl erlaubter Kurse in Schiene %1 wählen (-1 ist unbegrenzt):</translation>
     </message>
+    <message>
+        <source>Set tag:</source>
+        <translation>Merkmal festlegen:</translation>
+    </message>
+    <message>
+        <source>Desire</source>
+        <translation>Wunsch</translation>
+    </message>
+    <message>
+        <source>Select desire:</source>
+        <translation>Wunschkurs wählen:</translation>
+    </message>
+    <message>
+        <source>Select max lower than average of students:
+-1 is default value</source>
+        <translation>Höchstens erlaubte Schülerzahl unter dem Durchschnitt wählen:
+-1 ist der Standardwert</translation>
+    </message>
+    <message>
+        <source>Select max higher than average of students:
+-1 is default value</source>
+        <translation>Höchstens erlaubte Schülerzahl über dem Durchschnitt wählen:
+-1 ist der Standardwert</translation>
+    </message>
+    <message>
+        <source>Change target number of courses</source>
+        <translation>Angestrebte Kurszahl ändern</translation>
+    </message>
+    <message>
+        <source>Select target number of courses:</source>
+        <translation>Angestrebte Kurszahl wählen:</translation>
+    </message>
+    <message>
+        <source>Max Same Subjects per Line</source>
+        <translation>Max. gleiche Fächer pro Schiene</translation>
+    </message>
+    <message>
+        <source>Select new max same subjects per line (0 is default):</source>
+        <translation>Neue Höchstzahl gleicher Fächer pro Schiene wählen (0 ist der Standardwert):</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2604,6 +2663,48 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StudentsNotTogetherDialog</name>
+    <message>
+        <source>Please select all students that are not allowed to be together with:
+%1, %2, %3</source>
+        <extracomment>%1 is last name. %2 is first name. %3 is birthday</extracomment>
+        <translation>Bitte wählen Sie alle Schüler, die nicht zusammen sein dürfen mit:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Akzeptieren</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Student not together with</source>
+        <translation>Schüler nicht zusammen mit</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,10 @@
 #include "mainwindow/DatasetsTab.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/PlanningTab.h"
-#include "mainwindow/StudentsTab.h"
-#include "mainwindow/SubjectsTab.h"
-#include "mainwindow/TagsTab.h"
 
 #include <QPushButton>
 
-// The work behind these slots (the Kurs42 and Untis imports and the remaining
-// table editors) is not part of the program yet. Their buttons stay disabled,
-// and activating a cell of such a table does nothing, as for any column
-// without an action.
+// The Kurs42 and Untis imports are not part of the program yet: their
+// buttons stay disabled.
 
 void MainWindow::disablePendingWork()
 {
@@ -20,10 +14,3 @@ void MainWindow::disablePendingWork()
 
 void MainWindow::importKurs42() {}
 void MainWindow::importUntis() {}
-
-void StudentsTab::editStudent(int, int) {}
-void SubjectsTab::editElectives(int, int) {}
-void SubjectsTab::editSubject(int, int) {}
-void PlanningTab::editPlanning(int, int) {}
-void TagsTab::editTag(int, int) {}
-void TagsTab::editElection(int, int) {}

@@ -53,6 +53,7 @@ public slots:
 private:
     void buildPlanningPage();
     void buildCoursesPage();
+    void editTarget(int row);
     void repairSecondFixedLine(RefreshContext& context, int row, int courseId,
                                const QString& course, int fixedLine, int fixedLine2, bool twoLines);
     void fillSubjectColumns(const SubjectRows& subjects, const ElectiveCounts& electives);

@@ -18,11 +18,9 @@ Subject oldSubject(const RecordEdit& edit)
     return {edit.old(0), edit.old(1).toInt()};
 }
 
-// Courses and elections name a subject by its name and hours.
 QString ofSubject(const Subject& subject)
 {
-    return QStringLiteral("(subject = ") + sqlText(subject.name) + QStringLiteral(" AND hours = ") +
-           QString::number(subject.hours) + QStringLiteral(")");
+    return subjectCondition(subject.name, subject.hours);
 }
 
 // The subject row first, then its courses, then its elections.

@@ -47,6 +47,12 @@ QString setNumber(const QString& column, int number)
     return QStringLiteral(" SET ") + column + QStringLiteral(" = ") + QString::number(number);
 }
 
+QString subjectCondition(const QString& name, int hours)
+{
+    return QStringLiteral("(subject = ") + sqlText(name) + QStringLiteral(" AND hours = ") +
+           QString::number(hours) + QStringLiteral(")");
+}
+
 QString updateWhere(const QString& table, const QString& setClause, const QString& condition)
 {
     return QStringLiteral("UPDATE ") + table + setClause + QStringLiteral(" WHERE ") + condition +

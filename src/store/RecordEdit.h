@@ -63,6 +63,9 @@ QString sqlText(const QString& text);
 // " SET <column> ='<text>'" and " SET <column> = <number>".
 QString setText(const QString& column, const QString& text);
 QString setNumber(const QString& column, int number);
+// "(subject = '<name>' AND hours = <hours>)": courses, elections and subject
+// rows name a subject by its name and hours.
+QString subjectCondition(const QString& name, int hours);
 // "UPDATE <table><setClause> WHERE <condition>; " and its DELETE counterpart.
 QString updateWhere(const QString& table, const QString& setClause, const QString& condition);
 QString deleteWhere(const QString& table, const QString& condition);

@@ -8,12 +8,14 @@ namespace {
 // The entry is translated in its caller's context, which the translation
 // tools cannot follow: its texts are named here for every caller's context.
 [[maybe_unused]] constexpr const char* callerContextTexts[] = {
-    QT_TRANSLATE_NOOP("QObject", "SQL-Error: %1"),
-    QT_TRANSLATE_NOOP("QObject", "SQL-Query: %1"),
-    QT_TRANSLATE_NOOP("QMainWindow", "SQL-Error: %1"),
-    QT_TRANSLATE_NOOP("QMainWindow", "SQL-Query: %1"),
     QT_TRANSLATE_NOOP("DatabaseTools", "SQL-Error: %1"),
     QT_TRANSLATE_NOOP("DatabaseTools", "SQL-Query: %1"),
+    QT_TRANSLATE_NOOP("QDialog", "SQL-Error: %1"),
+    QT_TRANSLATE_NOOP("QDialog", "SQL-Query: %1"),
+    QT_TRANSLATE_NOOP("QMainWindow", "SQL-Error: %1"),
+    QT_TRANSLATE_NOOP("QMainWindow", "SQL-Query: %1"),
+    QT_TRANSLATE_NOOP("QObject", "SQL-Error: %1"),
+    QT_TRANSLATE_NOOP("QObject", "SQL-Query: %1"),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "SQL-Error: %1"),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "SQL-Query: %1"),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "SQL-Error: %1"),

@@ -6,8 +6,7 @@
 #include "examples/ExampleGeneratorDialog.h"
 #include "generation/GenerationRun.h"
 #include "mainwindow/TableColumns.h"
-#include "seams/Progress.h"
-#include "support/BlockingVerifier.h"
+#include "support/GenerationWatch.h"
 #include "support/ScriptedRandom.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
@@ -20,16 +19,6 @@
 #include <QTextEdit>
 
 namespace {
-
-// The hours groups in the order the generation takes them.
-QStringList hoursGroups()
-{
-    QStringList groups;
-    for (const QString& group : SqlRows::column("SELECT placeInto FROM table_1_hours"))
-        if (!groups.contains(group))
-            groups << group;
-    return groups;
-}
 
 // A course below its minimum is a shortage the report names, not a broken
 // rule, where its subject has fewer electives than that minimum: no
@@ -101,28 +90,11 @@ private slots:
             QCOMPARE(planning->item(row, PlanningColumn::ActualCourses)->text(),
                      planning->item(row, PlanningColumn::TargetCourses)->text());
 
-        // Each group is verified when its placement is final: the placement
-        // dialog of the group then reaches its maximum.
-        const QStringList groups = hoursGroups();
-        QCOMPARE(groups.size(), 3);
-        QStringList verified;
-        QStringList problems;
-        Progress::setObserver([&](QProgressDialog& progress) {
-            if (!progress.labelText().startsWith("Please wait. Generating...") ||
-                progress.value() != progress.maximum() || progress.property("verified").toBool())
-                return;
-            progress.setProperty("verified", true);
-            VerifierOptions options;
-            options.group = groups.value(verified.size());
-            options.careTeachers = false;
-            options.careRooms = false;
-            options.careDesiredCourses = false;
-            problems << verifyBlocking(options);
-            verified << options.group;
-        });
+        // Each group is verified when its placement is final.
+        GenerationWatch watch;
+        QCOMPARE(watch.groups().size(), 3);
         child<QLineEdit>(window, "seedEdit")->setText(seed);
         w.click("generateButton");
-        Progress::setObserver({});
 
         const QString log = child<QTextEdit>(window, "outputEdit")->toPlainText();
         const RunSummary& summary = lastRunSummary();
@@ -131,8 +103,8 @@ private slots:
         QCOMPARE(summary.placed, summary.activities);
         QVERIFY2(summary.checksEmpty, qPrintable(log));
         QVERIFY2(!log.contains("Calculation incomplete."), qPrintable(log));
-        QCOMPARE(verified, groups);
-        const QStringList broken = brokenRules(problems);
+        QCOMPARE(watch.verified(), watch.groups());
+        const QStringList broken = brokenRules(watch.problems());
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
     }
 };

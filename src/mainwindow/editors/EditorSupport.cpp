@@ -53,6 +53,16 @@ int switchedValue(const QTableWidget& table, int row, int column)
     return table.item(row, column) ? 0 : 1;
 }
 
+bool editRecord(const QTableWidget& table, int row, int datasetId, RecordEditFunction edit)
+{
+    // Every table shows its rows' ids in its first column.
+    const std::optional<int> id = cellNumber(table, row, 0);
+    if (!id)
+        return false;
+    edit(datasetId, *id);
+    return true;
+}
+
 QString setTextClause(const QString& column, const QString& text)
 {
     return QStringLiteral(" SET ") + column + QStringLiteral(" = '") +

@@ -38,6 +38,13 @@ int cellNumberOr(const QTableWidget& table, int row, int column, int fallback);
 // cell with an item switches off (0) and an empty cell switches on (1).
 int switchedValue(const QTableWidget& table, int row, int column);
 
+// A record edit of the dataset store: it asks, changes and reports on its
+// own, given the dataset and the id of the row.
+using RecordEditFunction = void (*)(int datasetId, int rowId);
+// Calls the record edit for the row's ID (column 0); false, with nothing
+// called, when the row has no whole number there.
+bool editRecord(const QTableWidget& table, int row, int datasetId, RecordEditFunction edit);
+
 // " SET <column> = '<text>'", the text escaped: the SET clause of an
 // editor's text update.
 QString setTextClause(const QString& column, const QString& text);
