@@ -12,10 +12,7 @@
 //  - imports the dataset's directory of Norvak csv files through the import
 //    dialog into a further dataset and prints the time it took.
 //
-// Usage: norvak-bench [--dir DIRECTORY] [--seed SEED] [--cap SECONDS] [--log] [--no-refresh]
-//                     [--no-import] [DATASET ...]
-//   --seed generates only with that seed, --cap sets another cap, --log
-//   prints each generation's log.
+// Usage: see usageText below (also printed by --help).
 
 #include "generation/GenerationRun.h"
 #include "generation/GeneratorState.h"
@@ -51,7 +48,23 @@ constexpr int restartSeconds = 5 * 60;
 const QStringList defaultDatasets{"small", "medium", "large", "features"};
 const QStringList defaultSeeds{"1", "12345", "987654321"};
 
+const char usageText[] =
+    "Usage: norvak-bench [--dir DIRECTORY] [--seed SEED] [--cap SECONDS] [--log] [--no-refresh]\n"
+    "                    [--no-import] [DATASET ...]\n"
+    "Generates, refreshes and imports the benchmark datasets and prints their figures.\n"
+    "  --dir DIRECTORY  where DATASET.sql and the csv directory DATASET are (default: the\n"
+    "                   project's shared bench directory)\n"
+    "  --seed SEED      generates only with that seed (default: 1, 12345 and 987654321)\n"
+    "  --cap SECONDS    presses Abort once a generation has run that long (default: 120)\n"
+    "  --log            prints each generation's log\n"
+    "  --no-refresh     leaves out the refresh of the main window's tables\n"
+    "  --no-import      leaves out the import of the csv directory\n"
+    "  --help           prints this text\n"
+    "  DATASET          small, medium, large, features (default: all four)\n";
+
 struct Options {
+    bool help = false;
+    bool wrong = false; // an unknown option or one without its value
     QString directory;
     QStringList seeds = defaultSeeds;
     double capSeconds = 120;
@@ -80,6 +93,10 @@ Options parseOptions(const QStringList& arguments)
             options.refresh = false;
         else if (argument == QLatin1String("--no-import"))
             options.import = false;
+        else if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            options.help = true;
+        else if (argument.startsWith(QLatin1Char('-')))
+            options.wrong = true;
         else
             named.append(argument);
     }
@@ -254,6 +271,10 @@ int main(int argc, char* argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     const Options options = parseOptions(app.arguments());
+    if (options.help || options.wrong) {
+        std::fputs(usageText, options.help ? stdout : stderr);
+        return options.help ? 0 : 2;
+    }
     if (options.directory.isEmpty() || !openDatabase()) {
         std::fprintf(stderr, "No benchmark directory or database.\n");
         return 1;

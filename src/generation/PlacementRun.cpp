@@ -1,5 +1,6 @@
 #include "generation/PlacementRun.h"
 
+#include "generation/BestPlacement.h"
 #include "generation/DisplacementSearch.h"
 #include "generation/GeneratorState.h"
 #include "generation/RunContext.h"
@@ -217,8 +218,10 @@ public:
         }
         m_progress.setValue(m_n + 1);
         m_progress.dialog().hide();
-        if (someUnplaced())
+        if (someUnplaced()) {
+            m_best.restore();
             m_run.log->append(QStringLiteral("Calculation incomplete.\n\n\n"));
+        }
     }
 
 private:
@@ -230,6 +233,7 @@ private:
     WallClock m_clock;
     ImpossibleSteps m_impossible;
     Run m_current;
+    BestPlacement m_best;
     QString m_label;
 
     // The label only changes with the seconds of its times; an unchanged
@@ -252,6 +256,7 @@ private:
         ++m_run.runNumber;
         showLabel(QStringLiteral("\nStarted at "));
         m_clock.forgetAsked();
+        m_best.keep();
         resetRunState();
         while (m_current.k < m_n) {
             m_progress.setValue(m_current.k);
@@ -291,6 +296,7 @@ private:
                 m_current.best = k + 1;
             }
             m_current.k = k + 1;
+            m_best.reached(m_current.k);
             return std::nullopt;
         case StepResult::Impossible:
             if (!countImpossibility(m_impossible, k, m_n, m_run.log))
@@ -311,6 +317,7 @@ private:
         GENERATOR_CHECK(!searchState.lastDisplaced.isEmpty());
         if (m_clock.now() > m_current.restartAt)
             return RunEnd::Restart;
+        m_best.keep();
         m_current.k = forcePlacement(k);
         return std::nullopt;
     }

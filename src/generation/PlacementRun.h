@@ -10,8 +10,9 @@ struct RunContext;
 // from an empty placement, restarts when it made no progress for the restart
 // time limit or met an impossible activity, and the third counted
 // impossibility ends the group. Abort (noticed at the start of every step)
-// sets run.cancelled. Appends "Calculation incomplete.\n\n\n" when something
-// stayed unplaced.
+// sets run.cancelled. A group that ends unfinished is left with the best
+// placement it reached (BestPlacement) and appends
+// "Calculation incomplete.\n\n\n".
 void placeHoursGroup(RunContext& run);
 
 // Impossibilities met during the runs of one group.

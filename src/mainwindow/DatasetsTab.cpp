@@ -199,10 +199,12 @@ void DatasetsTab::editDatasetText(int row, int column)
                          cellText(*datasetsTable, row, column), &ok);
     QString log;
     if (ok) {
+        // One call fills all three, so that a "%3" typed into the text stays
+        // text.
         const QString statement =
             QStringLiteral("UPDATE indexTableOfContent SET %1 = '%2' WHERE id = %3; ")
-                .arg(QLatin1String(field.column), DatabaseTools::escapeSql(text))
-                .arg(datasetIdOfRow(row));
+                .arg(QLatin1String(field.column), DatabaseTools::escapeSql(text),
+                     QString::number(datasetIdOfRow(row)));
         QSqlQuery query;
         if (!query.exec(statement))
             log += sqlFailureEntry("QMainWindow", query.lastError(), statement, true);

@@ -258,18 +258,66 @@ private slots:
         QCOMPARE(run.runNumber, 1);
     }
 
+    void abortEndsAtTheNextStep_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("first step") << 0;
+        QTest::newRow("sixth step") << 5;
+    }
     void abortEndsAtTheNextStep()
     {
+        QFETCH(int, step);
         GroupBuilder group = feasibleGroup();
         RunContext& run = group.install();
-        ProgressWatch watch(5);
+        ProgressWatch watch(step);
         placeHoursGroup(run);
         QVERIFY(run.cancelled);
-        // Positions before the step stand, the rest is unplaced.
-        for (int p = 0; p < generatorState.model.size(); ++p)
-            QCOMPARE(generatorState.activityLine[generatorState.activityOrder[p]] >= 0, p < 5);
+        const GeneratorState& g = generatorState;
+        // Positions before the step stand, the rest is unplaced; the course
+        // sizes count the placed elections.
+        QList<int> sizes(g.nCourses, 0);
+        for (int p = 0; p < g.model.size(); ++p) {
+            const int a = g.activityOrder[p];
+            QCOMPARE(g.activityLine[a] >= 0, p < step);
+            QCOMPARE(g.activityCourse[a] >= 0, p < step);
+            if (a >= g.nCourses && p < step)
+                ++sizes[g.activityCourse[a]];
+        }
+        for (int c = 0; c < g.nCourses; ++c)
+            QCOMPARE(g.studentsInCourse[c], sizes[c]);
         QCOMPARE(*run.log, QStringLiteral("Calculation incomplete.\n\n\n"));
-        QCOMPARE(watch.dialogs().first().values.last(), generatorState.model.size() + 1);
+        QCOMPARE(watch.dialogs().first().values.last(), g.model.size() + 1);
+    }
+
+    // A restart empties the placement; Abort in the new run still ends the
+    // group with the best placement of the run before, occupancy included.
+    void abortAfterARestartKeepsTheBestOfTheEarlierRun()
+    {
+        TestClock clock;
+        GroupBuilder group = overbookedTeacher();
+        RunContext& run = group.install();
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            if (run.runNumber == 1)
+                clock.advanceMs(400 * 1000);
+            else
+                dialog.cancel();
+        });
+        placeHoursGroup(run);
+        Progress::setObserver({});
+        QCOMPARE(run.runNumber, 2);
+        const GeneratorState& g = generatorState;
+        QList<int> placedLines;
+        for (int c = 0; c < 3; ++c) {
+            if (g.activityLine[c] < 0)
+                continue;
+            placedLines.append(g.activityLine[c]);
+            QCOMPARE(g.activityCourse[c], c);
+            QCOMPARE(g.teacherLine(0, g.activityLine[c]), c);
+        }
+        std::sort(placedLines.begin(), placedLines.end());
+        QCOMPARE(placedLines, QList<int>({0, 1}));
+        QVERIFY(std::none_of(g.locked.begin(), g.locked.end(), [](char l) { return l != 0; }));
+        QCOMPARE(*run.log, QStringLiteral("Calculation incomplete.\n\n\n"));
     }
 
     void abortIsNoticedWhenTheValueRepeats()

@@ -448,6 +448,47 @@ private slots:
         QCOMPARE(window.findChild<QTableWidget*>("studentsTable")->rowCount(), 1);
     }
 
+    // A "%" in a typed text is no placeholder of the statement that stores
+    // it: the editor, the year-name prompt and the duplication keep it byte
+    // for byte.
+    void percentTextsAreStoredByteForByte_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        for (const char* way : {"year name", "comment", "year-name prompt", "duplicated year name"})
+            for (const char* text : {"Q%3 group", "50%1 done", "%2", "x%L1", "100%", "a%%b"})
+                QTest::addRow("%s: %s", way, text) << QString(way) << QString(text);
+    }
+    void percentTextsAreStoredByteForByte()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        const int column = way == "comment" ? 4 : 3;
+        ScriptedDialogs dialogs;
+        // An emptied year name makes the refresh ask for one at once.
+        if (way == "year-name prompt")
+            dialogs.then(ScriptedDialogs::enterText(""));
+        dialogs.then(ScriptedDialogs::enterText(text));
+        window.editDataset(rowOf(window, 2), column);
+        int dataset = 2;
+        if (way == "duplicated year name") {
+            dialogs.then(ScriptedDialogs::enterText("2 - " + text));
+            window.findChild<QPushButton*>("duplicateButton")->click();
+            dataset = 3;
+        }
+        // No failure was shown: every dialog was one of the script's.
+        QCOMPARE(dialogs.pendingAnswers(), 0);
+        const QString field = column == 4 ? "comment" : "yearName";
+        QCOMPARE(
+            DatabaseFixture::scalar(QString("SELECT hex(%1) FROM indexTableOfContent WHERE id = %2")
+                                        .arg(field, QString::number(dataset)))
+                .toString(),
+            QString::fromLatin1(text.toUtf8().toHex().toUpper()));
+        QCOMPARE(datasetsTable(window)->item(rowOf(window, dataset), column)->text(), text);
+    }
+
     // An emptied year name is stored as typed; the refresh that follows asks
     // for one at once.
     void emptiedYearNameIsAskedForAgain()

@@ -162,9 +162,11 @@ private:
         QMap<int, int> sameStartLine;
         for (int c = 0; c < g.nCourses; ++c) {
             const CourseRowData row = courseOf(c);
-            const QString label = QStringLiteral("course %1 (%2)").arg(row.name).arg(c);
+            const QString label =
+                QStringLiteral("course %1 (%2)").arg(row.name, QString::number(c));
             if (!regular(c)) {
-                problem(label + " is not in a regular line");
+                if (!o.partial || line(c) >= 0)
+                    problem(label + " is not in a regular line");
                 continue;
             }
             const int fixed = secondHalf[c] ? row.fixedLine2 : row.fixedLine;
@@ -201,10 +203,11 @@ private:
         int courseConflicts = 0;
         for (int a = g.nCourses; a < g.model.size(); ++a) {
             const ElectionRowData& row = elections[g.model.activities.at(a).id];
-            const QString label =
-                QStringLiteral("election %1 of %2 (%3)").arg(row.subject, row.student).arg(a);
+            const QString label = QStringLiteral("election %1 of %2 (%3)")
+                                      .arg(row.subject, row.student, QString::number(a));
             if (line(a) < 0) {
-                problem(label + " is not placed");
+                if (!o.partial)
+                    problem(label + " is not placed");
                 continue;
             }
             if (!regular(a)) {
@@ -274,16 +277,19 @@ private:
         }
         for (int c = 0; c < g.nCourses; ++c) {
             const CourseRowData row = courseOf(c);
+            const QString label = QStringLiteral("course ") + row.name;
+            if (g.studentsInCourse[c] != sizes[c])
+                problem(label + QStringLiteral(" counts %1 students, %2 sit in it")
+                                    .arg(g.studentsInCourse[c])
+                                    .arg(sizes[c]));
             if (row.maxSize >= 0 && sizes[c] > row.maxSize)
-                problem(QStringLiteral("course %1 has %2 students, above %3")
-                            .arg(row.name)
-                            .arg(sizes[c])
-                            .arg(row.maxSize));
-            if (sizes[c] < row.minSize)
-                problem(QStringLiteral("course %1 has %2 students, below %3")
-                            .arg(row.name)
-                            .arg(sizes[c])
-                            .arg(row.minSize));
+                problem(
+                    label +
+                    QStringLiteral(" has %1 students, above %2").arg(sizes[c]).arg(row.maxSize));
+            if (!o.partial && sizes[c] < row.minSize)
+                problem(
+                    label +
+                    QStringLiteral(" has %1 students, below %2").arg(sizes[c]).arg(row.minSize));
         }
     }
 
@@ -303,9 +309,7 @@ private:
             const QString key = subjectKey(row.subject, row.hours) + "#" + QString::number(line(c));
             if (limit > 0 && ++subjectInLine[key] > limit)
                 problem(QStringLiteral("more than %1 courses of %2 in line %3")
-                            .arg(limit)
-                            .arg(row.subject)
-                            .arg(line(c)));
+                            .arg(QString::number(limit), row.subject, QString::number(line(c))));
         }
         for (int l = 0; l < coursesInLine.size() && l < maxCoursesPerLine.size(); ++l) {
             if (maxCoursesPerLine[l] > 0 && coursesInLine[l] > maxCoursesPerLine[l])

@@ -15,7 +15,12 @@ struct VerifierOptions {
     bool careRooms = true;
     bool careDesiredCourses = true;
     int maxSameSubjectsPerLine = 0;
+    // An unfinished group: unplaced activities and courses below their
+    // minimum are allowed, everything placed must keep the rules.
+    bool partial = false;
 };
 
-// Every rule a complete placement breaks, one text each; empty when sound.
+// Every rule the placement breaks, one text each; empty when sound. Also
+// compares the generator's course sizes with the elections placed in each
+// course, since the reports and exports print those sizes.
 QStringList verifyBlocking(const VerifierOptions& options);
