@@ -11,6 +11,11 @@
 //    time of the first full refresh and of a second one;
 //  - imports the dataset's directory of Norvak csv files through the import
 //    dialog into a further dataset and prints the time it took.
+// When NORVAK_MYSQL_HOST and NORVAK_MYSQL_PORT name a MariaDB server (with
+// NORVAK_MYSQL_USER, NORVAK_MYSQL_PASSWORD and NORVAK_MYSQL_DATABASE, as
+// scripts/mariadb-test-server.sh writes them), the import and the first
+// seed's generation run there too, in a database "<database>_bench" made for
+// the run and dropped after it, and a table sets both back ends side by side.
 //
 // Usage: see usageText below (also printed by --help).
 
@@ -20,6 +25,7 @@
 #include "seams/Clock.h"
 #include "seams/DialogRunner.h"
 #include "seams/Progress.h"
+#include "seams/SqlDialect.h"
 #include "settings/AppSettings.h"
 #include "settings/DatabaseConnection.h"
 #include "support/BenchDatasets.h"
@@ -34,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <sys/resource.h>
@@ -60,7 +67,10 @@ const char usageText[] =
     "  --no-refresh     leaves out the refresh of the main window's tables\n"
     "  --no-import      leaves out the import of the csv directory\n"
     "  --help           prints this text\n"
-    "  DATASET          small, medium, large, features (default: all four)\n";
+    "  DATASET          small, medium, large, features (default: all four)\n"
+    "With NORVAK_MYSQL_HOST, NORVAK_MYSQL_PORT, NORVAK_MYSQL_USER, NORVAK_MYSQL_PASSWORD and\n"
+    "NORVAK_MYSQL_DATABASE set (scripts/mariadb-test-server.sh writes them), the import and\n"
+    "the first seed's generation also run on that MariaDB server, side by side with SQLite.\n";
 
 struct Options {
     bool help = false;
@@ -130,6 +140,57 @@ bool openDatabase()
     return false;
 }
 
+QString serverVariable(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+bool serverGiven()
+{
+    return !serverVariable("NORVAK_MYSQL_HOST").isEmpty() &&
+           !serverVariable("NORVAK_MYSQL_PORT").isEmpty();
+}
+
+QString benchDatabaseName()
+{
+    return serverVariable("NORVAK_MYSQL_DATABASE") + QStringLiteral("_bench");
+}
+
+// Replaces the default connection by one to a fresh database on the server,
+// set up as the program sets up its sessions.
+bool openServerDatabase()
+{
+    QSqlDatabase::removeDatabase(QString::fromLatin1(QSqlDatabase::defaultConnection));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"));
+    db.setHostName(serverVariable("NORVAK_MYSQL_HOST"));
+    db.setPort(serverVariable("NORVAK_MYSQL_PORT").toInt());
+    db.setUserName(serverVariable("NORVAK_MYSQL_USER"));
+    db.setPassword(serverVariable("NORVAK_MYSQL_PASSWORD"));
+    QString error;
+    if (db.open()) {
+        QSqlQuery query;
+        const QString name = benchDatabaseName();
+        if (query.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + name) &&
+            query.exec(QStringLiteral("CREATE DATABASE ") + name) &&
+            query.exec(QStringLiteral("USE ") + name)) {
+            error = SqlDialect::setUpSession(db);
+            if (error.isEmpty() && createDatabase(&error))
+                return true;
+        } else {
+            error = query.lastError().text();
+        }
+    } else {
+        error = db.lastError().text();
+    }
+    std::fprintf(stderr, "No server database: %s\n", qPrintable(error));
+    return false;
+}
+
+void dropServerDatabase()
+{
+    QSqlQuery(QStringLiteral("DROP DATABASE IF EXISTS ") + benchDatabaseName());
+}
+
 QString resultChecksum(const QString& log)
 {
     QString placement;
@@ -171,21 +232,37 @@ private:
     bool m_capped = false;
 };
 
-void generate(const QString& name, int id, const QString& seed, const Options& options)
-{
-    QElapsedTimer timer;
-    timer.start();
+struct Generation {
+    double seconds = 0;
     QString log;
     QString next;
     bool capped = false;
+};
+
+Generation timedGeneration(int id, const QString& seed, const Options& options)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Generation run;
     {
         GenerationCap cap(options.capSeconds);
         // The model's debug lines on standard output are no part of the figures.
         StdoutCapture modelOutput;
-        next = runGenerator(id, seed, 0, restartSeconds, true, true, true, true, &log);
-        capped = cap.capped();
+        run.next = runGenerator(id, seed, 0, restartSeconds, true, true, true, true, &run.log);
+        run.capped = cap.capped();
     }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    return run;
+}
+
+// The figures of one generation; its checksum.
+QString generate(const QString& name, int id, const QString& seed, const Options& options)
+{
+    const Generation run = timedGeneration(id, seed, options);
+    const double seconds = run.seconds;
+    const bool capped = run.capped;
+    const QString& next = run.next;
+    const QString& log = run.log;
     const RunSummary& summary = lastRunSummary();
     const bool complete = summary.finished && summary.placed == summary.activities && !capped;
     std::printf("%-9s seed %-10s %7.3f s  runs %5d  placed %4d/%-4d %-10s %-6s checks %-6s "
@@ -197,6 +274,7 @@ void generate(const QString& name, int id, const QString& seed, const Options& o
     if (options.printLog)
         std::printf("%s\n", qPrintable(log));
     std::fflush(stdout);
+    return resultChecksum(log);
 }
 
 double refreshSeconds(ViewFixture& view)
@@ -233,11 +311,12 @@ int newestDataset()
     return query.next() ? query.value(0).toInt() : -1;
 }
 
-// The import as the user runs it: the dialog's directory, then its import.
-void import(const QString& name, const QString& directory)
+// The import as the user runs it: the dialog's directory, then its import;
+// the seconds it took, -1 without a directory.
+double import(const QString& name, const QString& directory)
 {
     if (!QDir(directory).exists())
-        return;
+        return -1;
     CountingDialogs dialogs;
     ImportNorvakDialog dialog;
     dialog.pathEdit->setText(directory);
@@ -253,6 +332,54 @@ void import(const QString& name, const QString& directory)
                 qPrintable(name), seconds, rowCount(id, "students"), rowCount(id, "courses"),
                 rowCount(id, "elections"), dialogs.shown, peakMemoryMb());
     std::fflush(stdout);
+    return seconds;
+}
+
+// The import and the first seed's generation of one dataset on one back end.
+struct BackEndFigures {
+    double importSeconds = -1;
+    double generationSeconds = -1;
+    QString checksum;
+};
+
+void printSideBySide(const QStringList& datasets, const QList<BackEndFigures>& sqlite,
+                     const QList<BackEndFigures>& server)
+{
+    std::printf("\n%s beside SQLite (import, and generation of the first seed):\n",
+                qPrintable(SqlDialect::engineVersion()));
+    std::printf("%-9s %14s %14s %16s %16s  same log\n", "dataset", "import SQLite",
+                "import MariaDB", "generate SQLite", "generate MariaDB");
+    for (int i = 0; i < datasets.size(); ++i)
+        std::printf("%-9s %12.3f s %12.3f s %14.2f s %14.2f s  %s\n", qPrintable(datasets[i]),
+                    sqlite[i].importSeconds, server[i].importSeconds, sqlite[i].generationSeconds,
+                    server[i].generationSeconds,
+                    sqlite[i].checksum == server[i].checksum ? "yes" : "NO");
+    std::fflush(stdout);
+}
+
+// The server's column: the same datasets loaded, generated with the first
+// seed and imported there.
+bool runOnServer(const Options& options, QList<BackEndFigures>& figures)
+{
+    if (!openServerDatabase())
+        return false;
+    for (const QString& name : options.datasets) {
+        const int id = BenchDatasets::load(
+            options.directory + QLatin1Char('/') + name + QStringLiteral(".sql"), name);
+        if (id < 0)
+            return false;
+        BackEndFigures row;
+        const Generation run = timedGeneration(id, options.seeds.first(), options);
+        row.generationSeconds = run.seconds;
+        row.checksum = resultChecksum(run.log);
+        if (options.import) {
+            StdoutCapture importLine;
+            row.importSeconds = import(name, options.directory + QLatin1Char('/') + name);
+        }
+        figures.append(row);
+    }
+    dropServerDatabase();
+    return true;
 }
 
 } // namespace
@@ -279,17 +406,33 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "No benchmark directory or database.\n");
         return 1;
     }
+    QList<BackEndFigures> sqlite;
     for (const QString& name : options.datasets) {
         const int id = BenchDatasets::load(
             options.directory + QLatin1Char('/') + name + QStringLiteral(".sql"), name);
         if (id < 0)
             return 1;
-        for (const QString& seed : options.seeds)
-            generate(name, id, seed, options);
+        BackEndFigures row;
+        for (const QString& seed : options.seeds) {
+            QElapsedTimer timer;
+            timer.start();
+            const QString checksum = generate(name, id, seed, options);
+            if (row.checksum.isEmpty()) {
+                row.checksum = checksum;
+                row.generationSeconds = double(timer.nsecsElapsed()) / 1e9;
+            }
+        }
         if (options.refresh)
             refresh(name, id);
         if (options.import)
-            import(name, options.directory + QLatin1Char('/') + name);
+            row.importSeconds = import(name, options.directory + QLatin1Char('/') + name);
+        sqlite.append(row);
     }
+    if (!serverGiven())
+        return 0;
+    QList<BackEndFigures> server;
+    if (!runOnServer(options, server))
+        return 1;
+    printSideBySide(options.datasets, sqlite, server);
     return 0;
 }

@@ -2407,6 +2407,10 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
         <source>Select new max same subjects per line (0 is default):</source>
         <translation>Neue Höchstzahl gleicher Fächer pro Schiene wählen (0 ist der Standardwert):</translation>
     </message>
+    <message>
+        <source>Not needed on this database: the server keeps its indexes and free space itself.</source>
+        <translation>Bei dieser Datenbank nicht nötig: Der Server pflegt seine Indizes und seinen freien Speicher selbst.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

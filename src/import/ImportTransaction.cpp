@@ -2,6 +2,7 @@
 
 #include "seams/DialogRunner.h"
 #include "seams/Progress.h"
+#include "seams/SqlDialect.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 
@@ -39,16 +40,47 @@ namespace {
 
 } // namespace
 
-ImportTransaction::ImportTransaction(QString& log) : m_transaction(m_failure, nullptr)
+ImportTransaction::ImportTransaction(QString& log)
 {
     // The program opens its connection at start and keeps it.
     if (!QSqlDatabase::database().isOpen())
         qFatal("The default database connection is not open.");
-    if (!m_transaction.isOpen()) {
-        log += m_failure;
+    if (SqlDialect::ddlCommits()) {
+        m_datasetId = DatabaseTools::createDataset(log, nullptr);
+        if (m_datasetId >= 0 && !open(log)) {
+            undo();
+            m_datasetId = -1;
+        }
         return;
     }
-    m_datasetId = DatabaseTools::createDataset(log, nullptr);
+    if (open(log))
+        m_datasetId = DatabaseTools::createDataset(log, nullptr);
+}
+
+ImportTransaction::~ImportTransaction()
+{
+    if (!m_finished)
+        undo();
+}
+
+bool ImportTransaction::open(QString& log)
+{
+    m_transaction.emplace(m_failure, nullptr);
+    if (m_transaction->isOpen())
+        return true;
+    log += m_failure;
+    return false;
+}
+
+void ImportTransaction::undo()
+{
+    m_finished = true;
+    if (m_transaction)
+        m_transaction->rollback();
+    if (SqlDialect::ddlCommits() && m_datasetId >= 0) {
+        QString ignored;
+        DatabaseTools::removeDataset(m_datasetId, ignored);
+    }
 }
 
 ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStringList& statements,
@@ -61,7 +93,7 @@ ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStri
     for (int done = 0; done < count; ++done) {
         if (progress.wasCanceled()) {
             progress.setValue(count);
-            m_transaction.rollback();
+            undo();
             return Result::Aborted;
         }
         QSqlQuery query;
@@ -71,7 +103,8 @@ ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStri
                 sqlFailureEntry(context, query.lastError(), statements.at(done), false));
         progress.setValue(done + 1);
     }
-    if (!m_transaction.commit()) {
+    if (!m_transaction->commit()) {
+        undo();
         Dialogs::warning(boxParent, QStringLiteral("Norvak"),
                          QCoreApplication::translate(
                              context, "The new dataset could not be saved. The database is left "
@@ -80,5 +113,6 @@ ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStri
         return Result::Failed;
     }
     progress.setValue(count);
+    m_finished = true;
     return Result::Committed;
 }

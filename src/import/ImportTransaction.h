@@ -5,13 +5,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 // One run of an import or of the example generator against the database:
 // the new dataset and every statement of the run form one transaction, so
 // that a run that is aborted or fails leaves the database as it was. A
 // failing statement is shown at once in a warning box and the others still
-// run and are committed.
+// run and are committed. Where the server commits each CREATE TABLE, the
+// transaction begins after the dataset's creation, and a run that does not
+// commit removes the dataset again.
 class ImportTransaction {
 public:
     enum class Result { Committed, Aborted, Failed };
@@ -19,6 +23,7 @@ public:
     // Opens the transaction and creates the new, empty dataset; the
     // creation's messages go to the log.
     explicit ImportTransaction(QString& log);
+    ~ImportTransaction();
     ImportTransaction(const ImportTransaction&) = delete;
     ImportTransaction& operator=(const ImportTransaction&) = delete;
 
@@ -32,7 +37,11 @@ public:
     Result run(QWidget* boxParent, const QStringList& statements, const char* translationContext);
 
 private:
+    bool open(QString& log);
+    void undo();
+
     QString m_failure;
-    SqlTransaction m_transaction;
+    std::optional<SqlTransaction> m_transaction;
     int m_datasetId = -1;
+    bool m_finished = false; // committed or undone
 };

@@ -5,6 +5,7 @@
 #include "settings/AppSettings.h"
 #include "settings/Language.h"
 #include "store/DatabaseTools.h"
+#include "seams/SqlDialect.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -13,24 +14,12 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QScreen>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSslSocket>
 #include <QSysInfo>
 #include <QTextStream>
 #include <QThread>
 
 namespace {
-
-QString sqliteVersion()
-{
-    QSqlQuery query;
-    if (!query.exec(QStringLiteral("SELECT sqlite_version(); ")))
-        return QStringLiteral("unknown - ") + query.lastError().text();
-    const QString version = query.next() ? query.value(0).toString() : QStringLiteral("unknown");
-    query.finish();
-    return version;
-}
 
 QString manualLink()
 {
@@ -74,10 +63,10 @@ QString AboutBox::informativeText()
            QSysInfo::kernelVersion() + dash + QSysInfo::prettyProductName() +
            QStringLiteral("<br />") + QStringLiteral("Screen: ") + screen->manufacturer() + dash +
            screen->model() + dash + QString::number(size.width()) + dash +
-           QString::number(size.height()) + QStringLiteral("<br />") + QStringLiteral("SQLite: ") +
-           sqliteVersion() + QStringLiteral("<br />") + QStringLiteral("SSL: ") + tls +
-           QStringLiteral("<br />") + QStringLiteral("Ideal Threads Count: ") +
-           QString::number(QThread::idealThreadCount()) + QStringLiteral("</p>");
+           QString::number(size.height()) + QStringLiteral("<br />") + SqlDialect::engineVersion() +
+           QStringLiteral("<br />") + QStringLiteral("SSL: ") + tls + QStringLiteral("<br />") +
+           QStringLiteral("Ideal Threads Count: ") + QString::number(QThread::idealThreadCount()) +
+           QStringLiteral("</p>");
 }
 
 void AboutBox::showAbout()

@@ -1,6 +1,7 @@
 #include "mainwindow/DatabaseMaintenance.h"
 
 #include "seams/DialogRunner.h"
+#include "seams/SqlDialect.h"
 #include "store/SqlFailure.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ namespace {
 struct Texts {
     const char* question;
     const char* recommendation;
-    const char* statement;
+    QString (*statement)();
     const char* done;
 };
 
@@ -21,12 +22,12 @@ const Texts reindexTexts{
     QT_TRANSLATE_NOOP("QMainWindow", "Do you want to reindex the database?"),
     QT_TRANSLATE_NOOP("QMainWindow", "Recommendation:\n- Backup the SQL database first\n- Nobody "
                                      "else should access the database during this time"),
-    "REINDEX;", QT_TRANSLATE_NOOP("QMainWindow", "Reindex done")};
+    &SqlDialect::reindexStatement, QT_TRANSLATE_NOOP("QMainWindow", "Reindex done")};
 const Texts vacuumTexts{
     QT_TRANSLATE_NOOP("QMainWindow", "Do you want to vacuum the database?"),
     QT_TRANSLATE_NOOP("QMainWindow", "Recommendation:\n- Backup the SQL database first\n- Nobody "
                                      "else should access the database during this"),
-    "VACUUM;", QT_TRANSLATE_NOOP("QMainWindow", "Vacuum done")};
+    &SqlDialect::vacuumStatement, QT_TRANSLATE_NOOP("QMainWindow", "Vacuum done")};
 
 } // namespace
 
@@ -46,8 +47,14 @@ void DatabaseMaintenance::run(QWidget* parent, Kind kind)
             QCoreApplication::translate("QObject", "Critical error. Please report this bug."));
         return;
     }
+    const QString statement = texts.statement();
+    if (statement.isEmpty()) {
+        Dialogs::information(parent, QMainWindow::tr("Norvak"),
+                             QMainWindow::tr("Not needed on this database: the server keeps its "
+                                             "indexes and free space itself."));
+        return;
+    }
     QSqlQuery query;
-    const QString statement = QString::fromLatin1(texts.statement);
     if (!query.exec(statement)) {
         // A failed run is reported and not then claimed as done.
         Dialogs::warning(parent, QMainWindow::tr("Norvak warning"),

@@ -1,6 +1,7 @@
 #include "settings/DatabaseConnection.h"
 
 #include "seams/DialogRunner.h"
+#include "seams/SqlDialect.h"
 #include "settings/AppSettings.h"
 #include "settings/ApplicationProxy.h"
 #include "settings/PasswordInput.h"
@@ -17,6 +18,8 @@
 namespace {
 
 const int schemaVersion = 7;
+// The declared length of the index's texts, the store's maxTextLength.
+const int indexTextLength = 100;
 
 // The boxes translate their title; the password question keeps it as it is.
 QString norvakTitle()
@@ -66,7 +69,14 @@ void useSqliteFile(QSqlDatabase& db, const QString& file)
 
 void useMysql(QSqlDatabase& db, const QSettings& store)
 {
-    db.setHostName(store.value(QStringLiteral("MySQL Host")).toString());
+    // "host:port" reaches a server that does not listen on the usual port.
+    const QString host = store.value(QStringLiteral("MySQL Host")).toString();
+    const int colon = int(host.lastIndexOf(QLatin1Char(':')));
+    bool hasPort = false;
+    const int port = colon > 0 ? host.mid(colon + 1).toInt(&hasPort) : 0;
+    db.setHostName(hasPort ? host.left(colon) : host);
+    if (hasPort)
+        db.setPort(port);
     db.setDatabaseName(store.value(QStringLiteral("MySQL Database")).toString());
     db.setUserName(store.value(QStringLiteral("MySQL User")).toString());
     db.setPassword(askPassword(nullptr, QStringLiteral("Norvak"),
@@ -74,11 +84,12 @@ void useMysql(QSqlDatabase& db, const QSettings& store)
 }
 
 // SQLite opens any file, and a directory, without complaint; only the first
-// read tells whether it is a database. The error text or empty.
+// read tells whether it is a database. A server session first gets the text
+// rules of SQLite. The error text or empty.
 QString probeError(QSqlDatabase& db)
 {
-    if (db.driverName() != QLatin1String("QSQLITE"))
-        return QString();
+    if (db.driverName() == QLatin1String("QMYSQL"))
+        return SqlDialect::setUpSession(db);
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master; ")))
         return QString();
@@ -92,11 +103,6 @@ bool execChecked(QSqlQuery& query, const QString& statement, QString* errorText)
     if (errorText)
         *errorText = query.lastError().text();
     return false;
-}
-
-bool versionTableExists(const QSqlDatabase& db)
-{
-    return db.tables().contains(QStringLiteral("Norvak"), Qt::CaseInsensitive);
 }
 
 void showOtherVersion(int found)
@@ -169,17 +175,22 @@ bool createDatabase(QString* errorText)
     db.transaction();
     // An existing index keeps its rows: the datasets of a database that lost
     // its version table stay reachable.
-    bool created = execChecked(
-        query,
-        QStringLiteral("CREATE TABLE IF NOT EXISTS indexTableOfContent (id INTEGER PRIMARY KEY "
-                       "AUTOINCREMENT, importDate VARCHAR(10) NOT NULL, importTime VARCHAR(8) NOT "
-                       "NULL, yearName VARCHAR(100) NOT NULL, comment VARCHAR(100) NOT NULL); "),
-        errorText);
+    bool created =
+        execChecked(query,
+                    SqlDialect::createTable(
+                        QStringLiteral("indexTableOfContent"),
+                        {SqlDialect::idColumn(), QStringLiteral("importDate VARCHAR(10) NOT NULL"),
+                         QStringLiteral("importTime VARCHAR(8) NOT NULL"),
+                         SqlDialect::textColumn(QStringLiteral("yearName"), indexTextLength),
+                         SqlDialect::textColumn(QStringLiteral("comment"), indexTextLength)},
+                        true),
+                    errorText);
     if (created) {
         query.exec(QStringLiteral("DROP TABLE Norvak; ")); // fails when there is none
         created = execChecked(query,
-                              QStringLiteral("CREATE TABLE Norvak (id INTEGER PRIMARY KEY "
-                                             "AUTOINCREMENT, version INTEGER NOT NULL); "),
+                              SqlDialect::createTable(QStringLiteral("Norvak"),
+                                                      {SqlDialect::idColumn(),
+                                                       QStringLiteral("version INTEGER NOT NULL")}),
                               errorText) &&
                   execChecked(query, QStringLiteral("INSERT INTO Norvak (version) VALUES (7); "),
                               errorText);
@@ -202,7 +213,7 @@ SchemaCheck checkSchemaVersion()
     if (!query.exec(QStringLiteral("SELECT version FROM Norvak LIMIT 1; "))) {
         // Only a missing table means "no schema"; any other failure is an
         // unreadable database that must not be overwritten.
-        if (versionTableExists(db)) {
+        if (SqlDialect::tableExists(QStringLiteral("Norvak"))) {
             reportDatabaseError(query.lastError().text());
             return SchemaCheck::Failed;
         }

@@ -1,17 +1,17 @@
 #include "store/DatasetTables.h"
 
-namespace {
+#include "seams/SqlDialect.h"
 
-const QString idColumn = QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT");
+namespace {
 
 QString text(const char* name)
 {
-    return QString::fromLatin1(name) + QStringLiteral(" VARCHAR(%1) NOT NULL").arg(maxTextLength);
+    return SqlDialect::textColumn(QString::fromLatin1(name), maxTextLength);
 }
 
 QString integer(const char* name)
 {
-    return QString::fromLatin1(name) + QStringLiteral(" INTEGER NOT NULL");
+    return SqlDialect::integerColumn(QString::fromLatin1(name));
 }
 
 QString boolean(const char* name)
@@ -21,6 +21,7 @@ QString boolean(const char* name)
 
 QStringList columns(const QString& suffix)
 {
+    const QString idColumn = SqlDialect::idColumn();
     if (suffix == QLatin1String("elections"))
         return {idColumn,        text("lastName"), text("firstName"), text("birthday"),
                 text("subject"), integer("hours"), text("tag"),       text("desire")};
@@ -68,7 +69,7 @@ QStringList columns(const QString& suffix)
     if (suffix == QLatin1String("hours_max_courses_per_line")) {
         QStringList list{idColumn, integer("hours")};
         for (int line = 1; line <= 25; ++line)
-            list << QStringLiteral("line%1 INTEGER NOT NULL").arg(line);
+            list << SqlDialect::integerColumn(QStringLiteral("line%1").arg(line));
         return list;
     }
     if (suffix == QLatin1String("students"))
@@ -103,6 +104,5 @@ QString DatasetTables::tableName(int datasetId, const QString& suffix)
 
 QString DatasetTables::createStatement(int datasetId, const QString& suffix)
 {
-    return QStringLiteral("CREATE TABLE ") + tableName(datasetId, suffix) + QStringLiteral(" (") +
-           columns(suffix).join(QStringLiteral(", ")) + QStringLiteral("); ");
+    return SqlDialect::createTable(tableName(datasetId, suffix), columns(suffix));
 }

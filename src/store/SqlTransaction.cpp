@@ -1,5 +1,6 @@
 #include "store/SqlTransaction.h"
 
+#include "seams/SqlDialect.h"
 #include "store/SqlFailure.h"
 
 #include <QSqlError>
@@ -7,12 +8,20 @@
 
 namespace {
 int nextSavepoint = 0;
-}
+int openChanges = 0;
+} // namespace
 
 SqlTransaction::SqlTransaction(QString& log, bool* error)
-    : m_log(log), m_error(error), m_name(QStringLiteral("norvak_change_%1").arg(++nextSavepoint))
+    : m_log(log), m_error(error), m_name(QStringLiteral("norvak_change_%1").arg(++nextSavepoint)),
+      // A server forgets a savepoint set outside a transaction at once, so
+      // the outermost change there is a transaction of its own.
+      m_serverTransaction(openChanges == 0 && SqlDialect::isMariadb())
 {
-    m_open = exec(QStringLiteral("SAVEPOINT ") + m_name + QStringLiteral("; "));
+    m_open =
+        exec(m_serverTransaction ? QStringLiteral("START TRANSACTION; ")
+                                 : QStringLiteral("SAVEPOINT ") + m_name + QStringLiteral("; "));
+    if (m_open)
+        ++openChanges;
 }
 
 SqlTransaction::~SqlTransaction()
@@ -25,8 +34,11 @@ bool SqlTransaction::commit()
 {
     if (!m_open)
         return false;
-    if (exec(QStringLiteral("RELEASE SAVEPOINT ") + m_name + QStringLiteral("; "))) {
+    if (exec(m_serverTransaction
+                 ? QStringLiteral("COMMIT; ")
+                 : QStringLiteral("RELEASE SAVEPOINT ") + m_name + QStringLiteral("; "))) {
         m_open = false;
+        --openChanges;
         return true;
     }
     rollback();
@@ -38,6 +50,11 @@ void SqlTransaction::rollback()
     if (!m_open)
         return;
     m_open = false;
+    --openChanges;
+    if (m_serverTransaction) {
+        exec(QStringLiteral("ROLLBACK; "));
+        return;
+    }
     // ROLLBACK TO keeps the savepoint on the stack; RELEASE then removes it.
     exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name + QStringLiteral("; "));
     // When the savepoint began the transaction, that RELEASE is a commit and

@@ -3,7 +3,9 @@
 #include <QString>
 
 // One all-or-nothing change on the default connection. It is a savepoint, so
-// it also nests inside a transaction the caller already holds. A failure to
+// it also nests inside a transaction the caller already holds (on a MariaDB
+// server the outermost one is a transaction). It cannot undo a CREATE or
+// DROP TABLE there: the server commits before each. A failure to
 // open, commit or roll back is logged in the labelled form and sets the
 // error flag when one is given. Left open, it rolls back when destroyed.
 class SqlTransaction {
@@ -25,5 +27,6 @@ private:
     QString& m_log;
     bool* m_error;
     QString m_name;
+    bool m_serverTransaction;
     bool m_open = false;
 };

@@ -4,17 +4,27 @@
 // choose in an input dialog. Each dialog is reported on standard error as
 // "dialog: <title> | <text>"; a dialog without an answer is rejected and
 // reported as "unanswered: <title>". The main window closes as soon as it
-// is shown.
+// is shown; before, with NORVAK_HELPER_IMPORT naming a directory of Norvak
+// csv files, the shown program imports it through the import dialog and
+// generates the new dataset ("generated: complete" or "incomplete"), and it
+// always reports the rows of its datasets table as "dataset: <id> | <year>".
 #include "app/Startup.h"
+#include "generation/GenerationRun.h"
+#include "import/ImportNorvakDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableColumns.h"
 #include "seams/DialogRunner.h"
+#include "settings/AppSettings.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QStringList>
+#include <QTableWidget>
 #include <cstdio>
 
 namespace {
@@ -74,6 +84,34 @@ private:
     QStringList m_answers;
 };
 
+void importAndGenerate(MainWindow& window, const QString& directory)
+{
+    ImportNorvakDialog dialog(&window);
+    dialog.pathEdit->setText(directory);
+    dialog.importData();
+    QSqlQuery newest(QStringLiteral("SELECT MAX(id) FROM indexTableOfContent"));
+    const int id = newest.next() ? newest.value(0).toInt() : -1;
+    currentSettings->exportOrvo = currentSettings->exportKurs42 = false;
+    currentSettings->exportNorvakCsv = currentSettings->exportNorvakText = false;
+    QString log;
+    runGenerator(id, QStringLiteral("1"), 0, 300, true, true, true, false, &log);
+    const RunSummary& summary = lastRunSummary();
+    const bool complete = summary.finished && summary.placed == summary.activities;
+    std::fprintf(stderr, "generated: %s %d/%d\n", complete ? "complete" : "incomplete",
+                 summary.placed, summary.activities);
+}
+
+void reportDatasets(MainWindow& window)
+{
+    const auto* table = window.findChild<QTableWidget*>(QStringLiteral("datasetsTable"));
+    for (int row = 0; table && row < table->rowCount(); ++row) {
+        const QTableWidgetItem* id = table->item(row, DatasetsColumn::Id);
+        const QTableWidgetItem* year = table->item(row, DatasetsColumn::Year);
+        std::fprintf(stderr, "dataset: %s | %s\n", id ? qPrintable(id->text()) : "",
+                     year ? qPrintable(year->text()) : "");
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -86,6 +124,10 @@ int main(int argc, char* argv[])
     int applicationArgc = 1;
     return runNorvak(applicationArgc, argv, [](MainWindow& window) {
         std::fprintf(stderr, "main window shown\n");
+        const QString directory = qEnvironmentVariable("NORVAK_HELPER_IMPORT");
+        if (!directory.isEmpty())
+            importAndGenerate(window, directory);
+        reportDatasets(window);
         QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
     });
 }

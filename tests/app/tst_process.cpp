@@ -1,3 +1,4 @@
+#include "support/ProcessHome.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -8,64 +9,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// A program run in a home of its own, with nothing stored but what the
-// test puts into its settings file.
-struct Run {
-    int exitCode = -1;
-    QStringList stdoutLines;
-    QStringList stderrLines;
-};
-
-class ProcessHome {
-public:
-    QString path() const { return m_home.path(); }
-    QString settingsFile() const { return m_home.path() + "/.config/Tovrane/Norvak.conf"; }
-    QString databaseFile() const { return m_home.path() + "/Norvak/database.dat"; }
-
-    // Writes keys as the program would find them in its settings store.
-    void store(const QVariantMap& values) const
-    {
-        QSettings settings(settingsFile(), QSettings::IniFormat);
-        for (auto it = values.begin(); it != values.end(); ++it)
-            settings.setValue(it.key(), it.value());
-    }
-    QVariant stored(const QString& key) const
-    {
-        return QSettings(settingsFile(), QSettings::IniFormat).value(key);
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", path());
-        env.insert("XDG_CONFIG_HOME", path() + "/.config");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        return env;
-    }
-
-    Run run(const QString& program, const QStringList& answers) const
-    {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.setWorkingDirectory(path());
-        process.start(program, answers);
-        Run result;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.stdoutLines = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n');
-        result.stderrLines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n');
-        return result;
-    }
-
-private:
-    QTemporaryDir m_home;
-};
 
 QString helper()
 {

@@ -171,9 +171,7 @@ private slots:
         QFETCH(QString, statement);
         EditorWindow w;
         DatasetBuilder dataset(1, "Q1");
-        DatabaseFixture::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON table_1_%1 "
-                                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                                  .arg(table));
+        DatabaseFixture::refuse("refuse", "INSERT", "table_1_" + table, "disk full");
         MainWindow& window = w.open();
         type(window, "lastNameEdit", "O'Neil");
         type(window, "firstNameEdit", "Ann");
@@ -186,9 +184,11 @@ private slots:
         dialogs.then(ScriptedDialogs::click("OK"));
         w.click(qPrintable(button));
         QCOMPARE(titles(dialogs), QStringList{"Norvak"});
-        QCOMPARE(texts(dialogs), QStringList{"SQL-Error: disk full Unable to fetch row\n"
-                                             "SQL-Query: " +
-                                             statement + "\n\n"});
+        QCOMPARE(texts(dialogs),
+                 QStringList{"SQL-Error: disk full" + DatabaseFixture::refusalSuffix() +
+                             "\n"
+                             "SQL-Query: " +
+                             statement + "\n\n"});
         QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_" + table).toInt(), 0);
     }
 
@@ -207,8 +207,8 @@ private slots:
             .then(ScriptedDialogs::click("OK")); // the refresh's log
         w.click("addTagButton");
         QCOMPARE(dialogs.prompts().first().text,
-                 QString("SQL-Error: no such table: table_1_tags Unable to execute statement\n"
-                         "SQL-Query: SELECT tag FROM table_1_tags; \n\n"));
+                 "SQL-Error: " + DatabaseFixture::missingTableText("table_1_tags") +
+                     "\nSQL-Query: SELECT tag FROM table_1_tags; \n\n");
     }
 
     // With no dataset shown, an add creates one, which stays current and
@@ -247,8 +247,7 @@ private slots:
     void failedDatasetCreationInsertsNothing()
     {
         EditorWindow w;
-        DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON indexTableOfContent BEGIN "
-                              "SELECT RAISE(ABORT, 'disk full'); END");
+        DatabaseFixture::refuse("refuse", "INSERT", "indexTableOfContent", "disk full");
         MainWindow& window = w.open();
         type(window, "lastNameEdit", "Lang");
         ScriptedDialogs dialogs;

@@ -16,7 +16,10 @@
 
 namespace {
 
-const QString refusedLine = QStringLiteral("SQL-Error: refused Unable to fetch row\n");
+QString refusedLine()
+{
+    return "SQL-Error: refused" + DatabaseFixture::refusalSuffix() + "\n";
+}
 
 // Hours 3 named with prefix "G" and suffix "-"; Math with as many electives
 // as students, and the courses given (subject|name).
@@ -195,13 +198,13 @@ private slots:
         buildDataset(3, {});
         MainWindow& window = w.open();
         oneCoursePerElective(window);
-        DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON table_1_courses WHEN "
-                              "NEW.course = 'GMath-2' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::refuse("refuse", "INSERT", "table_1_courses", "refused",
+                                "NEW.course = 'GMath-2'");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK")).then(ScriptedDialogs::click("OK"));
         w.click("createCoursesButton");
         QCOMPARE(titles(dialogs), QStringList({"Norvak", "Norvak"}));
-        QCOMPARE(texts(dialogs), QStringList({refusedLine + insertOf("Math", "GMath-2") + "\n\n",
+        QCOMPARE(texts(dialogs), QStringList({refusedLine() + insertOf("Math", "GMath-2") + "\n\n",
                                               "3 courses added and 0 courses deleted."}));
         QCOMPARE(courseNames(), QStringList({"GMath-1", "GMath-3"}));
     }
@@ -235,6 +238,7 @@ private slots:
     // leaves the database as it was, says why, and sums nothing up.
     void failedCommitKeepsNothing()
     {
+        SQLITE_ONLY("a reader holding the lock of the database file");
         DatabaseFixture database(DatabaseFixture::Storage::File);
         {
             QSqlDatabase db = database.database();
@@ -370,13 +374,12 @@ private slots:
         EditorWindow w;
         buildDataset(1, {"Math|M1"});
         w.open();
-        DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE DELETE ON table_1_courses BEGIN "
-                              "SELECT RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::refuse("refuse", "DELETE", "table_1_courses", "refused");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Yes))
             .then(ScriptedDialogs::click("OK"));
         w.click("deleteCoursesButton");
-        QCOMPARE(dialogs.lastPrompt().text, refusedLine + "DELETE FROM table_1_courses; \n\n");
+        QCOMPARE(dialogs.lastPrompt().text, refusedLine() + "DELETE FROM table_1_courses; \n\n");
         QCOMPARE(courseNames(), QStringList{"M1"});
     }
 };

@@ -9,7 +9,10 @@
 
 namespace {
 
-const QString refusedLine = QStringLiteral("SQL-Error: refused Unable to fetch row\n");
+QString refusedLine()
+{
+    return "SQL-Error: refused" + DatabaseFixture::refusalSuffix() + "\n";
+}
 
 // Courses of Math (one line) and Art (two lines), ids 1 to 5, in the
 // groups given (-1: none).
@@ -143,13 +146,12 @@ private slots:
         EditorWindow w;
         buildDataset();
         w.open();
-        DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE UPDATE ON table_1_courses "
-                              "WHEN NEW.id = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::refuse("refuse", "UPDATE", "table_1_courses", "refused", "NEW.id = 2");
         ScriptedDialogs dialogs;
         dialogs.then(chooseCourse(2)).then(ScriptedDialogs::click("OK"));
         w.activate("coursesTable", 1, CoursesColumn::SameLine);
         QCOMPARE(dialogs.lastPrompt().text,
-                 refusedLine +
+                 refusedLine() +
                      "UPDATE table_1_courses SET sameStartingTime = 6 WHERE id = 2; \n\n");
         QCOMPARE(groups(), QStringList({"-1", "3", "3", "5", "2"}));
     }
@@ -170,8 +172,8 @@ private slots:
             .then(ScriptedDialogs::click("OK")); // the refresh's log
         w.activate("coursesTable", 1, CoursesColumn::SameLine);
         QCOMPARE(dialogs.prompts().at(1).text,
-                 QString("SQL-Error: no such table: table_1_courses Unable to execute statement\n"
-                         "SELECT id, sameStartingTime FROM table_1_courses; \n\n"));
+                 "SQL-Error: " + DatabaseFixture::missingTableText("table_1_courses") +
+                     "\nSELECT id, sameStartingTime FROM table_1_courses; \n\n");
         QCOMPARE(SqlRows::column("SELECT sameStartingTime FROM hidden_courses ORDER BY id"),
                  QStringList({"-1", "3", "3", "5", "2"}));
     }
@@ -350,27 +352,28 @@ private slots:
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("warning");
         QTest::newRow("teacher") << int(CoursesColumn::Teacher) << "O'Neil"
-                                 << refusedLine + "SQL-Query: UPDATE table_1_courses SET teacher = "
-                                                  "'O''Neil' WHERE id = 3; ";
+                                 << refusedLine() +
+                                        "SQL-Query: UPDATE table_1_courses SET teacher = "
+                                        "'O''Neil' WHERE id = 3; ";
         QTest::newRow("room") << int(CoursesColumn::Room) << "R"
-                              << refusedLine +
+                              << refusedLine() +
                                      "SQL-Query: UPDATE table_1_courses SET room = 'R' WHERE id "
                                      "= 3; ";
         QTest::newRow("minimum") << int(CoursesColumn::MinStudents) << "3"
-                                 << refusedLine + "SQL-Query: UPDATE table_1_courses SET "
-                                                  "minStudents = 3 WHERE id = 3; ";
+                                 << refusedLine() + "SQL-Query: UPDATE table_1_courses SET "
+                                                    "minStudents = 3 WHERE id = 3; ";
         QTest::newRow("maximum") << int(CoursesColumn::MaxStudents) << "9"
-                                 << refusedLine + "SQL-Query: UPDATE table_1_courses SET "
-                                                  "maxStudents = 9 WHERE id = 3; ";
+                                 << refusedLine() + "SQL-Query: UPDATE table_1_courses SET "
+                                                    "maxStudents = 9 WHERE id = 3; ";
         QTest::newRow("same line") << int(CoursesColumn::SameLine) << ""
-                                   << refusedLine + "UPDATE table_1_courses SET sameStartingTime "
-                                                    "= -1 WHERE id = 3; \n\n";
+                                   << refusedLine() + "UPDATE table_1_courses SET sameStartingTime "
+                                                      "= -1 WHERE id = 3; \n\n";
         QTest::newRow("fixed line") << int(CoursesColumn::FixedLine) << "2"
-                                    << refusedLine + "UPDATE table_1_courses SET fixedLine = 2 "
-                                                     "WHERE id = 3; \n\n";
+                                    << refusedLine() + "UPDATE table_1_courses SET fixedLine = 2 "
+                                                       "WHERE id = 3; \n\n";
         QTest::newRow("fixed 2nd line") << int(CoursesColumn::FixedLine2) << "2"
-                                        << refusedLine + "UPDATE table_1_courses SET fixedLine2 "
-                                                         "= 2 WHERE id = 3; \n\n";
+                                        << refusedLine() + "UPDATE table_1_courses SET fixedLine2 "
+                                                           "= 2 WHERE id = 3; \n\n";
     }
 
     void failingUpdateWarns()
@@ -381,8 +384,7 @@ private slots:
         EditorWindow w;
         buildDataset();
         w.open();
-        DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE UPDATE ON table_1_courses BEGIN "
-                              "SELECT RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::refuse("refuse", "UPDATE", "table_1_courses", "refused");
         ScriptedDialogs dialogs;
         if (column == CoursesColumn::SameLine)
             dialogs.then(ScriptedDialogs::accept()); // the preselected course itself

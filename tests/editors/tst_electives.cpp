@@ -129,16 +129,15 @@ private slots:
         buildDataset(before);
         w.open();
         for (const char* change : {"INSERT", "DELETE"})
-            DatabaseFixture::exec(QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON "
-                                                 "table_1_elections BEGIN SELECT RAISE(ABORT, "
-                                                 "'refused'); END")
-                                      .arg(change));
+            DatabaseFixture::refuse(QStringLiteral("refuse%1").arg(change), change,
+                                    "table_1_elections", "refused");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
         w.activate("electivesTable", 2, subjectColumn(w.table("electivesTable"), subject, hours));
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QCOMPARE(dialogs.lastPrompt().text,
-                 "SQL-Error: refused Unable to fetch row\nSQL-Query: " + statement + "\n\n");
+        QCOMPARE(dialogs.lastPrompt().text, "SQL-Error: refused" +
+                                                DatabaseFixture::refusalSuffix() +
+                                                "\nSQL-Query: " + statement + "\n\n");
         QCOMPARE(electionRows(), before);
     }
 

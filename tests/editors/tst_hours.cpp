@@ -10,7 +10,10 @@
 
 namespace {
 
-const QString refusedLine = QStringLiteral("SQL-Error: refused Unable to fetch row\n");
+QString refusedLine()
+{
+    return "SQL-Error: refused" + DatabaseFixture::refusalSuffix() + "\n";
+}
 
 // Hours 3 (id 1, a student needs two of its lines), 5 (id 2, Min Lines 0)
 // and 1 (id 3); one max courses row for each, with the same ids.
@@ -28,9 +31,7 @@ void buildDataset()
 
 void refuse(const char* event, const char* table)
 {
-    DatabaseFixture::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN "
-                                         "SELECT RAISE(ABORT, 'refused'); END")
-                              .arg(QLatin1String(event), QLatin1String(table)));
+    DatabaseFixture::refuse("refuse", QLatin1String(event), QLatin1String(table), "refused");
 }
 
 QString stored(const QString& column, const char* table, int id)
@@ -321,6 +322,7 @@ private slots:
     // but never written into a statement.
     void placeIntoRefusesANonNumber()
     {
+        SQLITE_ONLY("strict mode refuses a text in an integer column");
         EditorWindow w;
         buildDataset();
         const QString planted = "3 WHERE 1 = 1; DELETE FROM table_1_subjects; --";
@@ -350,7 +352,7 @@ private slots:
         w.activate("hoursTable", 1, HoursColumn::MaxSubjectConflicts);
         QCOMPARE(titles(dialogs), QStringList({"Max Subject Conflicts", "Norvak"}));
         QCOMPARE(dialogs.lastPrompt().text,
-                 refusedLine +
+                 refusedLine() +
                      "SQL-Query: UPDATE table_1_hours SET maxSubjectConflicts = 4 WHERE hours = "
                      "3; \n\n");
     }
@@ -380,7 +382,7 @@ private slots:
         w.activate(qPrintable(tableWidget), 2, 0); // the ID cell of both tables
         QCOMPARE(titles(dialogs), QStringList({"Norvak", "Norvak"}));
         QCOMPARE(dialogs.lastPrompt().text,
-                 refusedLine + "DELETE FROM " + table + " WHERE id = 2; \n\n");
+                 refusedLine() + "DELETE FROM " + table + " WHERE id = 2; \n\n");
         QVERIFY(w.rowOf(qPrintable(tableWidget), 2) >= 0);
     }
 
@@ -502,7 +504,7 @@ private slots:
         w.activate("maxCoursesPerLineTable", 2, MaxCoursesColumn::ofLine(25));
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
         QCOMPARE(dialogs.lastPrompt().text,
-                 refusedLine +
+                 refusedLine() +
                      "SQL-Query: UPDATE table_1_hours_max_courses_per_line SET line25 = 2 WHERE "
                      "hours = 5; \n\n");
     }

@@ -242,15 +242,15 @@ private slots:
         EditorWindow w;
         buildDataset();
         w.open();
-        DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE UPDATE ON table_1_subjects BEGIN "
-                              "SELECT RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::refuse("refuse", "UPDATE", "table_1_subjects", "refused");
         markTables(w.table("datasetsTable"));
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::enterInt(12)).then(ScriptedDialogs::click("OK"));
         w.activate("planningTable", 3, PlanningColumn::MaxHigher);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
         QCOMPARE(dialogs.lastPrompt().text,
-                 QString("SQL-Error: refused Unable to fetch row\nSQL-Query: UPDATE "
+                 QString("SQL-Error: refused" + DatabaseFixture::refusalSuffix() +
+                         "\nSQL-Query: UPDATE "
                          "table_1_subjects SET maxHigher = 12 WHERE (subject = 'Chem' AND hours "
                          "= 3); "));
         QCOMPARE(SqlRows::column("SELECT maxHigher FROM table_1_subjects WHERE id = 3"),

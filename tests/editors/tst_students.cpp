@@ -197,10 +197,12 @@ private slots:
         const QString nothing = "Nothing was saved: the students not together stay as they were.\n";
         QTest::newRow("a refused INSERT")
             << false
-            << "SQL-Error: refused Unable to fetch row\nSQL-Query: INSERT INTO "
-               "table_1_students_not_together (lastName1, firstName1, birthday1, sex1, "
-               "lastName2, firstName2, birthday2, sex2) VALUES ('Lang', 'Eva', '2009-01-02', '', "
-               "'Kim', 'Lee', '2008-07-08', 'm'); \n\n" +
+            << "SQL-Error: refused" + DatabaseFixture::refusalSuffix() +
+                   "\nSQL-Query: INSERT INTO "
+                   "table_1_students_not_together (lastName1, firstName1, birthday1, sex1, "
+                   "lastName2, firstName2, birthday2, sex2) VALUES ('Lang', 'Eva', '2009-01-02', "
+                   "'', "
+                   "'Kim', 'Lee', '2008-07-08', 'm'); \n\n" +
                    nothing;
         QTest::newRow("Abort") << true << nothing;
     }
@@ -213,9 +215,8 @@ private slots:
         buildDataset({}, {{eva, ina}, {lee, ina}});
         w.open();
         if (!abort)
-            DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON "
-                                  "table_1_students_not_together WHEN NEW.lastName2 = 'Kim' "
-                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            DatabaseFixture::refuse("refuse", "INSERT", "table_1_students_not_together", "refused",
+                                    "NEW.lastName2 = 'Kim'");
         const QStringList before = pairRowsWithIds();
         ProgressWatch progress(abort ? 1 : -1);
         ScriptedDialogs dialogs;
@@ -330,8 +331,9 @@ private slots:
             })
             .then(ScriptedDialogs::click("OK")); // the rebuild's log
         w.activate("studentsTable", 1, StudentsColumn::NotTogether);
-        const QString missing = "SQL-Error: no such table: table_1_students_not_together Unable "
-                                "to execute statement\nSQL-Query: ";
+        const QString missing =
+            "SQL-Error: " + DatabaseFixture::missingTableText("table_1_students_not_together") +
+            "\nSQL-Query: ";
         QCOMPARE(dialogs.prompts()[0].title, QString("Norvak"));
         QCOMPARE(dialogs.prompts()[0].text,
                  missing +

@@ -43,7 +43,10 @@ QStringList namesAndHours(const char* table)
         QStringLiteral("SELECT subject, hours FROM table_1_%1 ORDER BY id").arg(table));
 }
 
-const QString refusedLine = QStringLiteral("SQL-Error: refused Unable to fetch row\n");
+QString refusedLine()
+{
+    return "SQL-Error: refused" + DatabaseFixture::refusalSuffix() + "\n";
+}
 
 } // namespace
 
@@ -252,8 +255,7 @@ private slots:
         EditorWindow w;
         buildDataset();
         w.open();
-        DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE UPDATE ON table_1_subjects BEGIN "
-                              "SELECT RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::refuse("refuse", "UPDATE", "table_1_subjects", "refused");
         const QStringList before = subjectRows();
         markTables(w.table("datasetsTable"));
         ScriptedDialogs dialogs;
@@ -263,7 +265,7 @@ private slots:
         w.activate("subjectsTable", 1, column);
         QCOMPARE(dialogs.lastPrompt().kind, QString("QMessageBox"));
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QCOMPARE(dialogs.lastPrompt().text, refusedLine + "SQL-Query: " + statement);
+        QCOMPARE(dialogs.lastPrompt().text, refusedLine() + "SQL-Query: " + statement);
         QCOMPARE(subjectRows(), before);
         QVERIFY(rebuiltSinceMark(w.table("datasetsTable")));
     }

@@ -20,15 +20,18 @@ namespace {
 
 const QString failingUpdate =
     QStringLiteral("UPDATE guarded SET value = 'O''Neil %1' WHERE id = 1; ");
-const QString errorLine = QStringLiteral("SQL-Error: refused by the test Unable to fetch row\n");
+QString errorLine()
+{
+    return "SQL-Error: refused by the test" + DatabaseFixture::refusalSuffix() + "\n";
+}
 
 // A table whose updates an SQLite trigger refuses.
 void createGuardedTable()
 {
-    DatabaseFixture::exec("CREATE TABLE guarded (id INTEGER PRIMARY KEY, value TEXT)");
+    DatabaseFixture::exec("CREATE TABLE guarded (" + DatabaseFixture::rowIdColumn() +
+                          ", value TEXT)");
     DatabaseFixture::exec("INSERT INTO guarded (id, value) VALUES (1, 'a')");
-    DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE UPDATE ON guarded BEGIN "
-                          "SELECT RAISE(ABORT, 'refused by the test'); END");
+    DatabaseFixture::refuse("refuse", "UPDATE", "guarded", "refused by the test");
 }
 
 QList<CourseGroup> groups(const QList<QPair<int, int>>& pairs)
@@ -124,14 +127,14 @@ private slots:
         dialogs.then(ScriptedDialogs::click("OK")).then(ScriptedDialogs::click("OK"));
         QVERIFY(!execWarned(nullptr, failingUpdate.arg(1)));
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QCOMPARE(dialogs.lastPrompt().text, errorLine + "SQL-Query: " + failingUpdate.arg(1));
+        QCOMPARE(dialogs.lastPrompt().text, errorLine() + "SQL-Query: " + failingUpdate.arg(1));
         QVERIFY(!execBare(nullptr, failingUpdate.arg(2)));
-        QCOMPARE(dialogs.lastPrompt().text, errorLine + failingUpdate.arg(2) + "\n\n");
+        QCOMPARE(dialogs.lastPrompt().text, errorLine() + failingUpdate.arg(2) + "\n\n");
 
         EditLog log(nullptr);
         QVERIFY(!log.exec(failingUpdate.arg(3)));
         log.notANumber("3a");
-        QCOMPARE(log.text(), errorLine + "SQL-Query: " + failingUpdate.arg(3) + "\n\n" +
+        QCOMPARE(log.text(), errorLine() + "SQL-Query: " + failingUpdate.arg(3) + "\n\n" +
                                  "3a is not a whole number. Nothing was changed.\n");
         dialogs.then(ScriptedDialogs::click("OK"));
         log.show();
@@ -145,7 +148,8 @@ private slots:
     void successIsSilent()
     {
         DatabaseFixture database;
-        DatabaseFixture::exec("CREATE TABLE plain (id INTEGER PRIMARY KEY, value TEXT)");
+        DatabaseFixture::exec("CREATE TABLE plain (" + DatabaseFixture::rowIdColumn() +
+                              ", value TEXT)");
         ScriptedDialogs dialogs;
         QVERIFY(execWarned(nullptr, "INSERT INTO plain (value) VALUES ('a'); "));
         QVERIFY(execBare(nullptr, "INSERT INTO plain (value) VALUES ('b'); "));
@@ -173,12 +177,11 @@ private slots:
         QFETCH(bool, done);
         QFETCH(QStringList, values);
         DatabaseFixture database;
-        DatabaseFixture::exec("CREATE TABLE pair (id INTEGER PRIMARY KEY, value TEXT)");
+        DatabaseFixture::exec("CREATE TABLE pair (" + DatabaseFixture::rowIdColumn() +
+                              ", value TEXT)");
         DatabaseFixture::exec("INSERT INTO pair (id, value) VALUES (1, 'a'), (2, 'b')");
-        DatabaseFixture::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON pair WHEN "
-                                             "NEW.id = %1 BEGIN SELECT RAISE(ABORT, 'refused by "
-                                             "the test'); END")
-                                  .arg(refusedId));
+        DatabaseFixture::refuse("refuse", "UPDATE", "pair", "refused by the test",
+                                QStringLiteral("NEW.id = %1").arg(refusedId));
         const QStringList statements{"UPDATE pair SET value = 'x1' WHERE id = 1; ",
                                      "UPDATE pair SET value = 'x2' WHERE id = 2; "};
         ScriptedDialogs dialogs;
@@ -186,7 +189,7 @@ private slots:
             dialogs.then(ScriptedDialogs::click("OK"));
         QCOMPARE(execAllOrNothing(nullptr, statements), done);
         if (!done)
-            QCOMPARE(texts(dialogs), QStringList{errorLine + statements[refusedId - 1] + "\n\n"});
+            QCOMPARE(texts(dialogs), QStringList{errorLine() + statements[refusedId - 1] + "\n\n"});
         QCOMPARE(SqlRows::column("SELECT value FROM pair ORDER BY id"), values);
         QSqlQuery begin;
         QVERIFY2(begin.exec("BEGIN"), "a transaction is still open");

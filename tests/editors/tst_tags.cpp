@@ -132,14 +132,14 @@ private slots:
         EditorWindow w;
         buildDataset();
         w.open();
-        DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE UPDATE ON table_1_tags BEGIN SELECT "
-                              "RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::refuse("refuse", "UPDATE", "table_1_tags", "refused");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK"));
         w.activate("tagsTable", 2, TagsColumn::ForceDesires);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
         QCOMPARE(dialogs.lastPrompt().text,
-                 QString("SQL-Error: refused Unable to fetch row\nSQL-Query: UPDATE table_1_tags "
+                 QString("SQL-Error: refused" + DatabaseFixture::refusalSuffix() +
+                         "\nSQL-Query: UPDATE table_1_tags "
                          "SET forceDesires = 1 WHERE id = 2; "));
         QCOMPARE(tagRows(), QStringList({"Abi|1", "Bili|0"}));
     }
@@ -247,15 +247,15 @@ private slots:
         EditorWindow w;
         buildDataset();
         w.open();
-        DatabaseFixture::exec("CREATE TRIGGER refuse BEFORE UPDATE ON table_1_elections BEGIN "
-                              "SELECT RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::refuse("refuse", "UPDATE", "table_1_elections", "refused");
         ScriptedDialogs dialogs;
         Offered offered;
         dialogs.then(answerItem(offered, "Art1")).then(ScriptedDialogs::click("OK"));
         w.activate("electionsTable", 3, ElectionsColumn::Desire);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
         QCOMPARE(dialogs.lastPrompt().text,
-                 QString("SQL-Error: refused Unable to fetch row\nSQL-Query: UPDATE "
+                 QString("SQL-Error: refused" + DatabaseFixture::refusalSuffix() +
+                         "\nSQL-Query: UPDATE "
                          "table_1_elections SET desire = 'Art1' WHERE id = 3; \n\n"));
         QCOMPARE(electionColumn("desire"), QStringList({"Art2", "", ""}));
     }

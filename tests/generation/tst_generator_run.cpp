@@ -277,6 +277,7 @@ private slots:
 
     void groupValueThatIsNoNumberEndsTheRun()
     {
+        SQLITE_ONLY("strict mode refuses a text in an integer column");
         DatabaseFixture db;
         DatasetBuilder builder;
         addRandomGroup(builder, smallOptions());

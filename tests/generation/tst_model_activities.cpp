@@ -1,4 +1,5 @@
 #include "generation/GenerationData.h"
+#include "seams/SqlDialect.h"
 #include "support/Capture.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
@@ -117,6 +118,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, fixedLine);
         QFETCH(bool, error);
+        if (DatabaseFixture::onMariadb() && stored.startsWith('\''))
+            QSKIP("SQLite only: strict mode refuses a text in an integer column");
         DatabaseFixture db;
         DatasetBuilder(1).hours(hoursRow(4, 6)).course(courseRow("Math", "M1"));
         DatabaseFixture::exec("UPDATE table_1_courses SET fixedLine = " + stored);
@@ -588,7 +591,8 @@ private slots:
         DatasetBuilder(1).hours(hoursRow(4, 6)).election(electionRow("Doe", "Math"));
         DatabaseFixture::exec("DROP TABLE table_1_courses");
         DatabaseFixture::exec(
-            "CREATE TABLE table_1_courses (id INTEGER PRIMARY KEY AUTOINCREMENT, subject "
+            "CREATE TABLE table_1_courses (" + SqlDialect::idColumn() +
+            ", subject "
             "VARCHAR(100), teacher VARCHAR(100), hours INTEGER, room VARCHAR(100), "
             "minStudentsInternal INTEGER, maxStudentsInternal INTEGER, sameStartingTime INTEGER, "
             "fixedLine INTEGER, fixedLine2 INTEGER)");
@@ -642,8 +646,10 @@ private slots:
             .hours(hoursRow(4, 6))
             .course(courseRow("Math", "M1"))
             .election(electionRow("Doe", "Math"));
+        // The rows are made before the connection, which knows the id column.
         for (const QString& sql : std::as_const(damage))
-            DatabaseFixture::exec(sql);
+            DatabaseFixture::exec(QString(sql).replace("id INTEGER PRIMARY KEY AUTOINCREMENT",
+                                                       SqlDialect::idColumn()));
         GenerationData model;
         const ModelLoad load = loadModel(model);
         QVERIFY(load.error);

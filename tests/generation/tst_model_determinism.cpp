@@ -69,6 +69,7 @@ class ModelDeterminismTest : public QObject {
 private slots:
     void twoProcessesBuildTheSameModel()
     {
+        SQLITE_ONLY("the helper processes read the database file");
         DatabaseFixture db(DatabaseFixture::Storage::File);
         buildLargeDataset();
         const QByteArray first = runHelper(db.filePath());

@@ -151,7 +151,7 @@ private slots:
             QVERIFY2(load.log.contains(entry), statement);
         }
         QVERIFY(load.log.startsWith("SQL-Error: "));
-        QVERIFY(load.log.contains("no such table: table_7_courses"));
+        QVERIFY(load.log.contains(DatabaseFixture::missingTableText("table_7_courses")));
         QVERIFY(model.teachers().isEmpty());
         QVERIFY(model.subjects().isEmpty());
         QVERIFY(model.students().isEmpty());

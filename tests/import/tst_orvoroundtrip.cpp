@@ -82,10 +82,10 @@ private slots:
         // Every course comes back as its students set (the year name and the
         // course name), electing the course's subject at its hours with the
         // course's teacher as its desired course.
-        const QList<QStringList> courses = rows("SELECT '" + yearName +
-                                                    "_' || course, subject, hours, teacher FROM "
-                                                    "table_%1_courses",
-                                                exported);
+        QList<QStringList> courses =
+            rows("SELECT course, subject, hours, teacher FROM table_%1_courses", exported);
+        for (QStringList& course : courses)
+            course.first().prepend(yearName + "_");
         QVERIFY(!courses.isEmpty());
         QCOMPARE(rows("SELECT lastName, subject, hours, desire FROM table_%1_elections", imported),
                  courses);
@@ -111,11 +111,11 @@ private slots:
                     QStringLiteral("SELECT COUNT(*) FROM table_%1_%2").arg(imported).arg(table))
                     .toInt(),
                 0);
-        QCOMPARE(SqlRows::column(QStringLiteral("SELECT DISTINCT maxPerLine || allocateTwoLines || "
-                                                "forceDesires || minStudents || maxStudents || "
-                                                "maxLower || maxHigher FROM table_%1_subjects")
-                                     .arg(imported)),
-                 QStringList{"000-1-1-1-1"});
+        QCOMPARE(SqlRows::query(QStringLiteral("SELECT DISTINCT maxPerLine, allocateTwoLines, "
+                                               "forceDesires, minStudents, maxStudents, "
+                                               "maxLower, maxHigher FROM table_%1_subjects")
+                                    .arg(imported)),
+                 (QList<QStringList>{{"0", "0", "0", "-1", "-1", "-1", "-1"}}));
         QCOMPARE(SqlRows::query(QStringLiteral("SELECT yearName, comment FROM indexTableOfContent "
                                                "WHERE id = %1")
                                     .arg(imported)),

@@ -122,10 +122,10 @@ private slots:
         verifyCleanLog(log);
         const int imported = lastDatasetId();
         compareDatasets(fromSql, imported);
-        QCOMPARE(SqlRows::column(QStringLiteral("SELECT DISTINCT minStudentsInternal || '/' || "
-                                                "maxStudentsInternal FROM table_%1_courses")
-                                     .arg(imported)),
-                 QStringList{"-1/-1"});
+        QCOMPARE(SqlRows::query(QStringLiteral("SELECT DISTINCT minStudentsInternal, "
+                                               "maxStudentsInternal FROM table_%1_courses")
+                                    .arg(imported)),
+                 (QList<QStringList>{{"-1", "-1"}}));
 
         QTemporaryDir exported;
         exportDataset(imported, exported.path());
@@ -156,6 +156,40 @@ private slots:
         exportDataset(1, exported.path());
         verifyCleanLog(importThroughDialog(exported.path()));
         compareDatasets(1, 2);
+    }
+
+    // Texts that SQL, a placeholder or the server's escapes could read as
+    // more than text come back as written through an import, an edit and an
+    // export, and no statement of them runs.
+    void textsThatLookLikeSqlSurvive()
+    {
+        DatabaseFixture db;
+        const QString name = "O'Brien \"Q\" %1 back\\slash; DROP TABLE table_1_students; --\\";
+        const QString renamed = "%2 \\' \"; DROP TABLE indexTableOfContent; end\\";
+        DatasetBuilder(1)
+            .student({name, "%1", "2008-01-01", "m"})
+            .subject({name, 3})
+            .election({name, "%1", "2008-01-01", name, 3, "", ""});
+        QTemporaryDir first;
+        exportDataset(1, first.path());
+        verifyCleanLog(importThroughDialog(first.path()));
+        compareDatasets(1, 2);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.then(ScriptedDialogs::enterText(renamed));
+            DatabaseTools::renameStudentLastName(2, 1);
+        }
+        QCOMPARE(SqlRows::query("SELECT lastName, firstName FROM table_2_students"),
+                 (QList<QStringList>{{renamed, "%1"}}));
+        QCOMPARE(SqlRows::query("SELECT lastName, subject FROM table_2_elections"),
+                 (QList<QStringList>{{renamed, name}}));
+        QTemporaryDir second;
+        exportDataset(2, second.path());
+        verifyCleanLog(importThroughDialog(second.path()));
+        compareDatasets(2, 3);
+        QCOMPARE(SqlRows::datasetTables().size(), 24);
+        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent ORDER BY id"),
+                 (QStringList{"1", "2", "3"}));
     }
 };
 

@@ -66,6 +66,7 @@ class TransactionTest : public QObject {
 private slots:
     void commitThatFailsLeavesTheDatabaseAsItWas()
     {
+        SQLITE_ONLY("a reader holding the lock of the database file");
         DatabaseFixture fixture(DatabaseFixture::Storage::File);
         DatabaseFixture::exec("INSERT INTO indexTableOfContent (importDate, importTime, "
                               "yearName, comment) VALUES ('2026-01-02', '10:00:00', 'Q1', '')");

@@ -354,8 +354,7 @@ private slots:
     {
         DatabaseFixture database;
         DatasetBuilder unnamed(1, "");
-        DatabaseFixture::exec("CREATE TRIGGER keepIndex BEFORE UPDATE ON indexTableOfContent "
-                              "BEGIN SELECT RAISE(ABORT, 'index is read-only'); END");
+        DatabaseFixture::refuse("keepIndex", "UPDATE", "indexTableOfContent", "index is read-only");
         SettingsRecords settings;
         ScriptedDialogs dialogs;
         const auto answerRefresh = [&dialogs] {

@@ -515,17 +515,18 @@ private slots:
     {
         TwoDatasets fixture;
         MainWindow& window = fixture.window;
-        DatabaseFixture::exec("CREATE TRIGGER keepIndex BEFORE UPDATE ON indexTableOfContent "
-                              "BEGIN SELECT RAISE(ABORT, 'index is read-only'); END");
+        DatabaseFixture::refuse("keepIndex", "UPDATE", "indexTableOfContent", "index is read-only");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::enterText("Q9")).then(ScriptedDialogs::click("OK"));
         window.editDataset(rowOf(window, 2), 3);
         QCOMPARE(dialogs.prompts().size(), 2);
         QCOMPARE(dialogs.lastPrompt().title, QString("Norvak"));
-        QCOMPARE(dialogs.lastPrompt().text,
-                 QString("SQL-Error: index is read-only Unable to fetch row\n"
-                         "SQL-Query: UPDATE indexTableOfContent SET yearName = 'Q9' WHERE id = 2; "
-                         "\n\n"));
+        QCOMPARE(
+            dialogs.lastPrompt().text,
+            QString("SQL-Error: index is read-only") + DatabaseFixture::refusalSuffix() +
+                QString("\n"
+                        "SQL-Query: UPDATE indexTableOfContent SET yearName = 'Q9' WHERE id = 2; "
+                        "\n\n"));
         QCOMPARE(SqlRows::column("SELECT yearName FROM indexTableOfContent WHERE id = 2"),
                  QStringList({"Q2"}));
     }

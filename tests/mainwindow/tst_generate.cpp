@@ -232,14 +232,15 @@ private slots:
     {
         Window w;
         buildDataset();
-        DatabaseFixture::exec("CREATE TRIGGER lockedSizes BEFORE UPDATE ON table_1_courses WHEN "
-                              "NEW.id = 2 BEGIN SELECT RAISE(ABORT, 'sizes are locked'); END");
+        DatabaseFixture::refuse("lockedSizes", "UPDATE", "table_1_courses", "sizes are locked",
+                                "NEW.id = 2");
         w.open(1);
         const QList<QStringList> before = storedSizes();
         w.showCourses({{"1", "3", "12"}, {"2", "+4", "09"}});
         const QString seed = w.child<QLineEdit>("seedEdit")->text();
         w.generate();
-        QCOMPARE(w.output(), startLine + "SQL-Error: sizes are locked Unable to fetch row\n" +
+        QCOMPARE(w.output(), startLine + "SQL-Error: sizes are locked" +
+                                 DatabaseFixture::refusalSuffix() + "\n" +
                                  "SQL-Query: UPDATE table_1_courses SET minStudentsInternal = 4, "
                                  "maxStudentsInternal = 9 WHERE id = 2; \n\n");
         QCOMPARE(storedSizes(), before);

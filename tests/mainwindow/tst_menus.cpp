@@ -254,7 +254,12 @@ private slots:
         dialogs.then(ScriptedDialogs::clickButton(QMessageBox::Yes))
             .then(ScriptedDialogs::click("OK"));
         w.trigger("vacuumAction");
-        QCOMPARE(dialogs.lastPrompt().text, QString("Vacuum done"));
+        QCOMPARE(dialogs.lastPrompt().text,
+                 DatabaseFixture::onMariadb()
+                     ? QString("Not needed on this database: the server keeps its indexes and "
+                               "free space itself.")
+                     : QString("Vacuum done"));
+        QCOMPARE(w.rows("datasetsTable"), 1);
     }
 };
 

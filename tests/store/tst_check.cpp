@@ -291,8 +291,8 @@ private slots:
     void failingDeleteKeepsTheRow()
     {
         DatasetBuilder(1).election(annaMath).election(annaMath).election(annaMath);
-        DatabaseFixture::exec("CREATE TRIGGER keep BEFORE DELETE ON table_1_elections WHEN "
-                              "old.id = 2 BEGIN SELECT RAISE(ABORT, 'row is protected'); END");
+        DatabaseFixture::refuse("keep", "DELETE", "table_1_elections", "row is protected",
+                                "old.id = 2");
         const QString log = runCheck(true);
         const QString entryStart =
             "Election Anna Lee 2001-01-01 Math 3 is already in the dataset. Election ID 2 will "

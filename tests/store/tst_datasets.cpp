@@ -99,6 +99,7 @@ private slots:
 
     void schemaOfEveryTable()
     {
+        SQLITE_ONLY("the server writes its own table texts");
         addIndexRow(11);
         QString log;
         bool error = false;
@@ -167,8 +168,11 @@ private slots:
         QCOMPARE(DatabaseTools::createDataset(log, &error), 6);
         QCOMPARE(log, QString());
         QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM table_6_students").toInt(), 0);
-        QCOMPARE(SqlRows::createText("table_6_tags") + "; ",
-                 DatasetTables::createStatement(6, "tags"));
+        if (DatabaseFixture::onMariadb())
+            QVERIFY(SqlRows::createText("table_6_tags").contains("`tag` longtext NOT NULL"));
+        else
+            QCOMPARE(SqlRows::createText("table_6_tags") + "; ",
+                     DatasetTables::createStatement(6, "tags"));
     }
 
     void unreadableIndexCreatesNothing()
@@ -207,7 +211,10 @@ private slots:
         // An index of the table's name makes both its DROP and its CREATE fail.
         addIndexRow(1);
         DatabaseFixture::exec("CREATE TABLE other (x INTEGER)");
-        DatabaseFixture::exec("CREATE INDEX table_2_hours ON other (x)");
+        // On the server, whose indexes belong to their tables, a view does it.
+        DatabaseFixture::exec(DatabaseFixture::onMariadb()
+                                  ? "CREATE VIEW table_2_hours AS SELECT x FROM other"
+                                  : "CREATE INDEX table_2_hours ON other (x)");
         QString log;
         bool error = false;
         QCOMPARE(DatabaseTools::createDataset(log, &error), -1);
@@ -274,7 +281,10 @@ private slots:
         const Prompt shown = dialogs.prompts().at(1);
         QCOMPARE(shown.title, QString("Norvak"));
         QVERIFY2(shown.text.startsWith("SQL-Error: "), qPrintable(shown.text));
-        QVERIFY(shown.text.endsWith("\nDROP TABLE table_7_hours; \n\n"));
+        QVERIFY(
+            shown.text.endsWith(DatabaseFixture::onMariadb()
+                                    ? "\nRENAME TABLE table_7_hours TO table_7_hours_deleting; \n\n"
+                                    : "\nDROP TABLE table_7_hours; \n\n"));
         QCOMPARE(shown.text.count("SQL-Error: "), 1);
         QCOMPARE(SqlRows::datasetTables(), QStringList());
         QCOMPARE(indexIds(), QStringList());
@@ -294,6 +304,7 @@ private slots:
 
     void changesReachTheFileOnlyWhenComplete()
     {
+        SQLITE_ONLY("a second connection to the database file");
         delete m_db;
         m_db = new DatabaseFixture(DatabaseFixture::Storage::File);
         QString log;

@@ -34,9 +34,9 @@ void rejectEveryChange()
 {
     for (const QString& suffix : DatasetTables::suffixes())
         for (const QString& event : {QString("UPDATE"), QString("DELETE")})
-            DatabaseFixture::exec(QStringLiteral("CREATE TRIGGER reject_%1_%2 BEFORE %2 ON %3 "
-                                                 "BEGIN SELECT RAISE(ABORT, 'rejected'); END")
-                                      .arg(suffix, event, DatasetTables::tableName(2, suffix)));
+            DatabaseFixture::refuse(QStringLiteral("reject_%1_%2").arg(suffix, event), event,
+                                    DatasetTables::tableName(2, suffix),
+                                    QStringLiteral("rejected"));
 }
 
 // The statements of the log's failure entries, in order.

@@ -1,4 +1,5 @@
 #include "store/DatabaseTools.h"
+#include "seams/SqlDialect.h"
 #include "support/DatabaseFixture.h"
 #include "support/ProgressWatch.h"
 #include "support/SqlRows.h"
@@ -30,8 +31,8 @@ private slots:
     void init()
     {
         m_db = new DatabaseFixture;
-        DatabaseFixture::exec(
-            QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, n INTEGER)"));
+        DatabaseFixture::exec(SqlDialect::createTable(
+            QStringLiteral("t"), {SqlDialect::idColumn(), QStringLiteral("n INTEGER")}));
     }
     void cleanup() { delete m_db; }
 

@@ -302,8 +302,7 @@ private slots:
     void failingStatementLeavesTheDatasetAsItWas()
     {
         annaAndBo();
-        DatabaseFixture::exec("CREATE TRIGGER locked BEFORE UPDATE ON table_1_elections BEGIN "
-                              "SELECT RAISE(ABORT, 'elections are locked'); END");
+        DatabaseFixture::refuse("locked", "UPDATE", "table_1_elections", "elections are locked");
         const QStringList before = SqlRows::dump(1);
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::enterText("Park")).then(ScriptedDialogs::click("OK"));

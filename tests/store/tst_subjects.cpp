@@ -336,8 +336,7 @@ private slots:
     void failingStatementLeavesTheDatasetAsItWas()
     {
         school();
-        DatabaseFixture::exec("CREATE TRIGGER locked BEFORE UPDATE ON table_1_courses BEGIN "
-                              "SELECT RAISE(ABORT, 'courses are locked'); END");
+        DatabaseFixture::refuse("locked", "UPDATE", "table_1_courses", "courses are locked");
         const QStringList before = SqlRows::dump(1);
         const QString log =
             runEdit(&DatabaseTools::renameSubject, 1, ScriptedDialogs::enterText("Algebra"), true);

@@ -1,5 +1,8 @@
 #include "support/SqlRows.h"
 
+#include "seams/SqlDialect.h"
+#include "support/DatabaseFixture.h"
+
 #include "store/DatasetTables.h"
 
 #include <QSqlError>
@@ -37,6 +40,11 @@ QStringList column(const QString& select)
 
 QStringList datasetTables()
 {
+    if (SqlDialect::isMariadb())
+        return column(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                     "table_schema = DATABASE() AND table_type = 'BASE TABLE' AND "
+                                     "table_name LIKE 'table!_%' "
+                                     "ESCAPE '!' ORDER BY table_name"));
     return column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
                                  "LIKE 'table!_%' ESCAPE '!' ORDER BY name"));
 }
@@ -55,6 +63,11 @@ QStringList dump(int datasetId)
 
 QString createText(const QString& table)
 {
+    if (SqlDialect::isMariadb()) {
+        if (!SqlDialect::tableExists(table))
+            return QString();
+        return query(QStringLiteral("SHOW CREATE TABLE %1").arg(table)).value(0).value(1);
+    }
     const QStringList texts =
         column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '%1'")
                    .arg(table));

@@ -224,8 +224,7 @@ private slots:
     {
         DatabaseFixture db;
         DatasetBuilder(1, "");
-        DatabaseFixture::exec("CREATE TRIGGER frozen BEFORE UPDATE ON indexTableOfContent "
-                              "BEGIN SELECT RAISE(ABORT, 'frozen'); END");
+        DatabaseFixture::refuse("frozen", "UPDATE", "indexTableOfContent", "frozen");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::enterText("Q9")).then(ScriptedDialogs::click("OK"));
         ViewFixture view;
@@ -337,9 +336,7 @@ private slots:
         DatabaseFixture db;
         DatasetBuilder dataset(1);
         dataset.student(ann).notTogether(ann, {"Ghost", "Gus", "1999", ""});
-        DatabaseFixture::exec("CREATE TRIGGER keepPairs BEFORE DELETE ON "
-                              "table_1_students_not_together BEGIN SELECT RAISE(ABORT, 'kept'); "
-                              "END");
+        DatabaseFixture::refuse("keepPairs", "DELETE", "table_1_students_not_together", "kept");
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::click("OK")).then(ScriptedDialogs::click("OK"));
         ViewFixture view;
@@ -349,7 +346,8 @@ private slots:
         for (const Prompt& prompt : dialogs.prompts())
             QCOMPARE(prompt.text,
                      QString("Unknown student Ghost Gus 1999 in table 'Students Not Together' is "
-                             "deleted now.\nSQL-Error: kept Unable to fetch row\n"));
+                             "deleted now.\nSQL-Error: kept" +
+                             DatabaseFixture::refusalSuffix() + "\n"));
         QCOMPARE(
             DatabaseFixture::scalar("SELECT COUNT(*) FROM table_1_students_not_together").toInt(),
             1);
@@ -708,8 +706,7 @@ private slots:
             .maxCoursesPerLine(3)
             .maxCoursesPerLine(4);
         // Hours 3 never gets a row: its elections count for no row.
-        DatabaseFixture::exec("CREATE TRIGGER no_three BEFORE INSERT ON table_1_hours "
-                              "WHEN NEW.hours = 3 BEGIN SELECT RAISE(ABORT, 'no'); END");
+        DatabaseFixture::refuse("no_three", "INSERT", "table_1_hours", "no", "NEW.hours = 3");
         dataset.studentWithElections(ann, {{"Art", 2}, {"Bio", 4}, {"Math", 4}, {"Lat", 3}});
         dataset.studentWithElections(bob, {{"Math", 4}});
         ViewFixture view;
@@ -841,8 +838,7 @@ private slots:
         DatabaseFixture db;
         DatasetBuilder dataset(1);
         dataset.subject({.subject = "Math", .hours = 4});
-        DatabaseFixture::exec("CREATE TRIGGER noHours BEFORE INSERT ON table_1_hours "
-                              "BEGIN SELECT RAISE(ABORT, 'no'); END");
+        DatabaseFixture::refuse("noHours", "INSERT", "table_1_hours", "no");
         ViewFixture view;
         view.refresh();
         for (int column = PlanningColumn::MinStudents; column <= PlanningColumn::MaxHigher;
@@ -1136,6 +1132,7 @@ private slots:
 
     void missingRowsAreInsertedAndTheRunRepeats()
     {
+        SQLITE_ONLY("typeof() is SQLite's");
         DatabaseFixture db;
         DatasetBuilder dataset(1);
         dataset.subject({.subject = "Math", .hours = 3});
@@ -1173,6 +1170,7 @@ private slots:
     // insertions; the nested runs have nothing to say.
     void whatCountsAsMissing()
     {
+        SQLITE_ONLY("strict mode refuses a text in an integer column");
         DatabaseFixture db;
         DatasetBuilder dataset(1);
         dataset.subject({.subject = "Math", .hours = 0});
@@ -1205,9 +1203,8 @@ private slots:
         DatasetBuilder dataset(1);
         dataset.subject({.subject = "Math", .hours = 3}).subject({.subject = "Art", .hours = 2});
         dataset.hours({.hours = 2, .export2 = "2"}).hours({.hours = 3, .export2 = "3"});
-        DatabaseFixture::exec("CREATE TRIGGER no_limits BEFORE INSERT ON "
-                              "table_1_hours_max_courses_per_line "
-                              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        DatabaseFixture::refuse("no_limits", "INSERT", "table_1_hours_max_courses_per_line",
+                                "refused");
         ScriptedDialogs dialogs;
         for (int run = 0; run < 3; ++run)
             dialogs.then(ScriptedDialogs::click("OK"));
@@ -1276,10 +1273,8 @@ private slots:
         DatasetBuilder dataset(1);
         dataset.subject({.subject = "Math", .hours = 3}).student(ann);
         dataset.election({ann.lastName, ann.firstName, ann.birthday, "Math", 3, "", "gone"});
-        DatabaseFixture::exec("CREATE TRIGGER no_hours BEFORE INSERT ON table_1_hours "
-                              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        DatabaseFixture::exec("CREATE TRIGGER keepDesires BEFORE UPDATE ON table_1_elections "
-                              "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+        DatabaseFixture::refuse("no_hours", "INSERT", "table_1_hours", "refused");
+        DatabaseFixture::refuse("keepDesires", "UPDATE", "table_1_elections", "kept");
         ScriptedDialogs dialogs;
         for (int run = 0; run < 4; ++run)
             dialogs.then(ScriptedDialogs::click("OK"));
