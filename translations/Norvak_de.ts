@@ -595,6 +595,245 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
 </context>
 <context>
+    <name>ImportKurs42Dialog</name>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Number %1 in line %2 coloumn %3 is too small.</source>
+        <translation>Die Zahl %1 in Zeile %2, Spalte %3 ist zu klein.</translation>
+    </message>
+    <message>
+        <source>Hours %1 in line %2 of file &apos;%3&apos; are more than %4. Line skipped.</source>
+        <translation>Die Stundenzahl %1 in Zeile %2 der Datei &apos;%3&apos; ist größer als %4. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Hours %1 in line %2 of file &apos;%3&apos; are less than 1. Line skipped.</source>
+        <translation>Die Stundenzahl %1 in Zeile %2 der Datei &apos;%3&apos; ist kleiner als 1. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Missing %1 in line %2.</source>
+        <translation>%1 fehlt in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Import might be incorrect.</source>
+        <translation>Der Import ist möglicherweise fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>There are maybe more lines with a similar problem. Those warnings will be skipped now.</source>
+        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
+        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>Please report this error.</source>
+        <translation>Bitte melden Sie diesen Fehler.</translation>
+    </message>
+    <message>
+        <source>Unknown field separator in line %1.</source>
+        <translation>Unbekanntes Feldtrennzeichen in Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; is not UTF-8 text. Nothing was imported. Please save the file as UTF-8 and import it again.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; ist kein UTF-8-Text. Es wurde nichts importiert. Bitte speichern Sie die Datei als UTF-8 und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Reading file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds binary data. Line skipped.</source>
+        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The new dataset could not be created. Nothing was imported.</source>
+        <translation>Der neue Datensatz konnte nicht angelegt werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Last Refresh:</source>
+        <translation>Letzte Aktualisierung:</translation>
+    </message>
+    <message>
+        <source>Kurs42 is a course planning software of NRW (Germany) written by the Kurs42 team.</source>
+        <translation>Kurs42 ist eine Kursplanungssoftware aus NRW (Deutschland), geschrieben vom Kurs42-Team.</translation>
+    </message>
+    <message>
+        <source>Please select a directory with the Kurs42 export files.</source>
+        <translation>Bitte wählen Sie ein Verzeichnis mit den Kurs42-Exportdateien.</translation>
+    </message>
+    <message>
+        <source>Import from Kurs42</source>
+        <translation>Import aus Kurs42</translation>
+    </message>
+    <message>
+        <source>Choose Directory</source>
+        <translation>Verzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Verzeichnis öffnen</translation>
+    </message>
+    <message>
+        <source>Creating Dataset...</source>
+        <translation>Datensatz wird angelegt...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The new dataset could not be saved. The database is left as it was.</source>
+        <translation>Der neue Datensatz konnte nicht gespeichert werden. Die Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Name %1 is too large.</source>
+        <translation>Der Name %1 ist zu lang.</translation>
+    </message>
+    <message>
+        <source>%1 fields found. Expected 3 fields in line %2.</source>
+        <translation>%1 Felder gefunden. Erwartet wurden 3 Felder in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1 fields found. Expected 15 fields in line %2.</source>
+        <translation>%1 Felder gefunden. Erwartet wurden 15 Felder in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Student %1 is two times in the file. Duplicate will be skipped.</source>
+        <translation>Der Schüler %1 steht zweimal in der Datei. Das Duplikat wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%2 students added.</source>
+        <translation>%2 Schüler hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Courses with %1 %2 have different number of hours.</source>
+        <translation>Die Kurse mit %1 %2 haben unterschiedliche Stundenzahlen.</translation>
+    </message>
+    <message>
+        <source>%1 %2 has %3 hours.</source>
+        <translation>%1 %2 hat %3 Stunden.</translation>
+    </message>
+    <message>
+        <source>%1 fields found. Expected 7 or 8 fields in line %2.</source>
+        <translation>%1 Felder gefunden. Erwartet wurden 7 oder 8 Felder in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid hour value. It is changed to value 1.</source>
+        <translation>%1 ist keine gültige Stundenzahl. Sie wird auf 1 geändert.</translation>
+    </message>
+    <message>
+        <source>%2 courses added.</source>
+        <translation>%2 Kurse hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 subjects (by hours) added.</source>
+        <translation>%2 Fächer (nach Stunden) hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Missing &apos;Kursart&apos;=%1.</source>
+        <translation>Fehlende &apos;Kursart&apos;=%1.</translation>
+    </message>
+    <message>
+        <source>Hours are set to 5.</source>
+        <translation>Die Stundenzahl wird auf 5 gesetzt.</translation>
+    </message>
+    <message>
+        <source>Hours are set to 3.</source>
+        <translation>Die Stundenzahl wird auf 3 gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 fields found. Expected 10 fields in line %2.</source>
+        <translation>%1 Felder gefunden. Erwartet wurden 10 Felder in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%2 Electives added.</source>
+        <translation>%2 Wahlen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 hours added.</source>
+        <translation>%2 Stundenzahlen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 fields found. Expected 5 fields in line %2.</source>
+        <translation>%1 Felder gefunden. Erwartet wurden 5 Felder in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Unknown student found: %1</source>
+        <translation>Unbekannter Schüler gefunden: %1</translation>
+    </message>
+    <message>
+        <source>His desired course will be skiped.</source>
+        <translation>Sein Wunschkurs wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>Unknown course found: %1</source>
+        <translation>Unbekannter Kurs gefunden: %1</translation>
+    </message>
+    <message>
+        <source>This desired course will be skiped.</source>
+        <translation>Dieser Wunschkurs wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%2 desired courses added.</source>
+        <translation>%2 Wunschkurse hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Found LK.</source>
+        <translation>LK gefunden.</translation>
+    </message>
+    <message>
+        <source>No LK found.</source>
+        <translation>Kein LK gefunden.</translation>
+    </message>
+    <message>
+        <source>Fixing course %1 skipped, because of an unknown line.</source>
+        <translation>Das Fixieren des Kurses %1 wurde wegen einer unbekannten Schiene übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 courses didn&apos;t got a fixed line.</source>
+        <translation>%1 Kurse haben keine feste Schiene erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 courses got a fixed line.</source>
+        <translation>%1 Kurse haben eine feste Schiene erhalten.</translation>
+    </message>
+    <message>
+        <source>Year name %1 is too large.</source>
+        <translation>Der Jahrgang %1 ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Comment %1 is too large.</source>
+        <translation>Der Kommentar %1 ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Year name %1 and comment %2 added.</source>
+        <translation>Jahrgang %1 und Kommentar %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>SQL-Error: %1</source>
+        <translation>SQL-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>SQL-Query: %1</source>
+        <translation>SQL-Abfrage: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportLuPODialog</name>
     <message>
         <source>%1 is not a number.</source>
@@ -759,6 +998,10 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
+        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1222,10 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>Please report this error.</source>
         <translation>Bitte melden Sie diesen Fehler.</translation>
     </message>
+    <message>
+        <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
+        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+    </message>
 </context>
 <context>
     <name>ImportOrvoDialog</name>
@@ -1137,6 +1384,193 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Please report this error.</source>
         <translation>Bitte melden Sie diesen Fehler.</translation>
+    </message>
+    <message>
+        <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
+        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUntisDialog</name>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Number %1 in line %2 coloumn %3 is too small.</source>
+        <translation>Die Zahl %1 in Zeile %2, Spalte %3 ist zu klein.</translation>
+    </message>
+    <message>
+        <source>Hours %1 in line %2 of file &apos;%3&apos; are more than %4. Line skipped.</source>
+        <translation>Die Stundenzahl %1 in Zeile %2 der Datei &apos;%3&apos; ist größer als %4. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Hours %1 in line %2 of file &apos;%3&apos; are less than 1. Line skipped.</source>
+        <translation>Die Stundenzahl %1 in Zeile %2 der Datei &apos;%3&apos; ist kleiner als 1. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Missing %1 in line %2.</source>
+        <translation>%1 fehlt in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Import might be incorrect.</source>
+        <translation>Der Import ist möglicherweise fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>There are maybe more lines with a similar problem. Those warnings will be skipped now.</source>
+        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
+        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>Please report this error.</source>
+        <translation>Bitte melden Sie diesen Fehler.</translation>
+    </message>
+    <message>
+        <source>Unknown field separator in line %1.</source>
+        <translation>Unbekanntes Feldtrennzeichen in Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; is not UTF-8 text. Nothing was imported. Please save the file as UTF-8 and import it again.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; ist kein UTF-8-Text. Es wurde nichts importiert. Bitte speichern Sie die Datei als UTF-8 und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Reading file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds binary data. Line skipped.</source>
+        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The new dataset could not be created. Nothing was imported.</source>
+        <translation>Der neue Datensatz konnte nicht angelegt werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Last Refresh:</source>
+        <translation>Letzte Aktualisierung:</translation>
+    </message>
+    <message>
+        <source>Creating Dataset...</source>
+        <translation>Datensatz wird angelegt...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The new dataset could not be saved. The database is left as it was.</source>
+        <translation>Der neue Datensatz konnte nicht gespeichert werden. Die Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Untis is a timetabling software of NRW (Germany) made by Untis GmbH.</source>
+        <translation>Untis ist eine Stundenplansoftware aus NRW (Deutschland) der Untis GmbH.</translation>
+    </message>
+    <message>
+        <source>Please select a directory with the Untis export files.</source>
+        <translation>Bitte wählen Sie ein Verzeichnis mit den Untis-Exportdateien.</translation>
+    </message>
+    <message>
+        <source>Units use a total differnt way of storing the data,</source>
+        <translation>Untis speichert die Daten auf eine ganz andere Weise,</translation>
+    </message>
+    <message>
+        <source>so it is impossible to import perfekt.</source>
+        <translation>daher ist ein fehlerfreier Import unmöglich.</translation>
+    </message>
+    <message>
+        <source>Please check carefuly.</source>
+        <translation>Bitte prüfen Sie das Ergebnis sorgfältig.</translation>
+    </message>
+    <message>
+        <source>Import from Untis</source>
+        <translation>Import aus Untis</translation>
+    </message>
+    <message>
+        <source>Choose Directory</source>
+        <translation>Verzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Verzeichnis öffnen</translation>
+    </message>
+    <message>
+        <source>No year found in file &apos;%1&apos;. Nothing was imported.</source>
+        <translation>In der Datei &apos;%1&apos; wurde kein Jahrgang gefunden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Please select the year that should be imported:</source>
+        <translation>Bitte wählen Sie den Jahrgang, der importiert werden soll:</translation>
+    </message>
+    <message>
+        <source>Line %1: Course names are out of order.</source>
+        <translation>Zeile %1: Die Kursnamen stehen nicht in der richtigen Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Line %1: Course name %2 of field 10 is not ending with a number.</source>
+        <translation>Zeile %1: Der Kursname %2 in Feld 10 endet nicht mit einer Zahl.</translation>
+    </message>
+    <message>
+        <source>Line %1: Course name %2 of field 10 is different from name %3.</source>
+        <translation>Zeile %1: Der Kursname %2 in Feld 10 weicht vom Namen %3 ab.</translation>
+    </message>
+    <message>
+        <source>Name %1 is too large.</source>
+        <translation>Der Name %1 ist zu lang.</translation>
+    </message>
+    <message>
+        <source>%1 fields found. Expected 14 fields in line %2.</source>
+        <translation>%1 Felder gefunden. Erwartet wurden 14 Felder in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: Course %2 of field 2 is not included in course list of field 10.</source>
+        <translation>Zeile %1: Der Kurs %2 aus Feld 2 fehlt in der Kursliste von Feld 10.</translation>
+    </message>
+    <message>
+        <source>Line %1: Empty field 10. Please report this bug.</source>
+        <translation>Zeile %1: Feld 10 ist leer. Bitte melden Sie diesen Fehler.</translation>
+    </message>
+    <message>
+        <source>Line %1: Unknown number of hours. It is set to 3. Please report this bug.</source>
+        <translation>Zeile %1: Unbekannte Stundenzahl. Sie wird auf 3 gesetzt. Bitte melden Sie diesen Fehler.</translation>
+    </message>
+    <message>
+        <source>%2 students added.</source>
+        <translation>%2 Schüler hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 subjects (by hours) added.</source>
+        <translation>%2 Fächer (nach Stunden) hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 courses added.</source>
+        <translation>%2 Kurse hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%2 Electives added.</source>
+        <translation>%2 Wahlen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>SQL-Error: %1</source>
+        <translation>SQL-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>SQL-Query: %1</source>
+        <translation>SQL-Abfrage: %1</translation>
     </message>
 </context>
 <context>

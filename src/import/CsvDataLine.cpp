@@ -9,6 +9,13 @@ namespace {
 // The texts are translated in the caller's context, which the translation
 // tools cannot follow: they are named here for every caller.
 [[maybe_unused]] constexpr const char* callerContextTexts[] = {
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 is not a number."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Number %1 in line %2 coloumn %3 is too small."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "Hours %1 in line %2 of file '%3' are more than %4. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "Hours %1 in line %2 of file '%3' are less than 1. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Missing %1 in line %2."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "%1 is not a number."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Number %1 in line %2 coloumn %3 is too small."),
     QT_TRANSLATE_NOOP("ImportLuPODialog",
@@ -30,6 +37,13 @@ namespace {
     QT_TRANSLATE_NOOP("ImportOrvoDialog",
                       "Hours %1 in line %2 of file '%3' are less than 1. Line skipped."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Missing %1 in line %2."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "%1 is not a number."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Number %1 in line %2 coloumn %3 is too small."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
+                      "Hours %1 in line %2 of file '%3' are more than %4. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
+                      "Hours %1 in line %2 of file '%3' are less than 1. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Missing %1 in line %2."),
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,14 @@ private:
 QString importTr(const char* text);
 // Appends one message and its line break to an import's log.
 void appendLogLine(QString& log, const QString& text);
+
+// Adds value to the set of what an import has seen; false when it was there already.
+template <typename T> bool addNew(QSet<T>& seen, const T& value)
+{
+    const qsizetype before = seen.size();
+    seen.insert(value);
+    return seen.size() != before;
+}
 
 // The largest hours value of a subject.
 constexpr int maxHours = 99;

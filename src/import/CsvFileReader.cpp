@@ -12,10 +12,27 @@ namespace {
 // The texts are translated in the caller's context, which the translation
 // tools cannot follow: they are named here for every caller.
 [[maybe_unused]] constexpr const char* callerContextTexts[] = {
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportKurs42Dialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Please report this error."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Import might be incorrect."),
     QT_TRANSLATE_NOOP(
         "ImportLuPODialog",
         "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Please report this error."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Unknown field separator in line %1."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Can't open file '%1'."),
     QT_TRANSLATE_NOOP("ImportLuPODialog",
@@ -28,6 +45,9 @@ namespace {
     QT_TRANSLATE_NOOP(
         "ImportNorvakDialog",
         "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Please report this error."),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "Unknown field separator in line %1."),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "Can't open file '%1'."),
     QT_TRANSLATE_NOOP("ImportNorvakDialog",
@@ -40,6 +60,8 @@ namespace {
     QT_TRANSLATE_NOOP(
         "ImportOrvoDialog",
         "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Please report this error."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Unknown field separator in line %1."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Can't open file '%1'."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog",
@@ -48,6 +70,20 @@ namespace {
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Reading file '%1'."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Line %1 holds binary data. Line skipped."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportUntisDialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Please report this error."),
 };
 
 } // namespace
@@ -155,6 +191,16 @@ std::function<bool(qsizetype)> CsvFileRules::exactly(qsizetype count)
     };
 }
 
+std::function<QString(qsizetype, int)> CsvFileRules::onlyFound(const char* context,
+                                                               const QString& expected)
+{
+    return [context, expected](qsizetype fields, int lineNumber) {
+        return importText(context, "Only %1 fields found. Exdpected %2 fields in line %3.")
+                   .arg(QString::number(fields), expected, QString::number(lineNumber)) +
+               QLatin1Char(' ') + importText(context, "Please report this error.");
+    };
+}
+
 CsvFileRules CsvFileRules::chosenFile(const QString& path, const char* context)
 {
     CsvFileRules rules;
@@ -253,4 +299,21 @@ CsvFileReader::Result CsvFileReader::read(const CsvFileRules& rules, QString& lo
         CsvDataLine dataLine(fields, lineNumber, log, rules.context);
         handleLine(dataLine);
     });
+}
+
+bool CsvFileSeries::isRead(CsvFileReader::Result result)
+{
+    m_refused = result == CsvFileReader::Result::NotUtf8;
+    return result == CsvFileReader::Result::Read;
+}
+
+bool CsvFileSeries::read(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine)
+{
+    return !m_refused && isRead(CsvFileReader::read(rules, m_log, handleLine));
+}
+
+bool CsvFileSeries::readLines(const CsvFileRules& rules,
+                              const CsvFileReader::TextHandler& handleLine)
+{
+    return !m_refused && isRead(CsvFileReader::readLines(rules, m_log, handleLine));
 }

@@ -38,6 +38,10 @@ struct CsvFileRules {
     const char* fieldCountWarning = ""; // untranslated, %1 fields found, %2 line
 
     static std::function<bool(qsizetype)> exactly(qsizetype count);
+    // The short-line message of the foreign formats: "Only %1 fields found.
+    // Exdpected %2 fields in line %3." with expected as %2, and the advice.
+    static std::function<QString(qsizetype, int)> onlyFound(const char* context,
+                                                            const QString& expected);
     // The one file a user chose; the messages name it by its path.
     static CsvFileRules chosenFile(const QString& path, const char* context);
 };
@@ -60,6 +64,24 @@ public:
     // The field separator of a line, or an empty text when no candidate
     // reaches the threshold.
     static QString detectSeparator(const QString& line, const CsvFileRules& rules);
+};
+
+// The files of one import, read one after another: a file that is not UTF-8
+// refuses the whole import, and no file after it is read.
+class CsvFileSeries {
+public:
+    explicit CsvFileSeries(QString& log) : m_log(log) {}
+
+    // False when the file was not read (missing, refused, or after a refusal).
+    bool read(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine);
+    bool readLines(const CsvFileRules& rules, const CsvFileReader::TextHandler& handleLine);
+    bool refused() const { return m_refused; }
+
+private:
+    bool isRead(CsvFileReader::Result result);
+
+    QString& m_log;
+    bool m_refused = false;
 };
 
 // The translation of an import's text in the context of its dialog.

@@ -16,6 +16,11 @@ namespace {
 // The texts are translated in the caller's context, which the translation
 // tools cannot follow: they are named here for every caller.
 [[maybe_unused]] constexpr const char* callerContextTexts[] = {
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Abort"),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "The new dataset could not be saved. The database is left as it was."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Creating Dataset..."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Please wait..."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Abort"),
@@ -30,6 +35,11 @@ namespace {
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Please wait..."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Abort"),
     QT_TRANSLATE_NOOP("ImportOrvoDialog",
+                      "The new dataset could not be saved. The database is left as it was."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Abort"),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
                       "The new dataset could not be saved. The database is left as it was."),
     QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Creating Dataset..."),
     QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Please wait..."),

@@ -33,14 +33,6 @@ QString insert(const QString& table, const QString& columns, const QStringList& 
     return ImportStatements::insertWithId(table, line.id(), columns, values);
 }
 
-// Adds value to seen; false when it was there already.
-template <typename T> bool addNew(QSet<T>& seen, const T& value)
-{
-    const qsizetype before = seen.size();
-    seen.insert(value);
-    return seen.size() != before;
-}
-
 // Records a non-empty id text; a repeated one gives its message and true.
 bool duplicateId(CsvDataLine& line, QSet<QString>& idsSeen)
 {
@@ -99,16 +91,10 @@ QString NorvakCsvImport::table(const char* suffix) const
 bool NorvakCsvImport::readFile(const CsvFileRules& rules,
                                const CsvFileReader::LineHandler& handleLine)
 {
-    // A file that is not UTF-8 refuses the whole import; nothing after it is read.
-    if (m_refused)
-        return false;
-    const CsvFileReader::Result result =
-        CsvFileReader::read(rules, log, [&handleLine](CsvDataLine& line) {
-            line.readId();
-            handleLine(line);
-        });
-    m_refused = result == CsvFileReader::Result::NotUtf8;
-    return result == CsvFileReader::Result::Read;
+    return m_files.read(rules, [&handleLine](CsvDataLine& line) {
+        line.readId();
+        handleLine(line);
+    });
 }
 
 void NorvakCsvImport::readDirectory(const QString& directory)

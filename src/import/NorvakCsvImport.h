@@ -19,7 +19,7 @@ public:
     // Reads the seven files in their fixed order.
     void readDirectory(const QString& directory);
     // A file was not UTF-8: the import must not be run.
-    bool refused() const { return m_refused; }
+    bool refused() const { return m_files.refused(); }
 
     void readTags(const QString& directory);
     void readStudents(const QString& directory);
@@ -49,7 +49,7 @@ private:
     bool addMissingSubject(const QString& subject, int hours);
 
     int m_datasetId;
-    bool m_refused = false;
+    CsvFileSeries m_files{log};
     QSet<QString> m_knownTags;
     QSet<QStringList> m_knownStudents;
     QSet<QString> m_knownSubjects;

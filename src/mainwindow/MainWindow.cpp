@@ -43,7 +43,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     subjectsTab->showHiddenSubjectsButton->setStyleSheet(QStringLiteral("color: red;"));
     tagsTab->specialShowHiddenSubjectsButton->setStyleSheet(QStringLiteral("color: red;"));
     connectWidgets();
-    disablePendingWork();
     refreshTables();
 }
 

@@ -116,8 +116,6 @@ private:
     void createTabs();
     void startInformationCheck();
     void connectWidgets();
-    // Buttons and actions whose work is not part of the program yet.
-    void disablePendingWork();
     // The export formats checked in the menu go into the settings.
     void storeExportChoices();
 

@@ -1,9 +1,11 @@
 #include "mainwindow/MainWindow.h"
 
 #include "examples/ExampleGeneratorDialog.h"
+#include "import/ImportKurs42Dialog.h"
 #include "import/ImportLuPODialog.h"
 #include "import/ImportNorvakDialog.h"
 #include "import/ImportOrvoDialog.h"
+#include "import/ImportUntisDialog.h"
 #include "mainwindow/DatasetsTab.h"
 #include "mainwindow/GenerateTab.h"
 #include "mainwindow/TableColumns.h"
@@ -18,6 +20,18 @@
 void MainWindow::importNorvak()
 {
     ImportNorvakDialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importKurs42()
+{
+    ImportKurs42Dialog dialog(this);
+    runImportDialog(dialog);
+}
+
+void MainWindow::importUntis()
+{
+    ImportUntisDialog dialog(this);
     runImportDialog(dialog);
 }
 

@@ -308,21 +308,19 @@ private slots:
         }
     }
 
-    // Work that is not part of the program yet must not look as if it ran.
-    void unfinishedWorkIsDisabled()
+    // Every button and action of the window does its work.
+    void everyButtonAndActionIsEnabled()
     {
         DatabaseFixture database;
         SettingsRecords settings;
         MainWindow window;
         for (const char* name :
-             {"newDatasetButton", "importNorvakButton", "importOrvoButton", "importLuPOButton",
-              "duplicateButton", "generateButton", "addStudentButton", "addSubjectButton",
-              "addTagButton", "hideAllSubjectsButton", "showAllSubjectsButton",
-              "showHiddenSubjectsButton", "specialShowHiddenSubjectsButton", "createCoursesButton",
-              "deleteCoursesButton"})
+             {"newDatasetButton", "importNorvakButton", "importOrvoButton", "importKurs42Button",
+              "importLuPOButton", "importUntisButton", "duplicateButton", "generateButton",
+              "addStudentButton", "addSubjectButton", "addTagButton", "hideAllSubjectsButton",
+              "showAllSubjectsButton", "showHiddenSubjectsButton",
+              "specialShowHiddenSubjectsButton", "createCoursesButton", "deleteCoursesButton"})
             QVERIFY2(child<QPushButton>(window, name)->isEnabled(), name);
-        for (const char* name : {"importKurs42Button", "importUntisButton"})
-            QVERIFY2(!child<QPushButton>(window, name)->isEnabled(), name);
         for (const char* name :
              {"languageAction",         "guiColorsAction",       "proxyAction",
               "databaseAction",         "updateSeedAction",      "exitAction",
