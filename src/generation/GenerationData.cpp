@@ -9,8 +9,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <functional>
-
 using namespace GenerationSql;
 
 GenerationData* currentGenerationData = nullptr;
@@ -19,17 +17,20 @@ namespace {
 
 // The distinct names of the rows of the hours list, in the order they are
 // first met, so that every process numbers them alike. A row whose name is
-// null is passed over, reported when a message is given.
-QStringList loadNames(const QString& statement, const QStringList& hoursList,
-                      const std::function<QString(const QSqlQuery&)>& nameOf,
+// null is passed over, reported when a message is given. The name reader is
+// made from the query once it has run, so that it finds its columns once.
+template <typename MakeNameOf>
+QStringList loadNames(const QString& statement, const QStringList& hoursList, MakeNameOf makeNameOf,
                       const char* missingMessage, QString* log, bool* error)
 {
     QStringList names;
     QSet<QString> seen;
     QSqlQuery query;
     execReported(query, statement, log, error);
+    const int hours = columnIndex(query, "hours");
+    const auto nameOf = makeNameOf(query);
     while (query.next()) {
-        if (!inHours(query, hoursList))
+        if (!inHours(query, hours, hoursList))
             continue;
         const QString name = nameOf(query);
         if (name.isEmpty()) {
@@ -45,9 +46,14 @@ QStringList loadNames(const QString& statement, const QStringList& hoursList,
     return names;
 }
 
-QString column(const QSqlQuery& query, const char* name)
+// A name reader of the one column given.
+auto columnReader(const char* name)
 {
-    return query.value(QString::fromLatin1(name)).toString();
+    return [name](const QSqlQuery& query) {
+        return [column = columnIndex(query, name)](const QSqlQuery& row) {
+            return textAt(row, column);
+        };
+    };
 }
 
 // A course takes the fixed line of a same-line mate. The mate may belong to
@@ -87,8 +93,7 @@ QStringList DatabaseTools::loadTeachers(const int& datasetId, const QStringList&
 {
     return loadNames(
         QStringLiteral("SELECT teacher, hours FROM %1; ").arg(table(datasetId, "courses")),
-        hoursList, [](const QSqlQuery& query) { return column(query, "teacher"); }, nullptr, log,
-        error);
+        hoursList, columnReader("teacher"), nullptr, log, error);
 }
 
 QStringList DatabaseTools::loadRooms(const int& datasetId, const QStringList& hoursList,
@@ -96,7 +101,7 @@ QStringList DatabaseTools::loadRooms(const int& datasetId, const QStringList& ho
 {
     return loadNames(
         QStringLiteral("SELECT room, hours FROM %1; ").arg(table(datasetId, "courses")), hoursList,
-        [](const QSqlQuery& query) { return column(query, "room"); }, nullptr, log, error);
+        columnReader("room"), nullptr, log, error);
 }
 
 QStringList DatabaseTools::loadSubjects(const int& datasetId, const QStringList& hoursList,
@@ -106,8 +111,11 @@ QStringList DatabaseTools::loadSubjects(const int& datasetId, const QStringList&
         QStringLiteral("SELECT subject, hours FROM %1; ").arg(table(datasetId, "courses")),
         hoursList,
         [](const QSqlQuery& query) {
-            const QString subject = column(query, "subject");
-            return subject.isEmpty() ? QString() : subjectKey(subject, column(query, "hours"));
+            return [subject = columnIndex(query, "subject"),
+                    hours = columnIndex(query, "hours")](const QSqlQuery& row) {
+                const QString name = textAt(row, subject);
+                return name.isEmpty() ? QString() : subjectKey(name, textAt(row, hours));
+            };
         },
         QT_TRANSLATE_NOOP("DatabaseTools", "Missing subject in database."), log, error);
 }
@@ -120,8 +128,11 @@ QStringList DatabaseTools::loadStudents(const int& datasetId, const QStringList&
             .arg(table(datasetId, "elections")),
         hoursList,
         [](const QSqlQuery& query) {
-            const QString key = studentKey(query, "lastName", "firstName", "birthday");
-            return key == QLatin1String("__") ? QString() : key;
+            return [columns = StudentKeyColumns(query, "lastName", "firstName", "birthday")](
+                       const QSqlQuery& row) {
+                const QString key = columns.keyOf(row);
+                return key == QLatin1String("__") ? QString() : key;
+            };
         },
         QT_TRANSLATE_NOOP("DatabaseTools", "Missing student in database."), log, error);
 }

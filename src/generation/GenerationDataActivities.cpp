@@ -9,7 +9,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace GenerationSql;
@@ -18,16 +17,12 @@ namespace {
 
 // Course activity indices stored under a text. A lookup yields the most
 // recently stored index first, so the lists it gives are in descending index
-// order; the order is kept explicitly and never taken from a hash.
+// order; the order is kept explicitly and never taken from a hash. The lists
+// are kept in that order, so a lookup hands out a shared copy.
 class IndexMultiMap {
 public:
-    void insert(const QString& key, int index) { m_lists[key].append(index); }
-    QList<int> values(const QString& key) const
-    {
-        QList<int> list = m_lists.value(key);
-        std::reverse(list.begin(), list.end());
-        return list;
-    }
+    void insert(const QString& key, int index) { m_lists[key].prepend(index); }
+    QList<int> values(const QString& key) const { return m_lists.value(key); }
 
 private:
     QHash<QString, QList<int>> m_lists;
@@ -76,11 +71,13 @@ public:
 
 private:
     QString statement(const char* columns, const char* suffix) const;
-    int integer(const QSqlQuery& query, const char* column, const char* message);
-    int fixedLine(const QSqlQuery& query, const char* column);
+    int integer(const QSqlQuery& query, int column, const char* message);
+    int fixedLine(const QSqlQuery& query, int column);
     int nameIndex(const QString& name, const QHash<QString, int>& indices, const char* message);
-    void buildCourseActivity(const QSqlQuery& query);
-    void buildStudentActivity(const QSqlQuery& query);
+    struct CourseColumns;
+    struct ElectionColumns;
+    void buildCourseActivity(const QSqlQuery& query, const CourseColumns& columns);
+    void buildStudentActivity(const QSqlQuery& query, const ElectionColumns& columns);
     QList<int> desiredCourses(const IndexMultiMap& byName, const IndexMultiMap& halves,
                               const QString& key, const QString& desire) const;
     bool forcesDesire(const QString& key, const QString& tag) const;
@@ -126,17 +123,17 @@ QString ActivityLoader::statement(const char* columns, const char* suffix) const
         .arg(QString::fromLatin1(columns), table(m_datasetId, suffix));
 }
 
-int ActivityLoader::integer(const QSqlQuery& query, const char* column, const char* message)
+int ActivityLoader::integer(const QSqlQuery& query, int column, const char* message)
 {
     bool ok = false;
-    const int value = query.value(QString::fromLatin1(column)).toInt(&ok);
+    const int value = query.value(column).toInt(&ok);
     if (ok)
         return value;
     reportError(m_log, m_error, DatabaseTools::tr(message));
     return 0;
 }
 
-int ActivityLoader::fixedLine(const QSqlQuery& query, const char* column)
+int ActivityLoader::fixedLine(const QSqlQuery& query, int column)
 {
     // The store counts lines from 1 and keeps 0 for none; a negative value
     // is taken as none as well.
@@ -162,12 +159,14 @@ void ActivityLoader::readHoursLimits()
     QSqlQuery query;
     execReported(query, statement("id, hours, maxLines, maxCourseConflicts", "hours"), m_log,
                  m_error);
+    const int hours = columnIndex(query, "hours");
+    const int maxLines = columnIndex(query, "maxLines");
+    const int maxCourseConflicts = columnIndex(query, "maxCourseConflicts");
     while (query.next()) {
-        if (!inHours(query, m_hoursList))
+        if (!inHours(query, hours, m_hoursList))
             continue;
-        m_hoursLimits.insert(query.value(QStringLiteral("hours")).toString(),
-                             query.value(QStringLiteral("maxLines")).toInt());
-        m_courseConflictSum += query.value(QStringLiteral("maxCourseConflicts")).toInt();
+        m_hoursLimits.insert(textAt(query, hours), query.value(maxLines).toInt());
+        m_courseConflictSum += query.value(maxCourseConflicts).toInt();
     }
 }
 
@@ -179,20 +178,25 @@ void ActivityLoader::readSubjectFlags()
                                 " FROM %1; ")
                      .arg(table(m_datasetId, "subjects")),
                  m_log, m_error);
+    const int subjectColumn = columnIndex(query, "subject");
+    const int hours = columnIndex(query, "hours");
+    const int maxPerLineColumn = columnIndex(query, "maxPerLine");
+    const int allocateTwoLines = columnIndex(query, "allocateTwoLines");
+    const int forceDesires = columnIndex(query, "forceDesires");
     while (query.next()) {
-        if (!inHours(query, m_hoursList))
+        if (!inHours(query, hours, m_hoursList))
             continue;
-        const QString subject = query.value(QStringLiteral("subject")).toString();
+        const QString subject = textAt(query, subjectColumn);
         if (subject.isEmpty())
             reportError(m_log, m_error,
                         DatabaseTools::tr("Missing subject in table 'subjects' of the database."));
-        const QString key = subjectKey(subject, query.value(QStringLiteral("hours")).toString());
-        const int maxPerLine = query.value(QStringLiteral("maxPerLine")).toInt();
+        const QString key = subjectKey(subject, textAt(query, hours));
+        const int maxPerLine = query.value(maxPerLineColumn).toInt();
         if (maxPerLine > 0)
             m_subjectLimits.insert(key, maxPerLine);
-        if (query.value(QStringLiteral("allocateTwoLines")).toBool())
+        if (query.value(allocateTwoLines).toBool())
             m_twoLineSubjects.insert(key);
-        if (query.value(QStringLiteral("forceDesires")).toBool())
+        if (query.value(forceDesires).toBool())
             m_forcingSubjects.insert(key);
     }
 }
@@ -212,18 +216,21 @@ void ActivityLoader::numberCourses()
     QSqlQuery query;
     execReported(query, statement("id, subject, course, teacher, hours", "courses"), m_log,
                  m_error);
+    const int subjectColumn = columnIndex(query, "subject");
+    const int course = columnIndex(query, "course");
+    const int hours = columnIndex(query, "hours");
     while (query.next()) {
-        if (!inHours(query, m_hoursList))
+        if (!inHours(query, hours, m_hoursList))
             continue;
-        const QString subject = query.value(QStringLiteral("subject")).toString();
-        const QString name = query.value(QStringLiteral("course")).toString();
+        const QString subject = textAt(query, subjectColumn);
+        const QString name = textAt(query, course);
         if (subject.isEmpty())
             reportError(m_log, m_error,
                         DatabaseTools::tr("Missing subject in table 'courses' of the database."));
         if (name.isEmpty())
             reportError(m_log, m_error,
                         DatabaseTools::tr("Missing course in table 'courses' of the database."));
-        const QString key = subjectKey(subject, query.value(QStringLiteral("hours")).toString());
+        const QString key = subjectKey(subject, textAt(query, hours));
         m_firstHalves.insert(key, m_numberedCourses);
         if (m_careDesired)
             m_firstByName.insert(name, m_numberedCourses);
@@ -237,6 +244,26 @@ void ActivityLoader::numberCourses()
     }
 }
 
+struct ActivityLoader::CourseColumns {
+    explicit CourseColumns(const QSqlQuery& query)
+        : id(columnIndex(query, "id")), subject(columnIndex(query, "subject")),
+          teacher(columnIndex(query, "teacher")), hours(columnIndex(query, "hours")),
+          room(columnIndex(query, "room")), minStudents(columnIndex(query, "minStudentsInternal")),
+          maxStudents(columnIndex(query, "maxStudentsInternal")),
+          fixedLine(columnIndex(query, "fixedLine")), fixedLine2(columnIndex(query, "fixedLine2"))
+    {
+    }
+    const int id;
+    const int subject;
+    const int teacher;
+    const int hours;
+    const int room;
+    const int minStudents;
+    const int maxStudents;
+    const int fixedLine;
+    const int fixedLine2;
+};
+
 void ActivityLoader::buildCourseActivities()
 {
     QSqlQuery query;
@@ -245,13 +272,14 @@ void ActivityLoader::buildCourseActivities()
                            "maxStudentsInternal, fixedLine, fixedLine2",
                            "courses"),
                  m_log, m_error);
+    const CourseColumns columns(query);
     while (query.next()) {
-        if (inHours(query, m_hoursList))
-            buildCourseActivity(query);
+        if (inHours(query, columns.hours, m_hoursList))
+            buildCourseActivity(query, columns);
     }
 }
 
-void ActivityLoader::buildCourseActivity(const QSqlQuery& query)
+void ActivityLoader::buildCourseActivity(const QSqlQuery& query, const CourseColumns& columns)
 {
     const int index = m_activities.size();
     activity course;
@@ -260,24 +288,24 @@ void ActivityLoader::buildCourseActivity(const QSqlQuery& query)
     course.student = -1;
     course.desiredCourse = -1;
     course.id = integer(
-        query, "id",
+        query, columns.id,
         QT_TRANSLATE_NOOP("DatabaseTools", "Unknown id in table 'courses' of the database."));
 
-    const QString subject = query.value(QStringLiteral("subject")).toString();
-    const QString hours = query.value(QStringLiteral("hours")).toString();
+    const QString subject = textAt(query, columns.subject);
+    const QString hours = textAt(query, columns.hours);
     if (subject.isEmpty())
         reportError(m_log, m_error,
                     DatabaseTools::tr("Missing subject in table 'courses' of the database."));
     const QString key = subjectKey(subject, hours);
 
-    const QString teacher = query.value(QStringLiteral("teacher")).toString();
+    const QString teacher = textAt(query, columns.teacher);
     course.teacher = -1;
     if (m_careTeachers && !teacher.isEmpty())
         course.teacher =
             nameIndex(teacher, m_teacherIndex,
                       QT_TRANSLATE_NOOP("DatabaseTools",
                                         "Unknown teacher in table 'courses' of the database."));
-    const QString room = query.value(QStringLiteral("room")).toString();
+    const QString room = textAt(query, columns.room);
     course.room = -1;
     if (m_careRooms && !room.isEmpty())
         course.room = nameIndex(
@@ -286,11 +314,11 @@ void ActivityLoader::buildCourseActivity(const QSqlQuery& query)
 
     course.allowedCourses = {index};
     // -1 in the store means "not set": no lower and no upper limit.
-    course.minStudents = qMax(0, query.value(QStringLiteral("minStudentsInternal")).toInt());
-    const int maxStudents = query.value(QStringLiteral("maxStudentsInternal")).toInt();
+    course.minStudents = qMax(0, query.value(columns.minStudents).toInt());
+    const int maxStudents = query.value(columns.maxStudents).toInt();
     course.maxStudents = maxStudents < 0 ? unlimitedStudents : maxStudents;
     course.availableLines = m_hoursLimits.value(hours, 0);
-    course.fixedLine = fixedLine(query, "fixedLine");
+    course.fixedLine = fixedLine(query, columns.fixedLine);
     course.sameSubjectCourses = without(m_firstHalves.values(key), index);
 
     const int limit = m_subjectLimits.value(key, m_maxSameSubjectsPerLine);
@@ -308,7 +336,7 @@ void ActivityLoader::buildCourseActivity(const QSqlQuery& query)
         return;
     activity& half = m_activities[second];
     half.allowedCourses = {second};
-    half.fixedLine = fixedLine(query, "fixedLine2");
+    half.fixedLine = fixedLine(query, columns.fixedLine2);
     half.sameSubjectCourses = without(m_secondHalves.values(key), second);
 }
 
@@ -360,6 +388,21 @@ void ActivityLoader::readForcingTags()
         m_forcingTags.insert(query.value(0).toString());
 }
 
+struct ActivityLoader::ElectionColumns {
+    explicit ElectionColumns(const QSqlQuery& query)
+        : id(columnIndex(query, "id")), student(query, "lastName", "firstName", "birthday"),
+          subject(columnIndex(query, "subject")), hours(columnIndex(query, "hours")),
+          tag(columnIndex(query, "tag")), desire(columnIndex(query, "desire"))
+    {
+    }
+    const int id;
+    const StudentKeyColumns student;
+    const int subject;
+    const int hours;
+    const int tag;
+    const int desire;
+};
+
 void ActivityLoader::buildStudentActivities()
 {
     QSqlQuery query;
@@ -367,9 +410,10 @@ void ActivityLoader::buildStudentActivities()
         query,
         statement("id, lastName, firstName, birthday, subject, hours, tag, desire", "elections"),
         m_log, m_error);
+    const ElectionColumns columns(query);
     while (query.next()) {
-        if (inHours(query, m_hoursList))
-            buildStudentActivity(query);
+        if (inHours(query, columns.hours, m_hoursList))
+            buildStudentActivity(query, columns);
     }
 }
 
@@ -388,23 +432,23 @@ bool ActivityLoader::forcesDesire(const QString& key, const QString& tag) const
     return m_forcingSubjects.contains(key) || m_forcingTags.contains(tag);
 }
 
-void ActivityLoader::buildStudentActivity(const QSqlQuery& query)
+void ActivityLoader::buildStudentActivity(const QSqlQuery& query, const ElectionColumns& columns)
 {
     activity election;
     election.isCourse = false;
     election.id = integer(
-        query, "id",
+        query, columns.id,
         QT_TRANSLATE_NOOP("DatabaseTools", "Unknown id in table 'elections' of the database."));
 
-    const QString student = studentKey(query, "lastName", "firstName", "birthday");
+    const QString student = columns.student.keyOf(query);
     election.student = m_studentIndex.value(student, -1);
     if (election.student < 0)
         reportError(m_log, m_error,
                     DatabaseTools::tr("Unknown student %1 in table 'elections' of the database.")
                         .arg(student));
 
-    const QString hours = query.value(QStringLiteral("hours")).toString();
-    const QString key = subjectKey(query.value(QStringLiteral("subject")).toString(), hours);
+    const QString hours = textAt(query, columns.hours);
+    const QString key = subjectKey(textAt(query, columns.subject), hours);
     election.availableLines = m_hoursLimits.value(hours, 0);
 
     bool skipped = false;
@@ -417,9 +461,8 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query)
         skipped = true;
     }
 
-    const QString desire =
-        m_careDesired ? query.value(QStringLiteral("desire")).toString() : QString();
-    const QString tag = m_careDesired ? query.value(QStringLiteral("tag")).toString() : QString();
+    const QString desire = m_careDesired ? textAt(query, columns.desire) : QString();
+    const QString tag = m_careDesired ? textAt(query, columns.tag) : QString();
     if (!desire.isEmpty()) {
         const QList<int> found = desiredCourses(m_firstByName, m_firstHalves, key, desire);
         if (found.isEmpty()) {

@@ -21,17 +21,22 @@ bool lessThanInt(int first, int second)
     return first < second;
 }
 
-QString column(const QSqlQuery& query, const char* name)
+void reportEmptyCourseSubject(const QString& subject, QString* log, bool* error)
 {
-    return query.value(QString::fromLatin1(name)).toString();
-}
-
-void reportEmptyCourseSubject(const QSqlQuery& query, QString* log, bool* error)
-{
-    if (column(query, "subject").isEmpty())
+    if (subject.isEmpty())
         reportError(log, error,
                     DatabaseTools::tr("Missing subject in table 'courses' of the database."));
 }
+
+// The positions of the subject and hours columns of a query's result.
+struct SubjectColumns {
+    explicit SubjectColumns(const QSqlQuery& query)
+        : subject(columnIndex(query, "subject")), hours(columnIndex(query, "hours"))
+    {
+    }
+    const int subject;
+    const int hours;
+};
 
 QSet<QString> twoLineKeys(int datasetId, const QStringList& hoursList, QString* log, bool* error)
 {
@@ -41,14 +46,17 @@ QSet<QString> twoLineKeys(int datasetId, const QStringList& hoursList, QString* 
                  QStringLiteral("SELECT subject, hours, allocateTwoLines FROM %1; ")
                      .arg(table(datasetId, "subjects")),
                  log, error);
+    const SubjectColumns columns(query);
+    const int allocateTwoLines = columnIndex(query, "allocateTwoLines");
     while (query.next()) {
-        if (!inHours(query, hoursList))
+        if (!inHours(query, columns.hours, hoursList))
             continue;
-        if (column(query, "subject").isEmpty())
+        const QString subject = textAt(query, columns.subject);
+        if (subject.isEmpty())
             reportError(log, error,
                         DatabaseTools::tr("Missing subject in table 'subjects' of the database."));
-        if (query.value(QStringLiteral("allocateTwoLines")).toBool())
-            keys.insert(subjectKey(column(query, "subject"), column(query, "hours")));
+        if (query.value(allocateTwoLines).toBool())
+            keys.insert(subjectKey(subject, textAt(query, columns.hours)));
     }
     return keys;
 }
@@ -60,11 +68,13 @@ void checkCourseRows(int datasetId, const QStringList& hoursList, QString* log, 
         query,
         QStringLiteral("SELECT subject, course, hours FROM %1; ").arg(table(datasetId, "courses")),
         log, error);
+    const SubjectColumns columns(query);
+    const int course = columnIndex(query, "course");
     while (query.next()) {
-        if (!inHours(query, hoursList))
+        if (!inHours(query, columns.hours, hoursList))
             continue;
-        reportEmptyCourseSubject(query, log, error);
-        if (column(query, "course").isEmpty())
+        reportEmptyCourseSubject(textAt(query, columns.subject), log, error);
+        if (textAt(query, course).isEmpty())
             reportError(log, error,
                         DatabaseTools::tr("Missing course in table 'courses' of the database."));
     }
@@ -93,16 +103,19 @@ ElectionHalves electionHalves(int datasetId, const QStringList& hoursList,
         query,
         QStringLiteral("SELECT id, subject, hours FROM %1; ").arg(table(datasetId, "elections")),
         log, error);
+    const SubjectColumns columns(query);
+    const int id = columnIndex(query, "id");
     while (query.next()) {
-        if (!inHours(query, hoursList))
+        if (!inHours(query, columns.hours, hoursList))
             continue;
-        if (column(query, "subject").isEmpty())
+        const QString subject = textAt(query, columns.subject);
+        if (subject.isEmpty())
             reportError(log, error,
                         DatabaseTools::tr("Missing subject in table 'elections' of the database."));
-        const auto found = indexOfElection.constFind(query.value(QStringLiteral("id")).toInt());
+        const auto found = indexOfElection.constFind(query.value(id).toInt());
         if (found == indexOfElection.constEnd())
             continue;
-        const QString key = subjectKey(column(query, "subject"), column(query, "hours"));
+        const QString key = subjectKey(subject, textAt(query, columns.hours));
         halves.first[key].append(found.value());
         const int twin = activities.at(found.value()).twin;
         if (twin >= 0)
@@ -133,11 +146,13 @@ QList<QList<int>> DatabaseTools::loadCourseElectives(const int& datasetId,
     execReported(query,
                  QStringLiteral("SELECT subject, hours FROM %1; ").arg(table(datasetId, "courses")),
                  log, error);
+    const SubjectColumns columns(query);
     while (query.next()) {
-        if (!inHours(query, hoursList))
+        if (!inHours(query, columns.hours, hoursList))
             continue;
-        reportEmptyCourseSubject(query, log, error);
-        const QString key = subjectKey(column(query, "subject"), column(query, "hours"));
+        const QString subject = textAt(query, columns.subject);
+        reportEmptyCourseSubject(subject, log, error);
+        const QString key = subjectKey(subject, textAt(query, columns.hours));
         electives.append(sorted(halves.first.value(key)));
         if (twoLines.contains(key))
             electives.append(sorted(halves.second.value(key)));
@@ -160,16 +175,20 @@ QMap<int, QList<int>> sameLineGroups(int datasetId, const QStringList& hoursList
 {
     QMap<int, QList<int>> groups;
     QSqlQuery query;
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, hours, sameStartingTime FROM %1; ")
                         .arg(table(datasetId, "courses"))))
         return groups;
+    const int id = columnIndex(query, "id");
+    const int hours = columnIndex(query, "hours");
+    const int sameStartingTime = columnIndex(query, "sameStartingTime");
     while (query.next()) {
-        if (!inHours(query, hoursList))
+        if (!inHours(query, hours, hoursList))
             continue;
-        const int group = query.value(QStringLiteral("sameStartingTime")).toInt();
+        const int group = query.value(sameStartingTime).toInt();
         if (group < 0)
             continue;
-        const auto found = indexOfCourse.constFind(query.value(QStringLiteral("id")).toInt());
+        const auto found = indexOfCourse.constFind(query.value(id).toInt());
         if (found == indexOfCourse.constEnd() || group == 0)
             qDebug() << "IS THIS A BUG???";
         if (found != indexOfCourse.constEnd())
@@ -302,11 +321,11 @@ QList<QList<int>> DatabaseTools::loadStudentsNotTogether(const int& datasetId,
                                 "birthday2 FROM %1 ; ")
                      .arg(table(datasetId, "students_not_together")),
                  log, error);
+    const StudentKeyColumns firstColumns(query, "lastName1", "firstName1", "birthday1");
+    const StudentKeyColumns secondColumns(query, "lastName2", "firstName2", "birthday2");
     while (query.next()) {
-        const int first =
-            indices.value(studentKey(query, "lastName1", "firstName1", "birthday1"), -1);
-        const int second =
-            indices.value(studentKey(query, "lastName2", "firstName2", "birthday2"), -1);
+        const int first = indices.value(firstColumns.keyOf(query), -1);
+        const int second = indices.value(secondColumns.keyOf(query), -1);
         if (first < 0 || second < 0)
             continue;
         notTogether[first].append(second);

@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace GenerationSql {
@@ -38,17 +39,31 @@ bool execReported(QSqlQuery& query, const QString& statement, QString* log, bool
     return false;
 }
 
-bool inHours(const QSqlQuery& query, const QStringList& hoursList)
+int columnIndex(const QSqlQuery& query, const char* name)
 {
-    return hoursList.contains(query.value(QStringLiteral("hours")).toString());
+    return query.record().indexOf(QLatin1String(name));
 }
 
-QString studentKey(const QSqlQuery& query, const char* lastName, const char* firstName,
-                   const char* birthday)
+QString textAt(const QSqlQuery& query, int column)
 {
-    return studentKey(query.value(QString::fromLatin1(lastName)).toString(),
-                      query.value(QString::fromLatin1(firstName)).toString(),
-                      query.value(QString::fromLatin1(birthday)).toString());
+    return query.value(column).toString();
+}
+
+bool inHours(const QSqlQuery& query, int hoursColumn, const QStringList& hoursList)
+{
+    return hoursList.contains(textAt(query, hoursColumn));
+}
+
+StudentKeyColumns::StudentKeyColumns(const QSqlQuery& query, const char* lastName,
+                                     const char* firstName, const char* birthday)
+    : lastName(columnIndex(query, lastName)), firstName(columnIndex(query, firstName)),
+      birthday(columnIndex(query, birthday))
+{
+}
+
+QString StudentKeyColumns::keyOf(const QSqlQuery& query) const
+{
+    return studentKey(textAt(query, lastName), textAt(query, firstName), textAt(query, birthday));
 }
 
 QHash<QString, int> indexOf(const QStringList& names)

@@ -25,14 +25,31 @@ QString table(int datasetId, const char* suffix);
 // text and the statement. A failed query yields no rows.
 bool execReported(QSqlQuery& query, const QString& statement, QString* log, bool* error);
 
-// Whether the current row's "hours" column, read as text, is in the list.
-bool inHours(const QSqlQuery& query, const QStringList& hoursList);
+// The position of the named column in the query's result, -1 when the query
+// has none. Looked up once per query, so that the rows are read by position.
+int columnIndex(const QSqlQuery& query, const char* name);
+
+// The value at the position, read as text.
+QString textAt(const QSqlQuery& query, int column);
+
+// Whether the current row's hours column (at the position), read as text, is
+// in the list.
+bool inHours(const QSqlQuery& query, int hoursColumn, const QStringList& hoursList);
 
 using DatasetKeys::studentKey;
 using DatasetKeys::subjectKey;
-// The student key of the current row, from the three columns given.
-QString studentKey(const QSqlQuery& query, const char* lastName, const char* firstName,
-                   const char* birthday);
+
+// The positions of the three columns of a student key in a query's result.
+struct StudentKeyColumns {
+    StudentKeyColumns(const QSqlQuery& query, const char* lastName, const char* firstName,
+                      const char* birthday);
+    // The student key of the query's current row.
+    QString keyOf(const QSqlQuery& query) const;
+
+    int lastName;
+    int firstName;
+    int birthday;
+};
 
 // Name to index, the first occurrence winning.
 QHash<QString, int> indexOf(const QStringList& names);

@@ -36,7 +36,8 @@ QMap<Key, QString> readMap(QSqlQuery& query, const QString& sql, const char* ski
                 skipWithMessage(skipMessage, log, error);
             continue;
         }
-        map.insert(keyOf(query), valueOf(query));
+        // Rows mostly come in ascending key order: the end is the hint.
+        map.insert(map.cend(), keyOf(query), valueOf(query));
     }
     return map;
 }

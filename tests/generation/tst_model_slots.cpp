@@ -6,6 +6,8 @@
 #include "support/ModelLoad.h"
 #include "support/TestMain.h"
 
+#include <random>
+
 namespace {
 
 CourseRow course(const QString& subject, const QString& name, int group, int fixedLine = 0,
@@ -43,6 +45,30 @@ void buildThreeCourses()
         .course(courseRow("Art", "A1"))
         .course(courseRow("Math", "M2"))
         .election(electionRow("Doe", "Math"));
+}
+
+// The slots by the rule, one slot number after the other: the reference that
+// the walk over the courses and their lines must match.
+QList<int> slotsByRule(const activity& item, int courseCount, int conflictCourse, int lineCount,
+                       int maxLines)
+{
+    QList<int> result;
+    const int slotCourses = conflictCourse >= 0 ? courseCount + 1 : courseCount;
+    for (int k = 0; k < slotCourses * lineCount; ++k) {
+        const int course = k / lineCount;
+        const int line = k % lineCount;
+        const bool onConflictCourse = course == conflictCourse;
+        if (!onConflictCourse && !item.allowedCourses.contains(course))
+            continue;
+        if (item.fixedLine >= 0 && line != item.fixedLine)
+            continue;
+        if (!onConflictCourse && line >= qMin(item.availableLines, maxLines))
+            continue;
+        if (onConflictCourse && item.isCourse)
+            continue;
+        result << k;
+    }
+    return result;
 }
 
 } // namespace
@@ -145,6 +171,31 @@ private slots:
         item.fixedLine = fixedLine;
         item.availableLines = availableLines;
         QCOMPARE(candidateSlots(item, 3, conflictCourse, lineCount, 5), expected);
+    }
+
+    // Random activities, with allowed courses out of range and repeated,
+    // fixed lines beyond the lines and hours values with more or fewer lines
+    // than the group.
+    void slotsFollowTheRuleForEverySlot()
+    {
+        std::mt19937 draw(20261231);
+        const auto number = [&draw](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(draw);
+        };
+        for (int round = 0; round < 3000; ++round) {
+            const int courseCount = number(0, 6);
+            const int lineCount = number(1, 8);
+            const int maxLines = number(0, lineCount);
+            const int conflictCourse = number(0, 1) ? courseCount : -1;
+            activity item;
+            item.isCourse = number(0, 3) == 0;
+            for (int n = number(0, 5); n > 0; --n)
+                item.allowedCourses << number(-1, courseCount + 1);
+            item.fixedLine = number(0, 2) ? -1 : number(0, lineCount + 1);
+            item.availableLines = number(0, lineCount + 2);
+            QCOMPARE(candidateSlots(item, courseCount, conflictCourse, lineCount, maxLines),
+                     slotsByRule(item, courseCount, conflictCourse, lineCount, maxLines));
+        }
     }
 
     void hoursWithoutRowGiveNoRealSlot()
