@@ -198,9 +198,6 @@ private:
     bool m_asked = false;
 };
 
-// How often the dialog is painted while its value changes at every step.
-constexpr int framesPerSecond = 30;
-
 // The runs of one hours group under its progress dialog.
 class GroupPlacement {
 public:
@@ -209,7 +206,7 @@ public:
           m_progress(QStringLiteral("Norvak"), runLabel(run.runNumber), QStringLiteral("Abort"),
                      m_n + 1, run.progressParent)
     {
-        m_progress.limitRepaints(framesPerSecond);
+        m_progress.limitRepaints(Progress::smoothFramesPerSecond);
     }
 
     void placeAll()

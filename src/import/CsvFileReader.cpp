@@ -104,23 +104,37 @@ qsizetype countOutsideQuotes(const QString& line, QChar candidate)
     return count;
 }
 
-// The next line of the file without its LF or CR LF.
-QByteArray nextLine(QFile& file)
-{
-    QByteArray line = file.readLine();
-    if (line.endsWith('\n'))
-        line.chop(1);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return line;
-}
+const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// The text of one line; false when its bytes are not UTF-8. The byte-order
-// mark that may open the file is no part of the first line.
-bool decodeLine(QByteArray bytes, bool firstLine, QString& text)
+// The lines of a file's bytes or text: LF or CR LF ends a line, and a last
+// line without an end counts as well.
+template <typename Text> class Lines {
+public:
+    explicit Lines(const Text& text) : m_text(text) {}
+
+    bool atEnd() const { return m_at >= m_text.size(); }
+    Text next()
+    {
+        qsizetype end = m_text.indexOf('\n', m_at);
+        const qsizetype following = end < 0 ? m_text.size() : end + 1;
+        if (end < 0)
+            end = m_text.size();
+        if (end > m_at && m_text.at(end - 1) == '\r')
+            --end;
+        Text line = m_text.mid(m_at, end - m_at);
+        m_at = following;
+        return line;
+    }
+
+private:
+    const Text& m_text;
+    qsizetype m_at = 0;
+};
+
+// The text of some UTF-8 bytes; false when they are not UTF-8. A byte-order
+// mark that is not the file's first is a character of the text.
+bool decode(const QByteArray& bytes, QString& text)
 {
-    if (firstLine && bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                        QStringConverter::Flag::ConvertInitialBom);
     text = decoder.decode(bytes);
@@ -129,13 +143,29 @@ bool decodeLine(QByteArray bytes, bool firstLine, QString& text)
 
 // The number of the first line (from 1, the header included) that is not
 // UTF-8, 0 when every line is.
-int firstNonUtf8Line(QFile& file)
+int firstNonUtf8Line(const QByteArray& bytes)
 {
+    Lines<QByteArray> lines(bytes);
     QString text;
-    for (int number = 1; !file.atEnd(); ++number)
-        if (!decodeLine(nextLine(file), number == 1, text))
+    for (int number = 1; !lines.atEnd(); ++number)
+        if (!decode(lines.next(), text))
             return number;
     return 0;
+}
+
+// The text of a whole file without the byte-order mark that may open it;
+// false, with the number of the first line that is not UTF-8, when it is not.
+bool readText(QFile& file, QString& text, int& badLine)
+{
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(byteOrderMark))
+        bytes.remove(0, byteOrderMark.size());
+    // Line ends are UTF-8 characters of their own, so the whole is UTF-8
+    // exactly when every line is.
+    if (decode(bytes, text))
+        return true;
+    badLine = firstNonUtf8Line(bytes);
+    return false;
 }
 
 class FieldCountCheck {
@@ -238,18 +268,18 @@ CsvFileReader::Result CsvFileReader::readLines(const CsvFileRules& rules, QStrin
     }
     // Names with replacement characters in them would be stored as if they
     // were right, so a file in another encoding is not used at all.
-    if (const int badLine = firstNonUtf8Line(file); badLine > 0) {
+    QString content;
+    if (int badLine = 0; !readText(file, content, badLine)) {
         appendLogLine(log, text("Line %1 of file '%2' is not UTF-8 text. Nothing was imported. "
                                 "Please save the file as UTF-8 and import it again.")
                                .arg(QString::number(badLine), rules.shownName));
         return Result::NotUtf8;
     }
-    file.seek(0);
     appendLogLine(log, text("Reading file '%1'.").arg(rules.shownName));
     const bool headerDropped = rules.header == CsvFileRules::Header::Dropped;
-    QString line;
-    for (int index = 0; !file.atEnd(); ++index) {
-        decodeLine(nextLine(file), index == 0, line);
+    Lines<QString> lines(content);
+    for (int index = 0; !lines.atEnd(); ++index) {
+        const QString line = lines.next();
         if (index == 0 && headerDropped)
             continue;
         const int lineNumber = headerDropped ? index : index + 1;

@@ -28,16 +28,55 @@ QString table(int datasetId, const char* suffix)
     return DatasetTables::tableName(datasetId, QString::fromLatin1(suffix));
 }
 
+namespace {
+
+// "INSERT INTO <table> (<columns>) VALUES (<values>); ", with the id's
+// column and value first when there is one; built in one piece, as every
+// imported row makes one.
+QString insertText(const QString& table, const QString* id, const QString& columns,
+                   const QStringList& values)
+{
+    const QString intro = QStringLiteral("INSERT INTO ");
+    const QString idColumn = QStringLiteral("id, ");
+    const QString valuesIntro = QStringLiteral(") VALUES (");
+    const QString separator = QStringLiteral(", ");
+    const QString end = QStringLiteral("); ");
+    qsizetype size = intro.size() + table.size() + 2 + columns.size() + valuesIntro.size() +
+                     end.size() + (id ? idColumn.size() + id->size() + separator.size() : 0);
+    for (const QString& value : values)
+        size += value.size() + separator.size();
+    QString text;
+    text.reserve(size);
+    text += intro;
+    text += table;
+    text += QStringLiteral(" (");
+    if (id)
+        text += idColumn;
+    text += columns;
+    text += valuesIntro;
+    if (id)
+        text += *id;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0 || id)
+            text += separator;
+        text += values.at(i);
+    }
+    text += end;
+    return text;
+}
+
+} // namespace
+
 QString insert(const QString& table, const QString& columns, const QStringList& values)
 {
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3); ")
-        .arg(table, columns, values.join(QStringLiteral(", ")));
+    return insertText(table, nullptr, columns, values);
 }
 
 QString insertWithId(const QString& table, int id, const QString& columns,
                      const QStringList& values)
 {
-    return insert(table, QStringLiteral("id, ") + columns, QStringList{number(id)} + values);
+    const QString idText = number(id);
+    return insertText(table, &idText, columns, values);
 }
 
 QStringList newSubject(const QString& subject, int hours)

@@ -1,5 +1,6 @@
 #include "import/ImportTransaction.h"
 
+#include "import/PreparedStatements.h"
 #include "seams/DialogRunner.h"
 #include "seams/Progress.h"
 #include "seams/SqlDialect.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -93,6 +93,27 @@ void ImportTransaction::undo()
     }
 }
 
+bool ImportTransaction::runAll(QWidget* boxParent, const QStringList& statements,
+                               const char* context, Progress& progress)
+{
+    // Every value still lets events through, so Abort is seen before the
+    // next statement; painting the dialog for each of thousands of rows
+    // would cost more than the rows.
+    progress.limitRepaints(Progress::smoothFramesPerSecond);
+    PreparedStatements runner;
+    const int count = int(statements.size());
+    for (int done = 0; done < count; ++done) {
+        if (progress.wasCanceled())
+            return false;
+        if (!runner.run(statements.at(done)))
+            Dialogs::warning(
+                boxParent, QStringLiteral("Norvak"),
+                sqlFailureEntry(context, runner.lastError(), statements.at(done), false));
+        progress.setValue(done + 1);
+    }
+    return true;
+}
+
 ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStringList& statements,
                                                  const char* context)
 {
@@ -100,18 +121,10 @@ ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStri
     Progress progress(QCoreApplication::translate(context, "Creating Dataset..."),
                       QCoreApplication::translate(context, "Please wait..."),
                       QCoreApplication::translate(context, "Abort"), count);
-    for (int done = 0; done < count; ++done) {
-        if (progress.wasCanceled()) {
-            progress.setValue(count);
-            undo();
-            return Result::Aborted;
-        }
-        QSqlQuery query;
-        if (!query.exec(statements.at(done)))
-            Dialogs::warning(
-                boxParent, QStringLiteral("Norvak"),
-                sqlFailureEntry(context, query.lastError(), statements.at(done), false));
-        progress.setValue(done + 1);
+    if (!runAll(boxParent, statements, context, progress)) {
+        progress.setValue(count);
+        undo();
+        return Result::Aborted;
     }
     if (!m_transaction->commit()) {
         undo();

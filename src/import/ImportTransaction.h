@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class Progress;
 class QWidget;
 
 // One run of an import or of the example generator against the database:
@@ -39,6 +40,9 @@ public:
 private:
     bool open(QString& log);
     void undo();
+    // Runs the statements one after another; false when Abort stopped them.
+    bool runAll(QWidget* boxParent, const QStringList& statements, const char* context,
+                Progress& progress);
 
     QString m_failure;
     std::optional<SqlTransaction> m_transaction;

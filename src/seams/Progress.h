@@ -22,6 +22,8 @@ public:
     // Paints the dialog at most that often a second while its value changes;
     // events, and so a click on Abort, are still processed at every value.
     void limitRepaints(int framesPerSecond);
+    // Often enough for the bar to move smoothly.
+    static constexpr int smoothFramesPerSecond = 30;
     QProgressDialog& dialog() { return m_dialog; }
 
     using Observer = std::function<void(QProgressDialog&)>;

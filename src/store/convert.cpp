@@ -18,31 +18,45 @@ struct LineRest {
     QStringView take(qsizetype offset) const { return QStringView(line).mid(at + offset, 1); }
 };
 
+// Appends the line's text from from to to, if any, so that a field nothing
+// was added to stays as it was.
+void appendPart(QString& field, const QString& line, qsizetype from, qsizetype to)
+{
+    if (to > from)
+        field += QStringView(line).mid(from, to - from);
+}
+
 // Reads a quoted field from the front of rest (its opening separator already
-// passed). Returns true when a field separator closed it.
+// passed). Returns true when a field separator closed it. The text separator
+// is one character: only then did the field open with it.
 bool readQuotedField(LineRest& rest, QString& field, QString& log, bool warn, int lineNumber,
                      const QString& textSeparator, const QString& fieldSeparator)
 {
+    const QChar quote = textSeparator.at(0);
     for (;;) {
         if (rest.isEmpty())
             return false;
-        if (rest.size() == 1) {
-            if (rest.take(0) != textSeparator) {
+        if (rest.line.at(rest.at) != quote) {
+            // Everything up to the next text separator belongs to the field;
+            // without one the field runs to the line's end and is not closed.
+            const qsizetype next = rest.line.indexOf(quote, rest.at);
+            if (next < 0) {
                 if (warn)
                     log += warning(QT_TRANSLATE_NOOP("convert", "Missing closing text separator "
                                                                 "in line %1. Import might be "
                                                                 "incorrect."),
                                    lineNumber);
-                field += rest.take(0);
+                appendPart(field, rest.line, rest.at, rest.line.size());
+                rest.at = rest.line.size();
+                return false;
             }
+            appendPart(field, rest.line, rest.at, next);
+            rest.at = next;
+            continue;
+        }
+        if (rest.size() == 1) {
             rest.at = rest.line.size();
             return false;
-        }
-        const QStringView c = rest.take(0);
-        if (c != textSeparator) {
-            field += c;
-            ++rest.at;
-            continue;
         }
         const QStringView next = rest.take(1);
         if (next == fieldSeparator) {
@@ -62,16 +76,19 @@ bool readQuotedField(LineRest& rest, QString& field, QString& log, bool warn, in
     }
 }
 
+// Only a one-character field separator can end a plain field.
 bool readPlainField(LineRest& rest, QString& field, const QString& fieldSeparator)
 {
-    while (!rest.isEmpty()) {
-        const QStringView c = rest.take(0);
-        ++rest.at;
-        if (c == fieldSeparator)
-            return true;
-        field += c;
+    const qsizetype end =
+        fieldSeparator.size() == 1 ? rest.line.indexOf(fieldSeparator.at(0), rest.at) : -1;
+    if (end < 0) {
+        appendPart(field, rest.line, rest.at, rest.line.size());
+        rest.at = rest.line.size();
+        return false;
     }
-    return false;
+    appendPart(field, rest.line, rest.at, end);
+    rest.at = end + 1;
+    return true;
 }
 
 } // namespace

@@ -133,6 +133,18 @@ private slots:
             << QStringList{"1:a|b", "3:d|e"};
         QTest::newRow("empty file")
             << QByteArray() << Adapt([](CsvFileRules&) {}) << QString() << QStringList();
+        QTest::newRow("a lone CR stays, a CR before the file's end goes")
+            << QByteArray("x,y\r\na\rb,c\r\nd,e\r")
+            << Adapt([](CsvFileRules& r) { r.header = Header::None; }) << QString()
+            << QStringList{"1:x|y", "2:a\rb|c", "3:d|e"};
+        QTest::newRow("only the file's first byte-order mark goes")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx,y\n\xEF\xBB\xBF"
+                          "a,b\n")
+            << Adapt([](CsvFileRules& r) { r.header = Header::None; }) << QString()
+            << QStringList{"1:\uFEFFx|y", "2:\uFEFFa|b"};
+        QTest::newRow("empty lines at the end")
+            << QByteArray("h\nx,y\n\n\r\n") << Adapt([](CsvFileRules&) {})
+            << unknownSeparator(2) + unknownSeparator(3) << QStringList{"1:x|y"};
     }
 
     void readsLines()
@@ -188,6 +200,9 @@ private slots:
             << int(CsvFileReader::Result::NotUtf8) << notUtf8.arg(1);
         QTest::newRow("Windows-1252 in line 3 of the file")
             << QByteArray("h\nx,y\nM\xFCller,y\n\xFF\n") << int(CsvFileReader::Result::NotUtf8)
+            << notUtf8.arg(3);
+        QTest::newRow("a cut multi-byte letter before a line end")
+            << QByteArray("h\nx,y\nx,\xC3\nx,y\n") << int(CsvFileReader::Result::NotUtf8)
             << notUtf8.arg(3);
         QTest::newRow("a cut multi-byte letter at the end")
             << QByteArray("h\nx,\xC3") << int(CsvFileReader::Result::NotUtf8) << notUtf8.arg(2);

@@ -52,6 +52,13 @@ private slots:
         QTest::newRow("ends after doubled") << "~a~~" << tilde << QStringList{"a~"} << "";
         QTest::newRow("separator inside plain") << "a~b" << tilde << QStringList{"a~b"} << "";
         QTest::newRow("blank makes it plain") << " ~a~" << tilde << QStringList{" ~a~"} << "";
+        QTest::newRow("two quoted fields")
+            << "~a;x~;~b~~~;c" << tilde << QStringList{"a;x", "b~", "c"} << "";
+        QTest::newRow("doubled first") << "~~~a~" << tilde << QStringList{"~a"} << "";
+        QTest::newRow("two strays")
+            << "~a~b~c~" << tilde << QStringList{"abc"} << missingSeparator + missingSeparator;
+        QTest::newRow("stray before the end")
+            << "~a~b" << tilde << QStringList{"ab"} << missingSeparator + missingClosing;
         QTest::newRow("quoting off") << "~a;b~"
                                      << "" << QStringList{"~a", "b~"} << "";
     }
