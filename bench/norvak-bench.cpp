@@ -56,14 +56,15 @@ const QStringList defaultDatasets{"small", "medium", "large", "features"};
 const QStringList defaultSeeds{"1", "12345", "987654321"};
 
 const char usageText[] =
-    "Usage: norvak-bench [--dir DIRECTORY] [--seed SEED] [--cap SECONDS] [--log] [--no-refresh]\n"
-    "                    [--no-import] [DATASET ...]\n"
+    "Usage: norvak-bench [--dir DIRECTORY] [--seed SEED] [--cap SECONDS] [--log] [--no-generate]\n"
+    "                    [--no-refresh] [--no-import] [DATASET ...]\n"
     "Generates, refreshes and imports the benchmark datasets and prints their figures.\n"
     "  --dir DIRECTORY  where DATASET.sql and the csv directory DATASET are (default: the\n"
     "                   project's shared bench directory)\n"
     "  --seed SEED      generates only with that seed (default: 1, 12345 and 987654321)\n"
     "  --cap SECONDS    presses Abort once a generation has run that long (default: 120)\n"
     "  --log            prints each generation's log\n"
+    "  --no-generate    leaves out the generation, so the peak memory is that of the rest\n"
     "  --no-refresh     leaves out the refresh of the main window's tables\n"
     "  --no-import      leaves out the import of the csv directory\n"
     "  --help           prints this text\n"
@@ -99,6 +100,8 @@ Options parseOptions(const QStringList& arguments)
             options.capSeconds = arguments.at(++i).toDouble();
         else if (argument == QLatin1String("--log"))
             options.printLog = true;
+        else if (argument == QLatin1String("--no-generate"))
+            options.seeds.clear();
         else if (argument == QLatin1String("--no-refresh"))
             options.refresh = false;
         else if (argument == QLatin1String("--no-import"))
@@ -369,9 +372,11 @@ bool runOnServer(const Options& options, QList<BackEndFigures>& figures)
         if (id < 0)
             return false;
         BackEndFigures row;
-        const Generation run = timedGeneration(id, options.seeds.first(), options);
-        row.generationSeconds = run.seconds;
-        row.checksum = resultChecksum(run.log);
+        if (!options.seeds.isEmpty()) {
+            const Generation run = timedGeneration(id, options.seeds.first(), options);
+            row.generationSeconds = run.seconds;
+            row.checksum = resultChecksum(run.log);
+        }
         if (options.import) {
             StdoutCapture importLine;
             row.importSeconds = import(name, options.directory + QLatin1Char('/') + name);

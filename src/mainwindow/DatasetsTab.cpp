@@ -3,6 +3,7 @@
 #include "mainwindow/DatasetDuplication.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TabWidgets.h"
 #include "mainwindow/TableColumns.h"
@@ -120,8 +121,7 @@ void DatasetsTab::refresh(RefreshContext& context)
     if (selectedRow != -1)
         datasets->selectRow(selectedRow);
     datasets->setRowCount(row);
-    datasets->resizeRowsToContents();
-    datasets->resizeColumnsToContents();
+    RefreshTable::fit(datasets);
 }
 
 QString DatasetsTab::yearNamePrompt(int datasetId)

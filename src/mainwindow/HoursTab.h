@@ -32,7 +32,7 @@ public:
     // Part of the planning step: the lines a student needs in each hours
     // group; a group with fewer lines than that gets them.
     void fillMinimumLines(RefreshContext& context, const HoursRows& hours,
-                          const QSet<QString>& twoLineSubjects);
+                          const QSet<QString>& twoLineSubjects, const ReadRows& earlierElections);
 
 public slots:
     void editHours(int row, int column);

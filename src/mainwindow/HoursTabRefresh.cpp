@@ -1,6 +1,7 @@
 #include "mainwindow/HoursTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/TableColumns.h"
 #include "seams/DialogRunner.h"
 #include "store/DatasetKeys.h"
@@ -91,7 +92,7 @@ HoursRows HoursTab::refreshHours(RefreshContext& context)
             result.hours.insert(hours);
             if (hours == placeInto)
                 sum.add(query);
-            hoursTable->setRowCount(row + 1);
+            RefreshTable::grow(hoursTable, row);
             for (const HoursField& field : hoursFields)
                 hoursTable->setItem(row, field.column,
                                     field.text
@@ -109,8 +110,7 @@ HoursRows HoursTab::refreshHours(RefreshContext& context)
     }
     hoursSumLabel->setText(sum.text());
     hoursTable->setRowCount(row);
-    hoursTable->resizeRowsToContents();
-    hoursTable->resizeColumnsToContents();
+    RefreshTable::fit(hoursTable);
     return result;
 }
 
@@ -127,7 +127,7 @@ MaxCoursesRows HoursTab::refreshMaxCoursesPerLine(RefreshContext& context)
                                        context.table("hours_max_courses_per_line")));
         while (query.next()) {
             result.hours.insert(query.value(QStringLiteral("hours")).toString());
-            maxCourses->setRowCount(row + 1);
+            RefreshTable::grow(maxCourses, row);
             maxCourses->setItem(row, MaxCoursesColumn::Id, item(intValue(query, "id")));
             maxCourses->setItem(row, MaxCoursesColumn::Hours, item(intValue(query, "hours")));
             for (int line = 1; line <= MaxCoursesColumn::lines; ++line) {
@@ -139,30 +139,31 @@ MaxCoursesRows HoursTab::refreshMaxCoursesPerLine(RefreshContext& context)
         }
     }
     maxCourses->setRowCount(row);
-    maxCourses->resizeRowsToContents();
-    maxCourses->resizeColumnsToContents();
+    RefreshTable::fit(maxCourses);
     return result;
 }
 
 void HoursTab::fillMinimumLines(RefreshContext& context, const HoursRows& hours,
-                                const QSet<QString>& twoLineSubjects)
+                                const QSet<QString>& twoLineSubjects,
+                                const ReadRows& earlierElections)
 {
     // The lines one student needs in each hours group.
     QHash<QString, int> linesNeededByStudent;
-    QSqlQuery query;
-    context.select(query, QStringLiteral("SELECT lastName, firstName, birthday, subject, hours "
-                                         "FROM %1; ")
-                              .arg(context.table("elections")));
-    while (query.next()) {
+    const ReadRows elections = ReadRows::reuse(
+        context, earlierElections,
+        QStringLiteral("SELECT lastName, firstName, birthday, subject, hours FROM %1; ")
+            .arg(context.table("elections")));
+    const ElectionFields fields(elections);
+    for (int election = 0; election < elections.count(); ++election) {
         const QString group =
-            hours.placeIntoByHours.value(query.value(QStringLiteral("hours")).toString());
+            hours.placeIntoByHours.value(elections.value(election, fields.hours).toString());
         const QString key =
             group + QLatin1Char('_') +
-            DatasetKeys::studentKey(query.value(QStringLiteral("lastName")).toString(),
-                                    query.value(QStringLiteral("firstName")).toString(),
-                                    query.value(QStringLiteral("birthday")).toString());
+            DatasetKeys::studentKey(elections.value(election, fields.lastName).toString(),
+                                    elections.value(election, fields.firstName).toString(),
+                                    elections.value(election, fields.birthday).toString());
         linesNeededByStudent[key] +=
-            twoLineSubjects.contains(query.value(QStringLiteral("subject")).toString()) ? 2 : 1;
+            twoLineSubjects.contains(elections.value(election, fields.subject).toString()) ? 2 : 1;
     }
     for (auto entry = linesNeededByStudent.cbegin(); entry != linesNeededByStudent.cend();
          ++entry) {
@@ -185,10 +186,10 @@ void HoursTab::fillMinimumLines(RefreshContext& context, const HoursRows& hours,
         if (minLines > number(hoursTable->item(row, HoursColumn::MaxLines))) {
             hoursTable->item(row, HoursColumn::MaxLines)->setData(Qt::DisplayRole, minLines);
             QSqlQuery update;
-            update.exec(QStringLiteral("UPDATE %1 SET maxLines = %2 WHERE hours = %3; ")
-                            .arg(context.table("hours"))
-                            .arg(minLines)
-                            .arg(number(hoursTable->item(row, HoursColumn::Hours))));
+            context.change(update, QStringLiteral("UPDATE %1 SET maxLines = %2 WHERE hours = %3; ")
+                                       .arg(context.table("hours"))
+                                       .arg(minLines)
+                                       .arg(number(hoursTable->item(row, HoursColumn::Hours))));
         }
         if (minLines >= 26)
             Dialogs::warning(context.window, QMainWindow::tr("Norvak"),

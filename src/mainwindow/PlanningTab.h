@@ -57,9 +57,9 @@ private:
     void repairSecondFixedLine(RefreshContext& context, int row, int courseId,
                                const QString& course, int fixedLine, int fixedLine2, bool twoLines);
     void fillSubjectColumns(const SubjectRows& subjects, const ElectiveCounts& electives);
-    QStringList readSubjectKeys(RefreshContext& context);
+    QStringList readSubjectKeys(RefreshContext& context, const ReadRows& earlierSubjects);
     void fillPlanningLimits(RefreshContext& context, const HoursRows& hours,
-                            PlanningFiguresByKey& figures);
+                            const ReadRows& earlierSubjects, PlanningFiguresByKey& figures);
     void fillPlanningTargets(RefreshContext& context, const QStringList& subjectKeys,
                              const CourseRows& courses, PlanningFiguresByKey& figures);
     void explainInfeasibleCourse(const SignalLumas& lumas, int row, const QString& key,

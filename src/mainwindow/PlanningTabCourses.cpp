@@ -100,7 +100,7 @@ void PlanningTab::repairSecondFixedLine(RefreshContext& context, int row, int co
         return;
     Dialogs::warning(context.window, QMainWindow::tr("Norvak"), warning);
     QSqlQuery update;
-    update.exec(QStringLiteral("UPDATE %1 SET fixedLine2 = 0 WHERE id = %2; ")
-                    .arg(context.table("courses"))
-                    .arg(courseId));
+    context.change(update, QStringLiteral("UPDATE %1 SET fixedLine2 = 0 WHERE id = %2; ")
+                               .arg(context.table("courses"))
+                               .arg(courseId));
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/TableColumns.h"
 #include "settings/AppSettings.h"
 #include "store/DatasetKeys.h"
@@ -70,8 +71,7 @@ void PlanningTab::checkCourseSizes(RefreshContext& context,
             explainInfeasibleCourse(lumas, row, key, figures, average, effectiveMin, effectiveMax,
                                     ownMax);
     }
-    courses->resizeRowsToContents();
-    courses->resizeColumnsToContents();
+    RefreshTable::fit(courses);
 }
 
 void PlanningTab::explainInfeasibleCourse(const SignalLumas& lumas, int row, const QString& key,

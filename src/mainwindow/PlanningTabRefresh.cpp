@@ -2,6 +2,7 @@
 #include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/TableColumns.h"
 #include "settings/AppSettings.h"
 #include "store/DatasetKeys.h"
@@ -55,13 +56,12 @@ PlanningFiguresByKey PlanningTab::refreshPlanning(RefreshContext& context,
     PlanningFiguresByKey figures;
     fillSubjectColumns(subjects, electives);
     if (context.hasDataset()) {
-        const QStringList subjectKeys = readSubjectKeys(context);
-        hoursTab.fillMinimumLines(context, hours, subjects.twoLineSubjects);
-        fillPlanningLimits(context, hours, figures);
+        const QStringList subjectKeys = readSubjectKeys(context, subjects.fields);
+        hoursTab.fillMinimumLines(context, hours, subjects.twoLineSubjects, electives.elections);
+        fillPlanningLimits(context, hours, subjects.fields, figures);
         fillPlanningTargets(context, subjectKeys, courses, figures);
     }
-    planningTable->resizeRowsToContents();
-    planningTable->resizeColumnsToContents();
+    RefreshTable::fit(planningTable);
     return figures;
 }
 
@@ -72,7 +72,7 @@ void PlanningTab::fillSubjectColumns(const SubjectRows& subjects, const Elective
     planning->clearContents();
     int row = 0;
     for (const SubjectCells& subject : subjects.rows) {
-        planning->setRowCount(row + 1);
+        RefreshTable::grow(planning, row);
         planning->setItem(row, PlanningColumn::Id, item(subject.id));
         planning->setItem(row, PlanningColumn::Subject, item(subject.subject));
         planning->setItem(row, PlanningColumn::Hours, item(subject.hours));
@@ -86,32 +86,36 @@ void PlanningTab::fillSubjectColumns(const SubjectRows& subjects, const Elective
 
 // The subject key of every subjects row, in row order: the keys of the
 // course counts.
-QStringList PlanningTab::readSubjectKeys(RefreshContext& context)
+QStringList PlanningTab::readSubjectKeys(RefreshContext& context, const ReadRows& earlierSubjects)
 {
     QStringList subjectKeys;
-    QSqlQuery query;
-    context.select(
-        query, QStringLiteral("SELECT subject, hours FROM %1; ").arg(context.table("subjects")));
-    while (query.next())
-        subjectKeys << subjectKey(query.value(QStringLiteral("subject")).toString(),
-                                  query.value(QStringLiteral("hours")).toString());
+    const ReadRows rows = ReadRows::reuse(
+        context, earlierSubjects,
+        QStringLiteral("SELECT subject, hours FROM %1; ").arg(context.table("subjects")));
+    const int subject = rows.column("subject");
+    const int hours = rows.column("hours");
+    for (int row = 0; row < rows.count(); ++row)
+        subjectKeys << subjectKey(rows.value(row, subject).toString(),
+                                  rows.value(row, hours).toString());
     return subjectKeys;
 }
 
 void PlanningTab::fillPlanningLimits(RefreshContext& context, const HoursRows& hours,
-                                     PlanningFiguresByKey& figures)
+                                     const ReadRows& earlierSubjects, PlanningFiguresByKey& figures)
 {
-    QSqlQuery query;
-    context.select(query, QStringLiteral("SELECT subject, hours, minStudents, maxStudents, "
-                                         "maxLower, maxHigher FROM %1; ")
-                              .arg(context.table("subjects")));
+    // The subjects step's rows, unless the run has changed the database since.
+    const ReadRows query = ReadRows::reuse(
+        context, earlierSubjects,
+        QStringLiteral("SELECT subject, hours, minStudents, maxStudents, maxLower, maxHigher "
+                       "FROM %1; ")
+            .arg(context.table("subjects")));
     QTableWidget* planning = planningTable;
-    for (int row = 0; query.next(); ++row) {
+    for (int row = 0; row < query.count(); ++row) {
         const HoursLimits fromRow =
-            hours.limitsByHours.value(query.value(QStringLiteral("hours")).toInt());
+            hours.limitsByHours.value(query.value(row, query.column("hours")).toInt());
         int shown[4];
         for (int i = 0; i < 4; ++i) {
-            const int own = query.value(QLatin1String(planningLimits[i].field)).toInt();
+            const int own = query.value(row, query.column(planningLimits[i].field)).toInt();
             const int fromHours = fromRow.*planningLimits[i].inherited;
             QTableWidgetItem* cell = item(own == -1 ? fromHours : own);
             shown[i] = own == -1 ? fromHours : own;

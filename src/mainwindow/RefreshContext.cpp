@@ -14,10 +14,23 @@ RefreshContext::RefreshContext(QWidget* window, int& currentDataset,
 
 bool RefreshContext::select(QSqlQuery& query, const QString& statement)
 {
-    if (query.exec(statement))
+    if (selectQuietly(query, statement))
         return true;
     log += sqlFailureEntry("QMainWindow", query.lastError(), statement, true);
     return false;
+}
+
+bool RefreshContext::selectQuietly(QSqlQuery& query, const QString& statement)
+{
+    // Every step reads its rows once, in order; the driver keeps none of them.
+    query.setForwardOnly(true);
+    return query.exec(statement);
+}
+
+bool RefreshContext::change(QSqlQuery& query, const QString& statement)
+{
+    ++writes;
+    return query.exec(statement);
 }
 
 QString RefreshContext::table(const char* suffix) const

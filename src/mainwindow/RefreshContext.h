@@ -25,10 +25,17 @@ public:
     const QSet<QString>& hiddenSubjects;
     QString log;
     SignalLumas lumas;
+    // The statements of the run that changed the database, so far; rows
+    // read before the last of them may no longer be what the tables hold.
+    int writes = 0;
 
     bool hasDataset() const { return currentDataset != -1; }
     // Runs a SELECT; a failure goes into the log.
     bool select(QSqlQuery& query, const QString& statement);
+    // Runs a SELECT whose failure a later step reports with its own.
+    bool selectQuietly(QSqlQuery& query, const QString& statement);
+    // Runs a statement that changes the database.
+    bool change(QSqlQuery& query, const QString& statement);
     // The current dataset's table of this suffix.
     QString table(const char* suffix) const;
 };

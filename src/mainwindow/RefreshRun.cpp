@@ -31,6 +31,14 @@ QList<QTableWidget*> sortableTables(const WindowTabs& tabs)
             tabs.tags->electionsTable};
 }
 
+// Every table a run fills.
+QList<QTableWidget*> filledTables(const WindowTabs& tabs)
+{
+    return sortableTables(tabs) + QList<QTableWidget*>{tabs.datasets->datasetsTable,
+                                                       tabs.hours->hoursTable,
+                                                       tabs.hours->maxCoursesPerLineTable};
+}
+
 } // namespace
 
 RefreshRun::RefreshRun(const WindowTabs& tabs, int& currentDataset,
@@ -63,7 +71,7 @@ bool RefreshRun::execute()
         tabs.planning->refreshPlanning(context, subjects, electives, hours, courses, *tabs.hours);
     tabs.planning->checkCourseSizes(context, figures);
     const TagRows tags = tabs.tags->refreshTags(context);
-    tabs.tags->refreshSpecial(context, courses);
+    tabs.tags->refreshSpecial(context, courses, electives.elections);
     return closeRun({.seenHours = subjects.seenHours + electives.seenHours + courses.seenHours,
                      .hoursRowHours = hours.hours,
                      .maxCoursesRowHours = maxCourses.hours,
@@ -76,6 +84,9 @@ void RefreshRun::startFrame()
     // Tables are filled and read unsorted; the last run of a chain sorts again.
     for (QTableWidget* sortable : sortableTables(tabs))
         sortable->setSortingEnabled(false);
+    // A shown table repaints once, when it is filled, not at every cell.
+    for (QTableWidget* table : filledTables(tabs))
+        table->setUpdatesEnabled(false);
     const bool hidden = !context.hiddenSubjects.isEmpty();
     tabs.subjects->showHiddenSubjectsButton->setVisible(hidden);
     tabs.tags->specialShowHiddenSubjectsButton->setVisible(hidden);
@@ -99,6 +110,8 @@ QString RefreshRun::hoursSplit(int hours)
 
 bool RefreshRun::closeRun(const MissingRows& rows)
 {
+    for (QTableWidget* table : filledTables(tabs))
+        table->setUpdatesEnabled(true);
     if (depth < maxRerunDepth && context.hasDataset())
         reportUnsplitHours(rows);
     if (!context.log.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/ReadRows.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -11,8 +13,9 @@
 
 // From the students step: where each student's row is ("last_first_birthday").
 struct StudentRows {
-    // False when the students could not be read; nothing is checked against them then.
-    bool read = false;
+    // The students as read; when they could not be read, nothing is checked
+    // against them.
+    ReadRows rows;
     QHash<QString, int> rowByKey;
 };
 
@@ -25,6 +28,9 @@ struct SubjectCells {
 
 // From the subjects step.
 struct SubjectRows {
+    // Every field of the subjects that the run looks at, for the planning
+    // step; not read when that failed.
+    ReadRows fields;
     QList<SubjectCells> rows;
     QHash<QString, int> rowByKey;
     QSet<QString> twoLineSubjects;
@@ -33,6 +39,8 @@ struct SubjectRows {
 
 // From the electives step: the crosses of every subjects row's column.
 struct ElectiveCounts {
+    // Every field of the elections, for the later steps that read them.
+    ReadRows elections;
     QList<int> perSubject;
     QSet<QString> tags;
     QSet<QString> seenHours;

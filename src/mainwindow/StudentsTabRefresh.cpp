@@ -1,5 +1,6 @@
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/StudentsTab.h"
 #include "mainwindow/TableColumns.h"
 #include "store/DatasetKeys.h"
@@ -49,25 +50,25 @@ StudentRows StudentsTab::refresh(RefreshContext& context)
     students->clearContents();
     int row = 0;
     if (context.hasDataset()) {
-        QSqlQuery query;
-        result.read = context.select(query, QStringLiteral("SELECT id, lastName, firstName, "
-                                                           "birthday, sex FROM %1; ")
-                                                .arg(context.table("students")));
-        while (query.next()) {
-            students->setRowCount(row + 1);
+        result.rows = ReadRows::select(context, ReadRows::studentsSelect(context), true);
+        const ReadRows& read = result.rows;
+        const int lastName = read.column("lastName");
+        const int firstName = read.column("firstName");
+        const int birthday = read.column("birthday");
+        for (; row < read.count(); ++row) {
+            RefreshTable::grow(students, row);
             for (const auto& field : studentFields)
-                students->setItem(row, field.column, item(query.value(QLatin1String(field.field))));
-            result.rowByKey.insert(studentKey(query.value(QStringLiteral("lastName")).toString(),
-                                              query.value(QStringLiteral("firstName")).toString(),
-                                              query.value(QStringLiteral("birthday")).toString()),
+                students->setItem(row, field.column,
+                                  item(read.value(row, read.column(field.field))));
+            result.rowByKey.insert(studentKey(read.value(row, lastName).toString(),
+                                              read.value(row, firstName).toString(),
+                                              read.value(row, birthday).toString()),
                                    row);
-            ++row;
         }
         fillNotTogether(context, result);
     }
     students->setRowCount(row);
-    students->resizeRowsToContents();
-    students->resizeColumnsToContents();
+    RefreshTable::fit(students);
     return result;
 }
 
@@ -75,7 +76,7 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
 {
     // Without the students there is nothing to check the pairs against, and
     // no stored pair may be dropped for that.
-    if (!students.read)
+    if (!students.rows.read())
         return;
     QSqlQuery query;
     context.select(query, QStringLiteral("SELECT id, lastName1, firstName1, birthday1, sex1, "
@@ -108,9 +109,9 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
     }
     for (const int pairId : std::as_const(unknownPairs)) {
         QSqlQuery remove;
-        if (!remove.exec(QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
-                             .arg(context.table("students_not_together"))
-                             .arg(pairId)))
+        if (!context.change(remove, QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
+                                        .arg(context.table("students_not_together"))
+                                        .arg(pairId)))
             context.log += QMainWindow::tr("SQL-Error: %1").arg(remove.lastError().text()) +
                            QStringLiteral("\n");
     }

@@ -50,7 +50,7 @@ private:
     void buildSubjectsPage();
     void buildElectivesPage();
     // The matrix's header and student rows; returns the number of rows.
-    int fillMatrixStudents(RefreshContext& context);
+    int fillMatrixStudents(RefreshContext& context, const ReadRows& earlierStudents);
     void showMatrixCounts(int rows, const QList<int>& rowCrosses, const QList<int>& columnCrosses,
                           const QSet<QString>& hiddenSubjects);
 

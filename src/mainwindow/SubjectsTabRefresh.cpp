@@ -1,5 +1,6 @@
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/SubjectsTab.h"
 #include "mainwindow/TableColumns.h"
 #include "settings/AppSettings.h"
@@ -84,31 +85,40 @@ SubjectRows SubjectsTab::refreshSubjects(RefreshContext& context)
     subjects->clearContents();
     int row = 0;
     if (context.hasDataset()) {
-        QSqlQuery query;
-        context.select(query, QStringLiteral("SELECT id, subject, hours, maxPerLine, "
-                                             "allocateTwoLines, forceDesires FROM %1; ")
-                                  .arg(context.table("subjects")));
+        // Read once with the planning step's limits; should that fail, the
+        // step reads its own fields as ever.
+        result.fields = ReadRows::select(
+            context,
+            QStringLiteral("SELECT id, subject, hours, maxPerLine, allocateTwoLines, "
+                           "forceDesires, minStudents, maxStudents, maxLower, maxHigher FROM %1; ")
+                .arg(context.table("subjects")),
+            false);
+        const ReadRows query = ReadRows::reuse(
+            context, result.fields,
+            QStringLiteral("SELECT id, subject, hours, maxPerLine, allocateTwoLines, forceDesires "
+                           "FROM %1; ")
+                .arg(context.table("subjects")));
+        const auto value = [&query, &row](const char* name) -> const QVariant& {
+            return query.value(row, query.column(name));
+        };
         const int global = maxSameSubjectsSpinBox->value();
-        while (query.next()) {
-            const SubjectCells read{query.value(QStringLiteral("id")),
-                                    query.value(QStringLiteral("subject")),
-                                    query.value(QStringLiteral("hours"))};
+        for (; row < query.count(); ++row) {
+            const SubjectCells read{value("id"), value("subject"), value("hours")};
             const QString subject = read.subject.toString();
             const QString hours = read.hours.toString();
             result.seenHours.insert(hours);
             result.rows << read;
-            subjects->setRowCount(row + 1);
+            RefreshTable::grow(subjects, row);
             subjects->setItem(row, SubjectsColumn::Id, item(read.id));
             subjects->setItem(row, SubjectsColumn::Subject, item(read.subject));
             subjects->setItem(row, SubjectsColumn::Hours, item(read.hours));
             subjects->setItem(row, SubjectsColumn::MaxPerLine,
-                              maxPerLineItem(query.value(QStringLiteral("maxPerLine")).toInt(),
-                                             global, context.lumas));
-            if (query.value(QStringLiteral("allocateTwoLines")).toBool()) {
+                              maxPerLineItem(value("maxPerLine").toInt(), global, context.lumas));
+            if (value("allocateTwoLines").toBool()) {
                 subjects->setItem(row, SubjectsColumn::AllocateTwoLines, item(QStringLiteral("X")));
                 result.twoLineSubjects.insert(subject);
             }
-            if (query.value(QStringLiteral("forceDesires")).toBool())
+            if (value("forceDesires").toBool())
                 subjects->setItem(row, SubjectsColumn::ForceDesires, item(QStringLiteral("X")));
             if (context.hiddenSubjects.contains(subject)) {
                 QTableWidgetItem* hidden = item(QStringLiteral("X"));
@@ -116,12 +126,10 @@ SubjectRows SubjectsTab::refreshSubjects(RefreshContext& context)
                 subjects->setItem(row, SubjectsColumn::Hidden, hidden);
             }
             result.rowByKey.insert(subjectKey(subject, hours), row);
-            ++row;
         }
     }
     subjects->setRowCount(row);
-    subjects->resizeRowsToContents();
-    subjects->resizeColumnsToContents();
+    RefreshTable::fit(subjects);
     return result;
 }
 
@@ -130,26 +138,30 @@ ElectiveCounts SubjectsTab::refreshElectives(RefreshContext& context, const Stud
 {
     ElectiveCounts result;
     QTableWidget* matrix = electivesTable;
-    const int rows = fillMatrixStudents(context);
+    const int rows = fillMatrixStudents(context, students.rows);
     // The crosses of each student row and of each subject column.
     QList<int> rowCrosses(rows, 0);
     result.perSubject.fill(0, subjectsTable->rowCount());
     if (context.hasDataset()) {
-        QSqlQuery elections;
-        context.select(elections, QStringLiteral("SELECT lastName, firstName, birthday, subject, "
-                                                 "hours, tag FROM %1; ")
-                                      .arg(context.table("elections")));
-        while (elections.next()) {
-            const QString subject = elections.value(QStringLiteral("subject")).toString();
-            const QString hours = elections.value(QStringLiteral("hours")).toString();
-            const QString tag = elections.value(QStringLiteral("tag")).toString();
+        // Read once with what the later steps need; should that fail, the
+        // step reads its own fields as ever.
+        result.elections = ReadRows::select(context, ReadRows::electionsSelect(context), false);
+        const ReadRows elections = ReadRows::reuse(
+            context, result.elections,
+            QStringLiteral("SELECT lastName, firstName, birthday, subject, hours, tag FROM %1; ")
+                .arg(context.table("elections")));
+        const ElectionFields fields(elections);
+        for (int election = 0; election < elections.count(); ++election) {
+            const QString subject = elections.value(election, fields.subject).toString();
+            const QString hours = elections.value(election, fields.hours).toString();
+            const QString tag = elections.value(election, fields.tag).toString();
             result.seenHours.insert(hours);
             if (!tag.isEmpty())
                 result.tags.insert(tag);
             const int row = students.rowByKey.value(
-                DatasetKeys::studentKey(elections.value(QStringLiteral("lastName")).toString(),
-                                        elections.value(QStringLiteral("firstName")).toString(),
-                                        elections.value(QStringLiteral("birthday")).toString()),
+                DatasetKeys::studentKey(elections.value(election, fields.lastName).toString(),
+                                        elections.value(election, fields.firstName).toString(),
+                                        elections.value(election, fields.birthday).toString()),
                 -1);
             const int column = subjects.rowByKey.value(subjectKey(subject, hours), -1) +
                                ElectivesColumn::FirstSubject;
@@ -175,7 +187,7 @@ ElectiveCounts SubjectsTab::refreshElectives(RefreshContext& context, const Stud
     return result;
 }
 
-int SubjectsTab::fillMatrixStudents(RefreshContext& context)
+int SubjectsTab::fillMatrixStudents(RefreshContext& context, const ReadRows& earlierStudents)
 {
     QTableWidget* matrix = electivesTable;
     QStringList headers = matrixHeaders();
@@ -189,16 +201,15 @@ int SubjectsTab::fillMatrixStudents(RefreshContext& context)
     int rows = 0;
     if (!context.hasDataset())
         return rows;
-    QSqlQuery students;
-    context.select(students, QStringLiteral("SELECT id, lastName, firstName, birthday, sex FROM "
-                                            "%1; ")
-                                 .arg(context.table("students")));
-    while (students.next()) {
-        matrix->setRowCount(rows + 1);
+    // The Students tab's rows, unless the run has changed the database since.
+    const ReadRows students =
+        ReadRows::reuse(context, earlierStudents, ReadRows::studentsSelect(context));
+    for (; rows < students.count(); ++rows) {
+        RefreshTable::grow(matrix, rows);
         for (const auto& field : matrixStudentFields)
-            matrix->setItem(rows, field.column, item(students.value(QLatin1String(field.field))));
+            matrix->setItem(rows, field.column,
+                            item(students.value(rows, students.column(field.field))));
         matrix->setItem(rows, ElectivesColumn::Lines, item(0));
-        ++rows;
     }
     return rows;
 }
@@ -220,6 +231,5 @@ void SubjectsTab::showMatrixCounts(int rows, const QList<int>& rowCrosses,
                         subjectsTable->item(subjectRow, SubjectsColumn::Subject)->text()));
     }
     matrix->setRowCount(rows);
-    matrix->resizeRowsToContents();
-    matrix->resizeColumnsToContents();
+    RefreshTable::fit(matrix);
 }

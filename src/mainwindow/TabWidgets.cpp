@@ -1,5 +1,7 @@
 #include "mainwindow/TabWidgets.h"
 
+#include "mainwindow/RefreshTable.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +23,7 @@ QStringList headers(int count, const QList<std::pair<int, QString>>& named)
 
 QTableWidget* createTable(const QString& name, const QStringList& headers)
 {
-    auto* table = new QTableWidget;
+    auto* table = new RefreshTable;
     table->setObjectName(name);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setColumnCount(int(headers.size()));

@@ -31,7 +31,8 @@ public:
     // The refresh steps: the tags, then the elections; a desire naming no
     // course of its subject is removed.
     TagRows refreshTags(RefreshContext& context);
-    void refreshSpecial(RefreshContext& context, const CourseRows& courses);
+    void refreshSpecial(RefreshContext& context, const CourseRows& courses,
+                        const ReadRows& earlierElections);
 
 public slots:
     void addTag();

@@ -1,5 +1,6 @@
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
+#include "mainwindow/RefreshTable.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/TagsTab.h"
 #include "store/DatasetKeys.h"
@@ -26,7 +27,7 @@ TagRows TagsTab::refreshTags(RefreshContext& context)
         while (query.next()) {
             const QString tag = textValue(query, "tag");
             result.tags.insert(tag);
-            tags->setRowCount(row + 1);
+            RefreshTable::grow(tags, row);
             tags->setItem(row, TagsColumn::Id, item(query.value(QStringLiteral("id")).toInt()));
             tags->setItem(row, TagsColumn::Tag, item(tag));
             if (query.value(QStringLiteral("forceDesires")).toBool())
@@ -35,47 +36,48 @@ TagRows TagsTab::refreshTags(RefreshContext& context)
         }
     }
     tags->setRowCount(row);
-    tags->resizeRowsToContents();
-    tags->resizeColumnsToContents();
+    RefreshTable::fit(tags);
     return result;
 }
 
-void TagsTab::refreshSpecial(RefreshContext& context, const CourseRows& courses)
+void TagsTab::refreshSpecial(RefreshContext& context, const CourseRows& courses,
+                             const ReadRows& earlierElections)
 {
     QTableWidget* elections = electionsTable;
     elections->clearContents();
     int row = 0;
     if (context.hasDataset()) {
-        QSqlQuery query;
-        context.select(query, QStringLiteral("SELECT id, lastName, firstName, birthday, subject, "
-                                             "hours, tag, desire FROM %1; ")
-                                  .arg(context.table("elections")));
-        while (query.next()) {
-            const int id = query.value(QStringLiteral("id")).toInt();
-            const QString lastName = textValue(query, "lastName");
-            const QString firstName = textValue(query, "firstName");
-            const QString subject = textValue(query, "subject");
-            elections->setRowCount(row + 1);
+        const ReadRows rows =
+            ReadRows::reuse(context, earlierElections, ReadRows::electionsSelect(context));
+        const ElectionFields fields(rows);
+        for (int election = 0; election < rows.count(); ++election) {
+            const auto field = [&](int column) -> const QVariant& {
+                return rows.value(election, column);
+            };
+            const int id = field(fields.id).toInt();
+            const QString lastName = field(fields.lastName).toString();
+            const QString firstName = field(fields.firstName).toString();
+            const QString subject = field(fields.subject).toString();
+            RefreshTable::grow(elections, row);
             elections->setItem(row, ElectionsColumn::Id, item(id));
             elections->setItem(row, ElectionsColumn::LastName, item(lastName));
             elections->setItem(row, ElectionsColumn::FirstName, item(firstName));
-            elections->setItem(row, ElectionsColumn::Birthday, item(textValue(query, "birthday")));
+            elections->setItem(row, ElectionsColumn::Birthday,
+                               item(field(fields.birthday).toString()));
             elections->setItem(row, ElectionsColumn::Subject, item(subject));
-            elections->setItem(row, ElectionsColumn::Hours,
-                               item(query.value(QStringLiteral("hours")).toInt()));
-            elections->setItem(row, ElectionsColumn::Tag, item(textValue(query, "tag")));
-            QString desire = textValue(query, "desire");
+            elections->setItem(row, ElectionsColumn::Hours, item(field(fields.hours).toInt()));
+            elections->setItem(row, ElectionsColumn::Tag, item(field(fields.tag).toString()));
+            QString desire = field(fields.desire).toString();
             if (!desire.isEmpty())
                 desire = repairDesire(context, courses, id, lastName, firstName, subject,
-                                      textValue(query, "hours"), desire);
+                                      field(fields.hours).toString(), desire);
             elections->setItem(row, ElectionsColumn::Desire, item(desire));
             elections->setRowHidden(row, context.hiddenSubjects.contains(subject));
             ++row;
         }
     }
     elections->setRowCount(row);
-    elections->resizeRowsToContents();
-    elections->resizeColumnsToContents();
+    RefreshTable::fit(elections);
 }
 
 // A desire must name a course of the election's subject and hours; any other
@@ -95,7 +97,7 @@ QString TagsTab::repairDesire(RefreshContext& context, const CourseRows& courses
                                   .arg(context.table("elections"))
                                   .arg(electionId);
     QSqlQuery update;
-    if (!update.exec(statement)) {
+    if (!context.change(update, statement)) {
         context.log +=
             QMainWindow::tr("SQL-Error: %1").arg(update.lastError().text()) + QStringLiteral("\n");
         context.log += QMainWindow::tr("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
