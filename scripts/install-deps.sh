@@ -5,7 +5,7 @@
 # tests start a private MariaDB server of their own (mariadb-server).
 set -e
 PACKAGES="cmake make g++ openssl qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
-qt6-l10n-tools libqt6sql6-sqlite libsqlite3-dev libqt6sql6-mysql mariadb-server qtkeychain-qt6-dev
+qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev libqt6sql6-mysql mariadb-server qtkeychain-qt6-dev
 libgl-dev
 xvfb xauth $*"
 

@@ -13,17 +13,12 @@
 
 namespace {
 
-QString exampleTr(const char* text)
-{
-    return QCoreApplication::translate("ExampleGeneratorDialog", text);
-}
-
 // A translation that lost its placeholder would give every subject of a
 // pool, or every added student, the same name: the picks and the top-up
 // would then never end.
 QString placeholderTr(const char* text)
 {
-    const QString translated = exampleTr(text);
+    const QString translated = QCoreApplication::translate("ExampleGeneratorDialog", text);
     return translated.contains(QLatin1String("%1")) ? translated : QString::fromLatin1(text);
 }
 
@@ -45,7 +40,9 @@ QStringList ExampleGenerator::readNames(const QString& path, QString& log)
     QStringList names;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        appendLine(log, exampleTr("Can't open file '%1'.").arg(QFileInfo(path).fileName()));
+        appendLine(log,
+                   QCoreApplication::translate("ExampleGeneratorDialog", "Can't open file '%1'.")
+                       .arg(QFileInfo(path).fileName()));
         return names;
     }
     QTextStream stream(&file);
@@ -61,9 +58,12 @@ QStringList ExampleGenerator::readNames(const QString& path, QString& log)
         if (name.isEmpty())
             continue;
         if (name.size() > maxTextLength)
-            appendLine(log, exampleTr("Name %1 is too large.").arg(name));
+            appendLine(
+                log, QCoreApplication::translate("ExampleGeneratorDialog", "Name %1 is too large.")
+                         .arg(name));
         if (seen.contains(name)) {
-            appendLine(log, exampleTr("Name %1 in line %2 is a duplicate.")
+            appendLine(log, QCoreApplication::translate("ExampleGeneratorDialog",
+                                                        "Name %1 in line %2 is a duplicate.")
                                 .arg(name, QString::number(lineNumber)));
             continue;
         }
@@ -208,8 +208,11 @@ QStringList ExampleGenerator::statements(QString& log)
 
     m_statements << QStringLiteral("UPDATE indexTableOfContent SET yearName = %1, comment = %2 "
                                    "WHERE id = %3; ")
-                        .arg(sqlText(exampleTr("Example")),
-                             sqlText(exampleTr("%1 compulsory, %2 strict, %3 loose, %4 extra")
+                        .arg(sqlText(
+                                 QCoreApplication::translate("ExampleGeneratorDialog", "Example")),
+                             sqlText(QCoreApplication::translate(
+                                         "ExampleGeneratorDialog",
+                                         "%1 compulsory, %2 strict, %3 loose, %4 extra")
                                          .arg(r.compulsory)
                                          .arg(r.strictSelected)
                                          .arg(r.looseMaximum)

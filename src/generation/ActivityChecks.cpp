@@ -1,6 +1,7 @@
 #include "generation/ActivityChecks.h"
 
 #include "generation/GenerationSql.h"
+#include "store/DatabaseTools.h"
 
 #include <QDebug>
 #include <QSet>
@@ -39,8 +40,9 @@ void checkCapacity(const QList<activity>& activities, QString* log, bool* error)
         for (int course : election.allowedCourses)
             ids += QString::number(activities.at(course).id) + QLatin1Char(' ');
         reportError(log, error,
-                    text("Impossible. Courses with IDs %1 are selcted by %2 students, but it is "
-                         "limited to max %3 = %4.")
+                    DatabaseTools::tr(
+                        "Impossible. Courses with IDs %1 are selcted by %2 students, but it is "
+                        "limited to max %3 = %4.")
                         .arg(ids, QString::number(electing), QString::number(sum),
                              terms.join(QStringLiteral(" + "))));
         for (int course : election.allowedCourses)
@@ -58,8 +60,9 @@ void checkFixedLines(const QList<activity>& activities, int maxLines, QString* l
         if (course.fixedLine < qMin(course.availableLines, maxLines))
             continue;
         reportError(log, error,
-                    text("Impossible. Course with ID %1 can't be fixed in line %2 because there "
-                         "are only max %3 lines allowed.")
+                    DatabaseTools::tr(
+                        "Impossible. Course with ID %1 can't be fixed in line %2 because there "
+                        "are only max %3 lines allowed.")
                         .arg(QString::number(course.id), QString::number(course.fixedLine + 1),
                              QString::number(maxLines)));
     }
@@ -79,8 +82,8 @@ void checkCounts(const QList<activity>& activities, const QStringList& names, in
     for (int i = 0; i < names.size(); ++i) {
         if (counts.at(i) > maxLines)
             reportError(log, error,
-                        text(message).arg(names.at(i), QString::number(counts.at(i)),
-                                          QString::number(maxLines)));
+                        DatabaseTools::tr(message).arg(names.at(i), QString::number(counts.at(i)),
+                                                       QString::number(maxLines)));
     }
 }
 
@@ -100,8 +103,8 @@ void checkConsistency(const QList<activity>& activities, QString* log, bool* err
                 fail(2);
             } else if (item.allowedCourses.first() != i) {
                 fail(3);
-                *log += text("%1 - %2").arg(QString::number(item.allowedCourses.first()),
-                                            QString::number(i));
+                *log += DatabaseTools::tr("%1 - %2").arg(
+                    QString::number(item.allowedCourses.first()), QString::number(i));
             }
         } else {
             if (item.teacher != -1)
@@ -130,15 +133,23 @@ void checkActivities(const QList<activity>& activities, const QStringList& stude
 
     reportTwiceFixed(activities, teachers, rooms, students, log, error);
 
-    checkCounts(activities, teachers, &activity::teacher,
-                "Impossible. Teacher %1 is %2 times in the dataset, but there are only %3 lines.",
-                maxLines, log, error);
+    checkCounts(
+        activities, teachers, &activity::teacher,
+        QT_TRANSLATE_NOOP(
+            "DatabaseTools",
+            "Impossible. Teacher %1 is %2 times in the dataset, but there are only %3 lines."),
+        maxLines, log, error);
     checkCounts(activities, rooms, &activity::room,
-                "Impossible. Room %1 is %2 times in the dataset, but there are only %3 lines.",
+                QT_TRANSLATE_NOOP(
+                    "DatabaseTools",
+                    "Impossible. Room %1 is %2 times in the dataset, but there are only %3 lines."),
                 maxLines, log, error);
-    checkCounts(activities, students, &activity::student,
-                "Impossible. Student %1 is %2 times in the dataset, but there are only %3 lines.",
-                maxLines, log, error);
+    checkCounts(
+        activities, students, &activity::student,
+        QT_TRANSLATE_NOOP(
+            "DatabaseTools",
+            "Impossible. Student %1 is %2 times in the dataset, but there are only %3 lines."),
+        maxLines, log, error);
 
     checkConsistency(activities, log, error);
 }

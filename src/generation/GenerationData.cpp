@@ -35,7 +35,7 @@ QStringList loadNames(const QString& statement, const QStringList& hoursList, Ma
         const QString name = nameOf(query);
         if (name.isEmpty()) {
             if (missingMessage)
-                reportError(log, error, text(missingMessage));
+                reportError(log, error, DatabaseTools::tr(missingMessage));
             continue;
         }
         if (!seen.contains(name)) {
@@ -66,8 +66,9 @@ void takeFixedLine(activity& course, int line, int maxLines, QString* log, bool*
     if (line < course.availableLines || line >= maxLines)
         return;
     reportError(log, error,
-                text("Impossible. Course with ID %1 must lie in line %2 with its same line mates, "
-                     "but there are only max %3 lines allowed for it.")
+                DatabaseTools::tr(
+                    "Impossible. Course with ID %1 must lie in line %2 with its same line mates, "
+                    "but there are only max %3 lines allowed for it.")
                     .arg(QString::number(course.id), QString::number(line + 1),
                          QString::number(course.availableLines)));
 }
@@ -116,7 +117,7 @@ QStringList DatabaseTools::loadSubjects(const int& datasetId, const QStringList&
                 return name.isEmpty() ? QString() : subjectKey(name, textAt(row, hours));
             };
         },
-        "Missing subject in database.", log, error);
+        QT_TRANSLATE_NOOP("DatabaseTools", "Missing subject in database."), log, error);
 }
 
 QStringList DatabaseTools::loadStudents(const int& datasetId, const QStringList& hoursList,
@@ -133,7 +134,7 @@ QStringList DatabaseTools::loadStudents(const int& datasetId, const QStringList&
                 return key == QLatin1String("__") ? QString() : key;
             };
         },
-        "Missing student in database.", log, error);
+        QT_TRANSLATE_NOOP("DatabaseTools", "Missing student in database."), log, error);
 }
 
 void GenerationData::initData(int datasetId, const QStringList& hoursList,
@@ -201,7 +202,8 @@ void GenerationData::spreadFixedLinesOverMates(int courseCount, int maxLines, QS
                 if (own.fixedLine >= 0 && other.fixedLine >= 0) {
                     reportError(
                         log, error,
-                        text("Impossible. Course ID %1 and ID %2 have different fixed lines.")
+                        DatabaseTools::tr(
+                            "Impossible. Course ID %1 and ID %2 have different fixed lines.")
                             .arg(other.id)
                             .arg(own.id));
                     continue;

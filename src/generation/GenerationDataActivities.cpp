@@ -129,7 +129,7 @@ int ActivityLoader::integer(const QSqlQuery& query, int column, const char* mess
     const int value = query.value(column).toInt(&ok);
     if (ok)
         return value;
-    reportError(m_log, m_error, text(message));
+    reportError(m_log, m_error, DatabaseTools::tr(message));
     return 0;
 }
 
@@ -138,7 +138,9 @@ int ActivityLoader::fixedLine(const QSqlQuery& query, int column)
     // The store counts lines from 1 and keeps 0 for none; a negative value
     // is taken as none as well.
     const int line =
-        integer(query, column, "Unknown fixed line in table 'courses' of the database.");
+        integer(query, column,
+                QT_TRANSLATE_NOOP("DatabaseTools",
+                                  "Unknown fixed line in table 'courses' of the database."));
     return line > 0 ? line - 1 : -1;
 }
 
@@ -148,7 +150,7 @@ int ActivityLoader::nameIndex(const QString& name, const QHash<QString, int>& in
     const auto found = indices.constFind(name);
     if (found != indices.constEnd())
         return found.value();
-    reportError(m_log, m_error, text(message));
+    reportError(m_log, m_error, DatabaseTools::tr(message));
     return -1;
 }
 
@@ -187,7 +189,7 @@ void ActivityLoader::readSubjectFlags()
         const QString subject = textAt(query, subjectColumn);
         if (subject.isEmpty())
             reportError(m_log, m_error,
-                        text("Missing subject in table 'subjects' of the database."));
+                        DatabaseTools::tr("Missing subject in table 'subjects' of the database."));
         const QString key = subjectKey(subject, textAt(query, hours));
         const int maxPerLine = query.value(maxPerLineColumn).toInt();
         if (maxPerLine > 0)
@@ -204,7 +206,7 @@ bool ActivityLoader::coursesPresent()
     QSqlQuery query;
     if (query.exec(statement("id", "courses")) && query.next())
         return true;
-    *m_log += text("You must setup courses before generating.");
+    *m_log += DatabaseTools::tr("You must setup courses before generating.");
     *m_error = true;
     return false;
 }
@@ -224,9 +226,10 @@ void ActivityLoader::numberCourses()
         const QString name = textAt(query, course);
         if (subject.isEmpty())
             reportError(m_log, m_error,
-                        text("Missing subject in table 'courses' of the database."));
+                        DatabaseTools::tr("Missing subject in table 'courses' of the database."));
         if (name.isEmpty())
-            reportError(m_log, m_error, text("Missing course in table 'courses' of the database."));
+            reportError(m_log, m_error,
+                        DatabaseTools::tr("Missing course in table 'courses' of the database."));
         const QString key = subjectKey(subject, textAt(query, hours));
         m_firstHalves.insert(key, m_numberedCourses);
         if (m_careDesired)
@@ -284,24 +287,30 @@ void ActivityLoader::buildCourseActivity(const QSqlQuery& query, const CourseCol
     course.electiveCount = -1;
     course.student = -1;
     course.desiredCourse = -1;
-    course.id = integer(query, columns.id, "Unknown id in table 'courses' of the database.");
+    course.id = integer(
+        query, columns.id,
+        QT_TRANSLATE_NOOP("DatabaseTools", "Unknown id in table 'courses' of the database."));
 
     const QString subject = textAt(query, columns.subject);
     const QString hours = textAt(query, columns.hours);
     if (subject.isEmpty())
-        reportError(m_log, m_error, text("Missing subject in table 'courses' of the database."));
+        reportError(m_log, m_error,
+                    DatabaseTools::tr("Missing subject in table 'courses' of the database."));
     const QString key = subjectKey(subject, hours);
 
     const QString teacher = textAt(query, columns.teacher);
     course.teacher = -1;
     if (m_careTeachers && !teacher.isEmpty())
-        course.teacher = nameIndex(teacher, m_teacherIndex,
-                                   "Unknown teacher in table 'courses' of the database.");
+        course.teacher =
+            nameIndex(teacher, m_teacherIndex,
+                      QT_TRANSLATE_NOOP("DatabaseTools",
+                                        "Unknown teacher in table 'courses' of the database."));
     const QString room = textAt(query, columns.room);
     course.room = -1;
     if (m_careRooms && !room.isEmpty())
-        course.room =
-            nameIndex(room, m_roomIndex, "Unknown room in table 'courses' of the database.");
+        course.room = nameIndex(
+            room, m_roomIndex,
+            QT_TRANSLATE_NOOP("DatabaseTools", "Unknown room in table 'courses' of the database."));
 
     course.allowedCourses = {index};
     // -1 in the store means "not set": no lower and no upper limit.
@@ -317,8 +326,9 @@ void ActivityLoader::buildCourseActivity(const QSqlQuery& query, const CourseCol
 
     if (!m_subjectIndex.contains(key))
         report(m_log,
-               text("Looks like course with id=%1, subject=%2 and teacher=%3 is not selected by a "
-                    "student.")
+               DatabaseTools::tr(
+                   "Looks like course with id=%1, subject=%2 and teacher=%3 is not selected by a "
+                   "student.")
                    .arg(QString::number(course.id), key, m_careTeachers ? teacher : QString()));
 
     const int second = appendWithTwin(course, m_twoLineSubjects.contains(key));
@@ -350,7 +360,7 @@ bool ActivityLoader::courseReadsAgree()
     // or the table changed in between): keep the courses as built, but let
     // no index point past them.
     reportError(m_log, m_error,
-                text("The courses could not be read consistently. Please try again."));
+                DatabaseTools::tr("The courses could not be read consistently. Please try again."));
     const int size = m_activities.size();
     for (activity& course : m_activities)
         course.sameSubjectCourses.removeIf([size](int index) { return index >= size; });
@@ -362,8 +372,9 @@ void ActivityLoader::checkElectionsPresent()
     QSqlQuery query;
     if (query.exec(statement("id", "elections")) && query.next())
         return;
-    report(m_log, text("You are sure you don't have got students? This should be a very easy "
-                       "problem."));
+    report(m_log,
+           DatabaseTools::tr("You are sure you don't have got students? This should be a very easy "
+                             "problem."));
 }
 
 void ActivityLoader::readForcingTags()
@@ -425,13 +436,16 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query, const Election
 {
     activity election;
     election.isCourse = false;
-    election.id = integer(query, columns.id, "Unknown id in table 'elections' of the database.");
+    election.id = integer(
+        query, columns.id,
+        QT_TRANSLATE_NOOP("DatabaseTools", "Unknown id in table 'elections' of the database."));
 
     const QString student = columns.student.keyOf(query);
     election.student = m_studentIndex.value(student, -1);
     if (election.student < 0)
         reportError(m_log, m_error,
-                    text("Unknown student %1 in table 'elections' of the database.").arg(student));
+                    DatabaseTools::tr("Unknown student %1 in table 'elections' of the database.")
+                        .arg(student));
 
     const QString hours = textAt(query, columns.hours);
     const QString key = subjectKey(textAt(query, columns.subject), hours);
@@ -440,8 +454,9 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query, const Election
     bool skipped = false;
     QList<int> allowed = m_firstHalves.values(key);
     if (allowed.isEmpty()) {
-        report(m_log, text("A student %1 selected subject %2, but there is no course with this "
-                           "subject. Election will be skiped!")
+        report(m_log, DatabaseTools::tr(
+                          "A student %1 selected subject %2, but there is no course with this "
+                          "subject. Election will be skiped!")
                           .arg(student, key));
         skipped = true;
     }
@@ -451,12 +466,14 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query, const Election
     if (!desire.isEmpty()) {
         const QList<int> found = desiredCourses(m_firstByName, m_firstHalves, key, desire);
         if (found.isEmpty()) {
-            report(m_log, text("A student %1 selected course %2, but it doesn't exist. Election "
-                               "will be skiped!")
+            report(m_log, DatabaseTools::tr(
+                              "A student %1 selected course %2, but it doesn't exist. Election "
+                              "will be skiped!")
                               .arg(student, desire));
             if (m_courseConflictSum <= 0 && m_firstHalves.values(key).isEmpty())
-                report(m_log, text("A student %1 selected subject %2, but there is no course with "
-                                   "this subject. Election will be skiped!")
+                report(m_log, DatabaseTools::tr(
+                                  "A student %1 selected subject %2, but there is no course with "
+                                  "this subject. Election will be skiped!")
                                   .arg(student, key));
             allowed.clear();
             skipped = true;
@@ -480,7 +497,8 @@ void ActivityLoader::buildStudentActivity(const QSqlQuery& query, const Election
     if (skipped)
         return;
     if (subjectIndex < 0)
-        reportError(m_log, m_error, text("Critical problem. Unkown subject %1.").arg(key));
+        reportError(m_log, m_error,
+                    DatabaseTools::tr("Critical problem. Unkown subject %1.").arg(key));
 
     election.allowedCourses = allowed;
     const int second = appendWithTwin(election, m_twoLineSubjects.contains(key));

@@ -24,7 +24,8 @@ bool lessThanInt(int first, int second)
 void reportEmptyCourseSubject(const QString& subject, QString* log, bool* error)
 {
     if (subject.isEmpty())
-        reportError(log, error, text("Missing subject in table 'courses' of the database."));
+        reportError(log, error,
+                    DatabaseTools::tr("Missing subject in table 'courses' of the database."));
 }
 
 // The positions of the subject and hours columns of a query's result.
@@ -52,7 +53,8 @@ QSet<QString> twoLineKeys(int datasetId, const QStringList& hoursList, QString* 
             continue;
         const QString subject = textAt(query, columns.subject);
         if (subject.isEmpty())
-            reportError(log, error, text("Missing subject in table 'subjects' of the database."));
+            reportError(log, error,
+                        DatabaseTools::tr("Missing subject in table 'subjects' of the database."));
         if (query.value(allocateTwoLines).toBool())
             keys.insert(subjectKey(subject, textAt(query, columns.hours)));
     }
@@ -73,7 +75,8 @@ void checkCourseRows(int datasetId, const QStringList& hoursList, QString* log, 
             continue;
         reportEmptyCourseSubject(textAt(query, columns.subject), log, error);
         if (textAt(query, course).isEmpty())
-            reportError(log, error, text("Missing course in table 'courses' of the database."));
+            reportError(log, error,
+                        DatabaseTools::tr("Missing course in table 'courses' of the database."));
     }
 }
 
@@ -107,7 +110,8 @@ ElectionHalves electionHalves(int datasetId, const QStringList& hoursList,
             continue;
         const QString subject = textAt(query, columns.subject);
         if (subject.isEmpty())
-            reportError(log, error, text("Missing subject in table 'elections' of the database."));
+            reportError(log, error,
+                        DatabaseTools::tr("Missing subject in table 'elections' of the database."));
         const auto found = indexOfElection.constFind(query.value(id).toInt());
         if (found == indexOfElection.constEnd())
             continue;
@@ -208,7 +212,7 @@ void checkMateNames(const QList<activity>& activities, const QList<QList<int>>& 
             if (index < 0)
                 continue;
             if (seen.contains(index))
-                reportError(log, error, text(message).arg(names.value(index)));
+                reportError(log, error, DatabaseTools::tr(message).arg(names.value(index)));
             else
                 seen.insert(index);
         }
@@ -234,18 +238,20 @@ void checkMateStudents(const QList<activity>& activities, const QList<QList<int>
         for (int student : bound.at(i)) {
             if (seen.contains(student))
                 reportError(log, error,
-                            text("There is a critical error in your dataset. Maybe because you "
-                                 "have got two times the same subject in your dataset? Generating "
-                                 "might fail. Please fix this problem."));
+                            DatabaseTools::tr(
+                                "There is a critical error in your dataset. Maybe because you "
+                                "have got two times the same subject in your dataset? Generating "
+                                "might fail. Please fix this problem."));
             else
                 seen.insert(student);
         }
         for (int mate : mates.at(i)) {
             for (int student : bound.at(mate)) {
                 if (seen.contains(student))
-                    reportError(log, error,
-                                text("Impossible. Student %1 is 2 times in the same line.")
-                                    .arg(students.value(student)));
+                    reportError(
+                        log, error,
+                        DatabaseTools::tr("Impossible. Student %1 is 2 times in the same line.")
+                            .arg(students.value(student)));
                 else
                     seen.insert(student);
             }
@@ -274,8 +280,9 @@ DatabaseTools::loadSameLineMates(const int& datasetId, const QStringList& hoursL
     const QMap<int, QList<int>> groups = sameLineGroups(datasetId, hoursList, indexOfCourse);
     for (const QList<int>& group : groups) {
         if (group.size() == 1) {
-            report(log, text("Course ID %1 has a same line constraint but no mate. This will have "
-                             "no effect.")
+            report(log, DatabaseTools::tr(
+                            "Course ID %1 has a same line constraint but no mate. This will have "
+                            "no effect.")
                             .arg(activities.at(group.first()).id));
             continue;
         }
@@ -290,10 +297,14 @@ DatabaseTools::loadSameLineMates(const int& datasetId, const QStringList& hoursL
         }
     }
 
-    checkMateNames(activities, mates, teachers, &activity::teacher,
-                   "Impossible. Teacher %1 is 2 times in the same line.", log, error);
-    checkMateNames(activities, mates, rooms, &activity::room,
-                   "Impossible. Room %1 is 2 times in the same line.", log, error);
+    checkMateNames(
+        activities, mates, teachers, &activity::teacher,
+        QT_TRANSLATE_NOOP("DatabaseTools", "Impossible. Teacher %1 is 2 times in the same line."),
+        log, error);
+    checkMateNames(
+        activities, mates, rooms, &activity::room,
+        QT_TRANSLATE_NOOP("DatabaseTools", "Impossible. Room %1 is 2 times in the same line."), log,
+        error);
     checkMateStudents(activities, mates, students, log, error);
     return mates;
 }

@@ -1,19 +1,14 @@
 #include "generation/GenerationSql.h"
+#include "store/DatabaseTools.h"
 
 #include "store/DatasetTables.h"
 
-#include <QCoreApplication>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QVariant>
 
 namespace GenerationSql {
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("DatabaseTools", source);
-}
 
 void report(QString* log, const QString& message)
 {
@@ -34,8 +29,8 @@ bool execReported(QSqlQuery& query, const QString& statement, QString* log, bool
     if (query.exec(statement))
         return true;
     *error = true;
-    *log += text("SQL-Error: %1").arg(query.lastError().text()) + QLatin1Char('\n');
-    *log += text("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+    *log += DatabaseTools::tr("SQL-Error: %1").arg(query.lastError().text()) + QLatin1Char('\n');
+    *log += DatabaseTools::tr("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
     return false;
 }
 
@@ -91,7 +86,8 @@ void reportTwiceFixed(const QList<activity>& activities, const QStringList& name
         const QPair<int, int> pair(index, item.fixedLine);
         if (seen.contains(pair))
             reportError(log, error,
-                        text(message).arg(names.value(index), QString::number(item.fixedLine + 1)));
+                        DatabaseTools::tr(message).arg(names.value(index),
+                                                       QString::number(item.fixedLine + 1)));
         else
             seen.insert(pair);
     }
@@ -103,12 +99,18 @@ void reportTwiceFixed(const QList<activity>& activities, const QStringList& teac
                       const QStringList& rooms, const QStringList& students, QString* log,
                       bool* error)
 {
-    reportTwiceFixed(activities, teachers, &activity::teacher,
-                     "Impossible. Teacher %1 is 2 times fixed in line %2.", log, error);
-    reportTwiceFixed(activities, rooms, &activity::room,
-                     "Impossible. Room %1 is 2 times fixed in line %2.", log, error);
-    reportTwiceFixed(activities, students, &activity::student,
-                     "Impossible. Student %1 is 2 times fixed in line %2.", log, error);
+    reportTwiceFixed(
+        activities, teachers, &activity::teacher,
+        QT_TRANSLATE_NOOP("DatabaseTools", "Impossible. Teacher %1 is 2 times fixed in line %2."),
+        log, error);
+    reportTwiceFixed(
+        activities, rooms, &activity::room,
+        QT_TRANSLATE_NOOP("DatabaseTools", "Impossible. Room %1 is 2 times fixed in line %2."), log,
+        error);
+    reportTwiceFixed(
+        activities, students, &activity::student,
+        QT_TRANSLATE_NOOP("DatabaseTools", "Impossible. Student %1 is 2 times fixed in line %2."),
+        log, error);
 }
 
 } // namespace GenerationSql

@@ -9,13 +9,11 @@
 #include <QString>
 #include <QStringList>
 
-// Shared pieces of the generation model's loaders: translated texts, queries
-// that report their failure into the load log, and the keys by which rows of
-// different tables are matched.
+// Shared pieces of the generation model's loaders: queries that report their
+// failure into the load log, and the keys by which rows of different tables
+// are matched. The model's messages are translated as the dataset store's
+// (DatabaseTools::tr).
 namespace GenerationSql {
-
-// A text of the model, translated where the dataset store's texts are.
-QString text(const char* source);
 
 // Appends the message and a line break; the error flag is only ever set.
 void report(QString* log, const QString& message);

@@ -82,7 +82,7 @@ QMap<int, QString> electionNameMap(int datasetId, QString* log, bool* error,
     QSqlQuery query;
     return readMap<int>(query,
                         statement("id, lastName, firstName, birthday", datasetId, "elections"),
-                        "Missing name.", log, error, idOf, valueOf,
+                        QT_TRANSLATE_NOOP("QObject", "Missing name."), log, error, idOf, valueOf,
                         [](const QSqlQuery& q) { return noName(q, 1); });
 }
 
@@ -93,7 +93,8 @@ QMap<QString, QString> DatabaseTools::studentSexMap(const int& datasetId, QStrin
     QSqlQuery query;
     return readMap<QString>(
         query, statement("lastName, firstName, birthday, sex", datasetId, "students"),
-        "Missing name.", log, error, [](const QSqlQuery& q) { return blankJoinedName(q, 0); },
+        QT_TRANSLATE_NOOP("QObject", "Missing name."), log, error,
+        [](const QSqlQuery& q) { return blankJoinedName(q, 0); },
         [](const QSqlQuery& q) { return text(q, 3); },
         [](const QSqlQuery& q) { return noName(q, 0); });
 }
@@ -117,7 +118,8 @@ QMap<int, QString> DatabaseTools::electionStudentCsvMap(const int& datasetId, QS
 
 QMap<int, QString> DatabaseTools::courseNameMap(const int& datasetId, QString* log, bool* error)
 {
-    return courseColumnMap(datasetId, "id, course", "Missing course name.", log, error);
+    return courseColumnMap(datasetId, "id, course",
+                           QT_TRANSLATE_NOOP("QObject", "Missing course name."), log, error);
 }
 
 QMap<int, QString> DatabaseTools::courseTeacherMap(const int& datasetId, QString* log, bool* error)
@@ -132,12 +134,14 @@ QMap<int, QString> DatabaseTools::courseRoomMap(const int& datasetId, QString* l
 
 QMap<int, QString> DatabaseTools::courseSubjectMap(const int& datasetId, QString* log, bool* error)
 {
-    return courseColumnMap(datasetId, "id, subject", "Missing subject name.", log, error);
+    return courseColumnMap(datasetId, "id, subject",
+                           QT_TRANSLATE_NOOP("QObject", "Missing subject name."), log, error);
 }
 
 QMap<int, QString> DatabaseTools::courseHoursMap(const int& datasetId, QString* log, bool* error)
 {
-    return courseColumnMap(datasetId, "id, hours", "Missing hours.", log, error);
+    return courseColumnMap(datasetId, "id, hours", QT_TRANSLATE_NOOP("QObject", "Missing hours."),
+                           log, error);
 }
 
 QMap<int, QString> DatabaseTools::courseHoursExportMap(const int& datasetId, QString* log,
@@ -145,13 +149,15 @@ QMap<int, QString> DatabaseTools::courseHoursExportMap(const int& datasetId, QSt
 {
     QSqlQuery query;
     const QMap<QString, QString> exportOfHours = readMap<QString>(
-        query, statement("hours, export", datasetId, "hours"), "Missing hour export.", log, error,
+        query, statement("hours, export", datasetId, "hours"),
+        QT_TRANSLATE_NOOP("QObject", "Missing hour export."), log, error,
         [](const QSqlQuery& q) { return text(q, 0); },
         [](const QSqlQuery& q) { return text(q, 1); },
         [](const QSqlQuery& q) { return text(q, 1).isEmpty(); });
     return readMap<int>(
-        query, statement("id, hours", datasetId, "courses"), "Missing hour export.", log, error,
-        idOf, [&](const QSqlQuery& q) { return exportOfHours.value(text(q, 1)); },
+        query, statement("id, hours", datasetId, "courses"),
+        QT_TRANSLATE_NOOP("QObject", "Missing hour export."), log, error, idOf,
+        [&](const QSqlQuery& q) { return exportOfHours.value(text(q, 1)); },
         [](const QSqlQuery& q) { return text(q, 1).isEmpty(); });
 }
 

@@ -4,6 +4,50 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The texts are translated in the caller's context, which the translation
+// tools cannot follow: they are named here for every caller.
+[[maybe_unused]] constexpr const char* callerContextTexts[] = {
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 is not a number."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Number %1 in line %2 coloumn %3 is too small."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "Hours %1 in line %2 of file '%3' are more than %4. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "Hours %1 in line %2 of file '%3' are less than 1. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Missing %1 in line %2."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "%1 is not a number."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Number %1 in line %2 coloumn %3 is too small."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog",
+                      "Hours %1 in line %2 of file '%3' are more than %4. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog",
+                      "Hours %1 in line %2 of file '%3' are less than 1. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Missing %1 in line %2."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "%1 is not a number."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Number %1 in line %2 coloumn %3 is too small."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "Hours %1 in line %2 of file '%3' are more than %4. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "Hours %1 in line %2 of file '%3' are less than 1. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Missing %1 in line %2."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "%1 is not a number."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Number %1 in line %2 coloumn %3 is too small."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog",
+                      "Hours %1 in line %2 of file '%3' are more than %4. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog",
+                      "Hours %1 in line %2 of file '%3' are less than 1. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Missing %1 in line %2."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "%1 is not a number."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Number %1 in line %2 coloumn %3 is too small."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
+                      "Hours %1 in line %2 of file '%3' are more than %4. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
+                      "Hours %1 in line %2 of file '%3' are less than 1. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Missing %1 in line %2."),
+};
+
+} // namespace
+
 QString importTr(const char* text)
 {
     return QCoreApplication::translate("ImportNorvakDialog", text);
@@ -20,7 +64,7 @@ CsvDataLine::CsvDataLine(const QStringList& fields, int lineNumber, QString& log
 {
 }
 
-QString CsvDataLine::tr(const char* text) const
+QString CsvDataLine::translated(const char* text) const
 {
     return QCoreApplication::translate(m_context, text);
 }
@@ -44,7 +88,7 @@ void CsvDataLine::readId()
         m_idText = text;
         return;
     }
-    message(tr("%1 is not a number.").arg(text));
+    message(translated("%1 is not a number.").arg(text));
     m_idText.clear();
 }
 
@@ -52,7 +96,7 @@ QString CsvDataLine::text(int index, const char* tooLargeMessage)
 {
     const QString value = field(index);
     if (value.size() > maxTextLength)
-        message(tr(tooLargeMessage).arg(value));
+        message(translated(tooLargeMessage).arg(value));
     return value;
 }
 
@@ -64,11 +108,11 @@ int CsvDataLine::number(int index, int minimum, int fallback, bool zeroRefused)
     bool ok = false;
     const int parsed = value.toInt(&ok, 10);
     if (!ok) {
-        message(tr("%1 is not a number.").arg(value));
+        message(translated("%1 is not a number.").arg(value));
         return fallback;
     }
     if (parsed < minimum || (zeroRefused && parsed == 0)) {
-        message(tr("Number %1 in line %2 coloumn %3 is too small.")
+        message(translated("Number %1 in line %2 coloumn %3 is too small.")
                     .arg(value, QString::number(m_lineNumber), QString::number(index + 1)));
         return fallback;
     }
@@ -79,7 +123,7 @@ int CsvDataLine::refuseAboveMaximum(int hours, const QString& fileName)
 {
     if (hours <= maxHours)
         return hours;
-    message(tr("Hours %1 in line %2 of file '%3' are more than %4. Line skipped.")
+    message(translated("Hours %1 in line %2 of file '%3' are more than %4. Line skipped.")
                 .arg(QString::number(hours), QString::number(m_lineNumber), fileName,
                      QString::number(maxHours)));
     return 0;
@@ -94,7 +138,7 @@ int CsvDataLine::hours(int index, const QString& fileName)
         return number(index, 1, 1);
     if (parsed >= 1)
         return refuseAboveMaximum(parsed, fileName);
-    message(tr("Hours %1 in line %2 of file '%3' are less than 1. Line skipped.")
+    message(translated("Hours %1 in line %2 of file '%3' are less than 1. Line skipped.")
                 .arg(QString::number(parsed), QString::number(m_lineNumber), fileName));
     return 0;
 }
@@ -116,6 +160,7 @@ bool CsvDataLine::missing(const QString& value, const char* noun)
 {
     if (!value.isEmpty())
         return false;
-    message(tr("Missing %1 in line %2.").arg(tr(noun), QString::number(m_lineNumber)));
+    message(
+        translated("Missing %1 in line %2.").arg(translated(noun), QString::number(m_lineNumber)));
     return true;
 }

@@ -48,7 +48,7 @@ public:
     void message(const QString& text);
 
 private:
-    QString tr(const char* text) const;
+    QString translated(const char* text) const;
     // Gives the refusal of hours above maxHours; 0 then, else hours.
     int refuseAboveMaximum(int hours, const QString& fileName);
 

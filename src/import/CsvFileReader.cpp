@@ -9,6 +9,87 @@
 
 namespace {
 
+// The texts are translated in the caller's context, which the translation
+// tools cannot follow: they are named here for every caller.
+[[maybe_unused]] constexpr const char* callerContextTexts[] = {
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportKurs42Dialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportLuPODialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportNorvakDialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportOrvoDialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Import might be incorrect."),
+    QT_TRANSLATE_NOOP(
+        "ImportUntisDialog",
+        "There are maybe more lines with a similar problem. Those warnings will be skipped now."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Only %1 fields found. Exdpected %2 fields in line %3."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Please report this error."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Unknown field separator in line %1."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Can't open file '%1'."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
+                      "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
+                      "the file as UTF-8 and import it again."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Reading file '%1'."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Please report this error."),
+};
+
+} // namespace
+
+namespace {
+
 // The occurrences of a candidate outside double-quoted text.
 qsizetype countOutsideQuotes(const QString& line, QChar candidate)
 {

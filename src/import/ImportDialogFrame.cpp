@@ -12,6 +12,35 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The texts are translated in the caller's context, which the translation
+// tools cannot follow: they are named here for every caller.
+[[maybe_unused]] constexpr const char* callerContextTexts[] = {
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Close"),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "The new dataset could not be created. Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Last Refresh:"),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Close"),
+    QT_TRANSLATE_NOOP("ImportLuPODialog",
+                      "The new dataset could not be created. Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Last Refresh:"),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Close"),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "The new dataset could not be created. Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Last Refresh:"),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Close"),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog",
+                      "The new dataset could not be created. Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Last Refresh:"),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Close"),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
+                      "The new dataset could not be created. Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Last Refresh:"),
+};
+
+} // namespace
+
 ImportDialogFrame::ImportDialogFrame(QWidget* parent, const char* context, const Texts& texts,
                                      QByteArray AppSettings::*geometry)
     : QDialog(parent), m_context(context), m_geometry(geometry)

@@ -11,6 +11,45 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+namespace {
+
+// The texts are translated in the caller's context, which the translation
+// tools cannot follow: they are named here for every caller.
+[[maybe_unused]] constexpr const char* callerContextTexts[] = {
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Abort"),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "The new dataset could not be saved. The database is left as it was."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Abort"),
+    QT_TRANSLATE_NOOP("ImportLuPODialog",
+                      "The new dataset could not be saved. The database is left as it was."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Abort"),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "The new dataset could not be saved. The database is left as it was."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Abort"),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog",
+                      "The new dataset could not be saved. The database is left as it was."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Abort"),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
+                      "The new dataset could not be saved. The database is left as it was."),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Creating Dataset..."),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Please wait..."),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Abort"),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog",
+                      "The new dataset could not be saved. The database is left as it was."),
+};
+
+} // namespace
+
 ImportTransaction::ImportTransaction(QString& log)
 {
     // The program opens its connection at start and keeps it.

@@ -2,10 +2,9 @@
 
 #include "import/CsvDataLine.h"
 #include "import/CsvFileReader.h"
+#include "import/ImportLuPODialog.h"
 #include "import/ImportStatements.h"
 #include "store/RecordEdit.h"
-
-#include <QCoreApplication>
 
 using ImportStatements::insert;
 using ImportStatements::number;
@@ -13,11 +12,6 @@ using ImportStatements::number;
 namespace {
 
 const char* const context = "ImportLuPODialog";
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportLuPODialog", "Name %1 is too large.");
 
@@ -37,8 +31,9 @@ enum Field {
 // The hours message: the reason, what the import does and the request.
 QString hoursMessage(const char* reason)
 {
-    return tr(reason) + QLatin1Char(' ') + tr("Hours are set to 1.") + QLatin1Char(' ') +
-           tr("Please report this error.");
+    return ImportLuPODialog::tr(reason) + QLatin1Char(' ') +
+           ImportLuPODialog::tr("Hours are set to 1.") + QLatin1Char(' ') +
+           ImportLuPODialog::tr("Please report this error.");
 }
 
 } // namespace
@@ -109,7 +104,7 @@ void LuPOImport::record(CsvDataLine& line, Recorded& recorded, int field)
     if (recorded.value.isEmpty())
         recorded.value = value;
     else if (value != recorded.value)
-        line.message(tr(recorded.warning).arg(recorded.value, value));
+        line.message(ImportLuPODialog::tr(recorded.warning).arg(recorded.value, value));
 }
 
 void LuPOImport::appendSummary()
@@ -117,13 +112,16 @@ void LuPOImport::appendSummary()
     const QString yearAndTerm = m_year.value + QStringLiteral(" - ") + m_term.value;
     const QString yearName = !m_form.value.isEmpty()   ? m_form.value
                              : !m_year.value.isEmpty() ? yearAndTerm
-                                                       : tr("unkown");
+                                                       : ImportLuPODialog::tr("unkown");
     m_reading.statements << ImportStatements::yearName(m_datasetId, yearName, yearAndTerm);
     QString& log = m_reading.log;
     appendLogLine(log, QString());
-    appendLogLine(log, tr("Year name %1 and comment %2 added.").arg(yearName, yearAndTerm));
-    appendLogLine(log, tr("%2 students added.").arg(m_students.size()));
-    appendLogLine(log, tr("%2 subjects (by hours) added.").arg(m_subjects.size()));
-    appendLogLine(log, tr("%2 hours added.").arg(m_hoursTexts.size()));
-    appendLogLine(log, tr("%2 Electives added.").arg(m_electives) + QLatin1Char('\n'));
+    appendLogLine(
+        log, ImportLuPODialog::tr("Year name %1 and comment %2 added.").arg(yearName, yearAndTerm));
+    appendLogLine(log, ImportLuPODialog::tr("%2 students added.").arg(m_students.size()));
+    appendLogLine(log,
+                  ImportLuPODialog::tr("%2 subjects (by hours) added.").arg(m_subjects.size()));
+    appendLogLine(log, ImportLuPODialog::tr("%2 hours added.").arg(m_hoursTexts.size()));
+    appendLogLine(log,
+                  ImportLuPODialog::tr("%2 Electives added.").arg(m_electives) + QLatin1Char('\n'));
 }

@@ -38,7 +38,8 @@ bool duplicateId(CsvDataLine& line, QSet<QString>& idsSeen)
 {
     if (!line.hasId() || addNew(idsSeen, line.idText()))
         return false;
-    line.message(importTr("Duplicat ID %1.").arg(line.idText()));
+    line.message(
+        importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat ID %1.")).arg(line.idText()));
     return true;
 }
 
@@ -72,7 +73,8 @@ CsvFileRules ownFile(const QString& directory, const char* fileName, const QStri
     rules.realSeparatorsFirst = true;
     rules.minimumFields = minimumFields;
     rules.shortLineMessage = [](qsizetype, int lineNumber) {
-        return importTr("Not enough fields in line %1.").arg(lineNumber);
+        return importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Not enough fields in line %1."))
+            .arg(lineNumber);
     };
     rules.expectedFields = CsvFileRules::exactly(expectedFields);
     rules.fieldCountWarning = fieldCountWarning;
@@ -114,7 +116,8 @@ void NorvakCsvImport::readTags(const QString& directory)
             return;
         const int forceDesires = line.number(2, 0, 0);
         if (!addNew(m_knownTags, tag)) {
-            line.message(importTr("Duplicat tag %1.").arg(tag));
+            line.message(
+                importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat tag %1.")).arg(tag));
             return;
         }
         if (duplicateId(line, idsSeen))
@@ -142,7 +145,9 @@ void NorvakCsvImport::readStudents(const QString& directory)
                          QT_TRANSLATE_NOOP("ImportNorvakDialog", "name")))
             return;
         if (!addNew(m_knownStudents, studentNames(lastName, firstName, birthday))) {
-            line.message(importTr("Duplicat Student %1 %2 %3.").arg(lastName, firstName, birthday));
+            line.message(
+                importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat Student %1 %2 %3."))
+                    .arg(lastName, firstName, birthday));
             return;
         }
         if (duplicateId(line, idsSeen))
@@ -171,7 +176,8 @@ void NorvakCsvImport::readHoursKeyed(const CsvFileRules& rules, const char* suff
         if (duplicateId(line, idsSeen))
             return;
         if (!addNew(hoursSeen, hours)) {
-            line.message(importTr("Duplicat hours %1.").arg(hours));
+            line.message(
+                importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat hours %1.")).arg(hours));
             return;
         }
         statements << insert(PerDataset::table(m_datasetId, suffix),
@@ -251,7 +257,8 @@ void NorvakCsvImport::readSubjects(const QString& directory)
         if (duplicateId(line, idsSeen))
             return;
         if (!addNew(m_knownSubjects, DatasetKeys::subjectKey(subject, number(hours)))) {
-            line.message(importTr("Duplicat subject %1.").arg(subject));
+            line.message(importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "Duplicat subject %1."))
+                             .arg(subject));
             return;
         }
         statements << insert(PerDataset::table(m_datasetId, "subjects"), subjectColumns, values,
@@ -301,9 +308,12 @@ void NorvakCsvImport::readCourses(const QString& directory)
     });
     if (!opened)
         return;
-    appendLogLine(log, importTr("%2 courses added.").arg(courses));
+    appendLogLine(
+        log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 courses added.")).arg(courses));
     appendLogLine(log,
-                  importTr("%2 subjects (by hours) added.").arg(newSubjects) + QLatin1Char('\n'));
+                  importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects (by hours) added."))
+                          .arg(newSubjects) +
+                      QLatin1Char('\n'));
 }
 
 void NorvakCsvImport::readElections(const QString& directory)
@@ -351,8 +361,13 @@ void NorvakCsvImport::readElections(const QString& directory)
     if (!opened)
         return;
     if (newStudents > 0)
-        appendLogLine(log, importTr("%2 students added.").arg(newStudents));
+        appendLogLine(log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 students added."))
+                               .arg(newStudents));
     if (newSubjects > 0)
-        appendLogLine(log, importTr("%2 subjects (by hours) added.").arg(newSubjects));
-    appendLogLine(log, importTr("%2 Electives added.").arg(electives));
+        appendLogLine(
+            log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects (by hours) added."))
+                     .arg(newSubjects));
+    appendLogLine(
+        log,
+        importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 Electives added.")).arg(electives));
 }

@@ -2,10 +2,10 @@
 
 #include "import/CsvDataLine.h"
 #include "import/CsvFileReader.h"
+#include "import/ImportOrvoDialog.h"
 #include "import/ImportStatements.h"
 #include "store/RecordEdit.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 using ImportStatements::insert;
@@ -15,11 +15,6 @@ namespace {
 
 const char* const context = "ImportOrvoDialog";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
-
 const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportOrvoDialog", "Name %1 is too large.");
 
 // Fields of a row, by position.
@@ -27,7 +22,8 @@ enum Field { StudentsSet, Subject, Teachers, ActivityTags, TotalDuration };
 
 QString skipped(int lineNumber, const char* reason)
 {
-    return tr("Line %1 skipped:").arg(lineNumber) + QLatin1Char(' ') + tr(reason);
+    return ImportOrvoDialog::tr("Line %1 skipped:").arg(lineNumber) + QLatin1Char(' ') +
+           ImportOrvoDialog::tr(reason);
 }
 
 } // namespace
@@ -56,8 +52,9 @@ ImportReading OrvoActivitiesImport::read(const QString& path)
     const QString comment = file.absolutePath();
     m_reading.statements << ImportStatements::yearName(m_datasetId, yearName, comment);
     appendLogLine(m_reading.log, QString());
-    appendLogLine(m_reading.log,
-                  tr("Year name '%1' and comment '%2' added.").arg(yearName, comment));
+    appendLogLine(
+        m_reading.log,
+        ImportOrvoDialog::tr("Year name '%1' and comment '%2' added.").arg(yearName, comment));
     return m_reading;
 }
 
@@ -67,7 +64,7 @@ void OrvoActivitiesImport::readRow(CsvDataLine& line, const QString& path)
     const QString subject = line.text(Subject, nameTooLarge);
     QString teacher = line.text(Teachers, nameTooLarge);
     QString tag = line.text(ActivityTags, nameTooLarge);
-    const QString unknownHour = tr("Unknown hour %1. Set hour to 1.)");
+    const QString unknownHour = ImportOrvoDialog::tr("Unknown hour %1. Set hour to 1.)");
     const int hours = line.fieldCount() <= TotalDuration
                           ? 1
                           : line.hoursOrOne(TotalDuration, path, unknownHour, unknownHour);
@@ -114,9 +111,11 @@ void OrvoActivitiesImport::readRow(CsvDataLine& line, const QString& path)
 void OrvoActivitiesImport::appendCountLines()
 {
     QString& log = m_reading.log;
-    appendLogLine(log, tr("%2 students added.").arg(m_students.size()));
-    appendLogLine(log, tr("%2 subjects (by hours) added.").arg(m_subjects.size()));
-    appendLogLine(log, tr("%2 hours added.").arg(m_hours.size()));
-    appendLogLine(log, tr("%2 courses added.").arg(m_courses));
-    appendLogLine(log, tr("%2 Electives added.").arg(m_elections) + QLatin1Char('\n'));
+    appendLogLine(log, ImportOrvoDialog::tr("%2 students added.").arg(m_students.size()));
+    appendLogLine(log,
+                  ImportOrvoDialog::tr("%2 subjects (by hours) added.").arg(m_subjects.size()));
+    appendLogLine(log, ImportOrvoDialog::tr("%2 hours added.").arg(m_hours.size()));
+    appendLogLine(log, ImportOrvoDialog::tr("%2 courses added.").arg(m_courses));
+    appendLogLine(log,
+                  ImportOrvoDialog::tr("%2 Electives added.").arg(m_elections) + QLatin1Char('\n'));
 }

@@ -1,7 +1,6 @@
 #include "mainwindow/AboutBox.h"
 
 #include "mainwindow/InformationCheck.h"
-#include "mainwindow/MainWindowText.h"
 #include "seams/DialogRunner.h"
 #include "settings/AppSettings.h"
 #include "settings/Language.h"
@@ -13,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMainWindow>
 #include <QScreen>
 #include <QSslSocket>
 #include <QSysInfo>
@@ -24,7 +24,7 @@ namespace {
 QString manualLink()
 {
     const QUrl url = AboutBox::manualUrl();
-    const QString text = mainWindowText("Click me to read the Norvak manual.");
+    const QString text = QMainWindow::tr("Click me to read the Norvak manual.");
     if (url.isEmpty())
         return text;
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(), text);
@@ -32,7 +32,7 @@ QString manualLink()
 
 void showText(QWidget* parent, const QString& path, const QString& missingLine)
 {
-    DatabaseTools::informationDefault(parent, mainWindowText("Norvak"),
+    DatabaseTools::informationDefault(parent, QMainWindow::tr("Norvak"),
                                       AboutBox::resourceText(path, missingLine));
 }
 
@@ -45,16 +45,16 @@ QUrl AboutBox::manualUrl()
 
 QString AboutBox::informativeText()
 {
-    const QString tls = QSslSocket::supportsSsl() ? mainWindowText("Yes") : mainWindowText("No");
+    const QString tls = QSslSocket::supportsSsl() ? QMainWindow::tr("Yes") : QMainWindow::tr("No");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen->size();
     const QString dash = QStringLiteral("-");
     return QStringLiteral("<p>&copy; 2019-") + copyrightYear +
            QStringLiteral(" Tovrane School Software, contact: norvak@tovrane.example</p><p>") +
-           mainWindowText("Norvak builds course lines from the subjects your students elect.") +
+           QMainWindow::tr("Norvak builds course lines from the subjects your students elect.") +
            QStringLiteral("<br />") + QStringLiteral("</p><p>") + manualLink() +
            QStringLiteral("</p><p>") +
-           mainWindowText("Get the latest version and help in the forum.") +
+           QMainWindow::tr("Get the latest version and help in the forum.") +
            QStringLiteral("<br /><a href=\"https://forum.tovrane.example/norvak\">"
                           "https://forum.tovrane.example/norvak</a></p>") +
            sharedLibrariesCredits + QStringLiteral("<p>Build: ") + QSysInfo::buildAbi() +
@@ -81,8 +81,8 @@ void AboutBox::showAbout()
 void AboutBox::showTranslators(QWidget* parent)
 {
     QMessageBox box(parent);
-    box.setWindowTitle(mainWindowText("Norvak"));
-    box.setText(QStringLiteral("<h1>") + mainWindowText("Translators") +
+    box.setWindowTitle(QMainWindow::tr("Norvak"));
+    box.setText(QStringLiteral("<h1>") + QMainWindow::tr("Translators") +
                 QStringLiteral("</h1><p></p>"));
     box.setIconPixmap(QGuiApplication::windowIcon().pixmap(64, 64));
     Dialogs::exec(box);

@@ -1,11 +1,11 @@
 #include "mainwindow/DatabaseMaintenance.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "seams/DialogRunner.h"
 #include "seams/SqlDialect.h"
 #include "store/SqlFailure.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,14 +18,16 @@ struct Texts {
     const char* done;
 };
 
-const Texts reindexTexts{"Do you want to reindex the database?",
-                         "Recommendation:\n- Backup the SQL database first\n- Nobody else should "
-                         "access the database during this time",
-                         &SqlDialect::reindexStatement, "Reindex done"};
-const Texts vacuumTexts{"Do you want to vacuum the database?",
-                        "Recommendation:\n- Backup the SQL database first\n- Nobody else should "
-                        "access the database during this",
-                        &SqlDialect::vacuumStatement, "Vacuum done"};
+const Texts reindexTexts{
+    QT_TRANSLATE_NOOP("QMainWindow", "Do you want to reindex the database?"),
+    QT_TRANSLATE_NOOP("QMainWindow", "Recommendation:\n- Backup the SQL database first\n- Nobody "
+                                     "else should access the database during this time"),
+    &SqlDialect::reindexStatement, QT_TRANSLATE_NOOP("QMainWindow", "Reindex done")};
+const Texts vacuumTexts{
+    QT_TRANSLATE_NOOP("QMainWindow", "Do you want to vacuum the database?"),
+    QT_TRANSLATE_NOOP("QMainWindow", "Recommendation:\n- Backup the SQL database first\n- Nobody "
+                                     "else should access the database during this"),
+    &SqlDialect::vacuumStatement, QT_TRANSLATE_NOOP("QMainWindow", "Vacuum done")};
 
 } // namespace
 
@@ -33,9 +35,9 @@ void DatabaseMaintenance::run(QWidget* parent, Kind kind)
 {
     const Texts& texts = kind == Kind::Reindex ? reindexTexts : vacuumTexts;
     const QMessageBox::StandardButton answer =
-        Dialogs::question(parent, mainWindowText("Norvak"),
-                          mainWindowText(texts.question) + QStringLiteral("\n") +
-                              mainWindowText(texts.recommendation),
+        Dialogs::question(parent, QMainWindow::tr("Norvak"),
+                          QMainWindow::tr(texts.question) + QStringLiteral("\n") +
+                              QMainWindow::tr(texts.recommendation),
                           QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::No)
         return;
@@ -47,17 +49,17 @@ void DatabaseMaintenance::run(QWidget* parent, Kind kind)
     }
     const QString statement = texts.statement();
     if (statement.isEmpty()) {
-        Dialogs::information(parent, mainWindowText("Norvak"),
-                             mainWindowText("Not needed on this database: the server keeps its "
-                                            "indexes and free space itself."));
+        Dialogs::information(parent, QMainWindow::tr("Norvak"),
+                             QMainWindow::tr("Not needed on this database: the server keeps its "
+                                             "indexes and free space itself."));
         return;
     }
     QSqlQuery query;
     if (!query.exec(statement)) {
         // A failed run is reported and not then claimed as done.
-        Dialogs::warning(parent, mainWindowText("Norvak warning"),
+        Dialogs::warning(parent, QMainWindow::tr("Norvak warning"),
                          sqlFailureEntry("QMainWindow", query.lastError(), statement, true));
         return;
     }
-    Dialogs::information(parent, mainWindowText("Norvak"), mainWindowText(texts.done));
+    Dialogs::information(parent, QMainWindow::tr("Norvak"), QMainWindow::tr(texts.done));
 }

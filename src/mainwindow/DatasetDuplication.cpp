@@ -1,12 +1,12 @@
 #include "mainwindow/DatasetDuplication.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "seams/DialogRunner.h"
 #include "seams/Progress.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
 #include "store/SqlFailure.h"
 
+#include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -37,8 +37,8 @@ QStringList pickList()
 // Copies the tables row for row; false when the user aborted.
 bool copyTables(QWidget* window, int sourceId, int newId, QString& log)
 {
-    Progress progress(mainWindowText("Creating Timetable..."), mainWindowText("Please wait..."),
-                      mainWindowText("Abort"), 8, window);
+    Progress progress(QMainWindow::tr("Creating Timetable..."), QMainWindow::tr("Please wait..."),
+                      QMainWindow::tr("Abort"), 8, window);
     QSqlQuery query;
     for (int i = 0; i < 8; ++i) {
         if (progress.wasCanceled()) {
@@ -51,9 +51,9 @@ bool copyTables(QWidget* window, int sourceId, int newId, QString& log)
                                   QStringLiteral(" SELECT * FROM ") +
                                   DatasetTables::tableName(sourceId, suffix) + QStringLiteral("; ");
         if (!query.exec(statement))
-            log += mainWindowText("SQL-Error: %1").arg(query.lastError().text()) +
+            log += QMainWindow::tr("SQL-Error: %1").arg(query.lastError().text()) +
                    QStringLiteral("\n") + statement + QStringLiteral("\n\n") +
-                   mainWindowText("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+                   QMainWindow::tr("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
         progress.setValue(i + 1);
     }
     progress.setValue(8);
@@ -66,14 +66,14 @@ bool DatasetDuplication::duplicate(QWidget* window)
 {
     const QStringList items = pickList();
     if (items.isEmpty()) {
-        Dialogs::warning(window, mainWindowText("Norvak Warning"),
-                         mainWindowText("There is any dataset that can be duplicated."));
+        Dialogs::warning(window, QMainWindow::tr("Norvak Warning"),
+                         QMainWindow::tr("There is any dataset that can be duplicated."));
         return true;
     }
     bool ok = false;
     const QString chosen =
-        Dialogs::getItem(window, mainWindowText("Duplicate Dataset"),
-                         mainWindowText("Select Dataset:"), items, 0, false, &ok);
+        Dialogs::getItem(window, QMainWindow::tr("Duplicate Dataset"),
+                         QMainWindow::tr("Select Dataset:"), items, 0, false, &ok);
     if (!ok)
         return true;
     const int separator = int(chosen.indexOf(QStringLiteral(" - ")));
@@ -85,21 +85,22 @@ bool DatasetDuplication::duplicate(QWidget* window)
     const int newId = DatabaseTools::createDataset(log, &error);
     // A copy may only go into a dataset made for it, never into one in use.
     if (newId < 1) {
-        log += mainWindowText("The new dataset could not be created, so nothing was copied.") +
+        log += QMainWindow::tr("The new dataset could not be created, so nothing was copied.") +
                QStringLiteral("\n");
-        DatabaseTools::informationDefault(window, mainWindowText("Norvak"), log);
+        DatabaseTools::informationDefault(window, QMainWindow::tr("Norvak"), log);
         return true;
     }
     if (!copyTables(window, sourceId, newId, log))
         return false;
-    const QString naming = QStringLiteral("UPDATE indexTableOfContent SET yearName = '") +
-                           DatabaseTools::escapeSql(yearName) + QStringLiteral("', comment = '") +
-                           DatabaseTools::escapeSql(mainWindowText("Duplicate")) +
-                           QStringLiteral("' WHERE id = %1;").arg(newId);
+    const QString naming =
+        QStringLiteral("UPDATE indexTableOfContent SET yearName = '") +
+        DatabaseTools::escapeSql(yearName) + QStringLiteral("', comment = '") +
+        DatabaseTools::escapeSql(QMainWindow::tr("Duplicate", "comment of the copy")) +
+        QStringLiteral("' WHERE id = %1;").arg(newId);
     QSqlQuery query;
     if (!query.exec(naming))
         log += sqlFailureEntry("QMainWindow", query.lastError(), naming, true);
     if (!log.isEmpty())
-        DatabaseTools::informationDefault(window, mainWindowText("Norvak"), log);
+        DatabaseTools::informationDefault(window, QMainWindow::tr("Norvak"), log);
     return true;
 }

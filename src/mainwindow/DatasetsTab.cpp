@@ -1,7 +1,6 @@
 #include "mainwindow/DatasetsTab.h"
 
 #include "mainwindow/DatasetDuplication.h"
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/RefreshTable.h"
@@ -38,9 +37,12 @@ struct DatasetTextField {
 };
 
 const DatasetTextField yearNameField{
-    "yearName", "Year Name",
-    "Please enter the year name (form). It is needed for the Orvo export."};
-const DatasetTextField commentField{"comment", "Comment", "You can write a small note here:"};
+    "yearName", QT_TRANSLATE_NOOP("QMainWindow", "Year Name"),
+    QT_TRANSLATE_NOOP("QMainWindow",
+                      "Please enter the year name (form). It is needed for the Orvo export.")};
+const DatasetTextField commentField{
+    "comment", QT_TRANSLATE_NOOP("QMainWindow", "Comment"),
+    QT_TRANSLATE_NOOP("QMainWindow", "You can write a small note here:")};
 
 } // namespace
 
@@ -126,19 +128,20 @@ QString DatasetsTab::yearNamePrompt(int datasetId)
 {
     bool ok = false;
     QString yearName = Dialogs::getText(
-        host.window, mainWindowText("Year Name"),
-        mainWindowText("Please enter the year name (form). It is needed for the Orvo export."),
-        mainWindowText("unkown"), &ok);
+        host.window, QMainWindow::tr("Year Name"),
+        QMainWindow::tr("Please enter the year name (form). It is needed for the Orvo export."),
+        QMainWindow::tr("unkown"), &ok);
     if (!ok || yearName.isEmpty())
-        yearName = mainWindowText("unknown");
+        yearName = QMainWindow::tr("unknown");
     const QString statement = QStringLiteral("UPDATE indexTableOfContent SET yearName = '") +
                               DatabaseTools::escapeSql(yearName) +
                               QStringLiteral("' WHERE id = %1; ").arg(datasetId);
     QSqlQuery update;
     if (!update.exec(statement))
-        Dialogs::warning(host.window, mainWindowText("Norvak"),
-                         mainWindowText("SQL-Error: %1").arg(update.lastError().text()) +
-                             QStringLiteral("\n") + mainWindowText("SQL-Query: %1").arg(statement));
+        Dialogs::warning(host.window, QMainWindow::tr("Norvak"),
+                         QMainWindow::tr("SQL-Error: %1").arg(update.lastError().text()) +
+                             QStringLiteral("\n") +
+                             QMainWindow::tr("SQL-Query: %1").arg(statement));
     return yearName;
 }
 
@@ -192,7 +195,7 @@ void DatasetsTab::editDatasetText(int row, int column)
     const DatasetTextField& field = column == DatasetsColumn::Year ? yearNameField : commentField;
     bool ok = false;
     const QString text =
-        Dialogs::getText(host.window, mainWindowText(field.title), mainWindowText(field.label),
+        Dialogs::getText(host.window, QMainWindow::tr(field.title), QMainWindow::tr(field.label),
                          cellText(*datasetsTable, row, column), &ok);
     QString log;
     if (ok) {
@@ -208,5 +211,5 @@ void DatasetsTab::editDatasetText(int row, int column)
     }
     host.refreshTables();
     if (!log.isEmpty())
-        DatabaseTools::informationDefault(host.window, mainWindowText("Norvak"), log);
+        DatabaseTools::informationDefault(host.window, QMainWindow::tr("Norvak"), log);
 }

@@ -1,5 +1,4 @@
 #include "mainwindow/HoursTab.h"
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/RefreshTable.h"
@@ -10,6 +9,7 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QMainWindow>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -195,8 +195,8 @@ void HoursTab::fillMinimumLines(RefreshContext& context, const HoursRows& hours,
                                        .arg(number(hoursTable->item(row, HoursColumn::Hours))));
         }
         if (minLines >= 26)
-            Dialogs::warning(context.window, mainWindowText("Norvak"),
-                             mainWindowText("CRITICAL WARNING! There are to many lines needed. "
-                                            "Please report bug!"));
+            Dialogs::warning(context.window, QMainWindow::tr("Norvak"),
+                             QMainWindow::tr("CRITICAL WARNING! There are to many lines needed. "
+                                             "Please report bug!"));
     }
 }

@@ -1,12 +1,12 @@
 #include "mainwindow/InformationCheck.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "seams/DialogRunner.h"
 #include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -120,9 +120,10 @@ void InformationCheck::replyFinished(QNetworkReply* networkReply)
     if (networkReply->error() != QNetworkReply::NoError) {
         if (networkReply->property(reportedProperty).toBool())
             return;
-        const QString text = isInformation ? mainWindowText("Checking for information failed.")
-                                           : mainWindowText("Checking for a newer version failed.");
-        Dialogs::warning(m_window, mainWindowText("Norvak"),
+        const QString text = isInformation
+                                 ? QMainWindow::tr("Checking for information failed.")
+                                 : QMainWindow::tr("Checking for a newer version failed.");
+        Dialogs::warning(m_window, QMainWindow::tr("Norvak"),
                          text + QStringLiteral("\n") + networkReply->errorString());
         return;
     }
@@ -141,8 +142,8 @@ void InformationCheck::handleInformation(const QString& body)
 {
     const QStringList fields = body.split(QLatin1Char('|'));
     if (fields.size() != 3) {
-        Dialogs::warning(m_window, mainWindowText("Norvak"),
-                         mainWindowText("Broken information.txt file."));
+        Dialogs::warning(m_window, QMainWindow::tr("Norvak"),
+                         QMainWindow::tr("Broken information.txt file."));
     } else if (store().value(QStringLiteral("Information"), QStringLiteral("0")).toString() !=
                fields.at(0)) {
         const int answer = DatabaseTools::confirmationDefault(
@@ -160,9 +161,9 @@ void InformationCheck::handleVersion(const QString& body)
 {
     if (!isNewerVersion(appVersion, body))
         return;
-    Dialogs::critical(m_window, mainWindowText("Norvak"),
-                      mainWindowText("A newer version of Norvak is available. Please update "
-                                     "Norvak to get the latest improvements and fixes."));
+    Dialogs::critical(m_window, QMainWindow::tr("Norvak"),
+                      QMainWindow::tr("A newer version of Norvak is available. Please update "
+                                      "Norvak to get the latest improvements and fixes."));
 }
 
 void InformationCheck::sslErrors(QNetworkReply* reply, const QList<QSslError>& errors)
@@ -174,6 +175,6 @@ void InformationCheck::sslErrors(QNetworkReply* reply, const QList<QSslError>& e
         text += error.errorString() + QStringLiteral("\n") + error.certificate().toText() +
                 QStringLiteral("\n");
     reply->setProperty(reportedProperty, true);
-    Dialogs::warning(m_window, mainWindowText("Norvak"),
-                     mainWindowText("Network Error:") + QStringLiteral("\n") + text);
+    Dialogs::warning(m_window, QMainWindow::tr("Norvak"),
+                     QMainWindow::tr("Network Error:") + QStringLiteral("\n") + text);
 }

@@ -8,12 +8,12 @@
 #include "import/ImportUntisDialog.h"
 #include "mainwindow/DatasetsTab.h"
 #include "mainwindow/GenerateTab.h"
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/TableColumns.h"
 #include "seams/DialogRunner.h"
 #include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 
+#include <QMainWindow>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -69,7 +69,7 @@ void MainWindow::selectDataset()
     if (id == currentDataset)
         return;
     currentDataset = id;
-    Dialogs::information(this, mainWindowText("Norvak"), mainWindowText("Dataset changed."));
+    Dialogs::information(this, QMainWindow::tr("Norvak"), QMainWindow::tr("Dataset changed."));
     DatabaseTools::checkDataset(currentDataset);
     refreshTables();
     // The report of a generation belongs to the dataset shown before.

@@ -2,7 +2,6 @@
 
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DatabaseMaintenance.h"
-#include "mainwindow/MainWindowText.h"
 #include "seams/CredentialStore.h"
 #include "seams/DialogRunner.h"
 #include "settings/AppSettings.h"
@@ -10,6 +9,7 @@
 #include "settings/Language.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QSettings>
 
 namespace {
@@ -66,11 +66,11 @@ void MainWindow::selectLanguage()
         return;
     // The message already speaks the new language.
     setLanguage(qApp, this);
-    Dialogs::information(this, mainWindowText("Norvak information"),
-                         mainWindowText("Language %1 selected.").arg(currentSettings->language) +
+    Dialogs::information(this, QMainWindow::tr("Norvak information"),
+                         QMainWindow::tr("Language %1 selected.").arg(currentSettings->language) +
                              QStringLiteral("\n\n") +
-                             mainWindowText("Norvak will close now to activate new language. "
-                                            "Please restart Norvak."));
+                             QMainWindow::tr("Norvak will close now to activate new language. "
+                                             "Please restart Norvak."));
     settingsStore().remove(QStringLiteral("commentsSpecialDialog"));
     close();
 }

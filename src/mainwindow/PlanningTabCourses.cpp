@@ -1,4 +1,3 @@
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
@@ -8,6 +7,7 @@
 #include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
 
+#include <QMainWindow>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -88,18 +88,18 @@ void PlanningTab::repairSecondFixedLine(RefreshContext& context, int row, int co
         return;
     QString warning;
     if (fixedLine2 == fixedLine)
-        warning = mainWindowText("Course %1 has 2 times the same fixed line.\nThat is "
-                                 "impossible.\n2nd fixed line will be removed now.")
+        warning = QMainWindow::tr("Course %1 has 2 times the same fixed line.\nThat is "
+                                  "impossible.\n2nd fixed line will be removed now.")
                       .arg(course);
     else if (twoLines)
         coursesTable->setItem(row, CoursesColumn::FixedLine2, item(fixedLine2));
     else
-        warning = mainWindowText("Course %1 doesn't occupy 2 lines.\n2nd fixed line will be "
-                                 "removed now.")
+        warning = QMainWindow::tr("Course %1 doesn't occupy 2 lines.\n2nd fixed line will be "
+                                  "removed now.")
                       .arg(course);
     if (warning.isEmpty())
         return;
-    Dialogs::warning(context.window, mainWindowText("Norvak"), warning);
+    Dialogs::warning(context.window, QMainWindow::tr("Norvak"), warning);
     QSqlQuery update;
     context.change(update, QStringLiteral("UPDATE %1 SET fixedLine2 = 0 WHERE id = %2; ")
                                .arg(PerDataset::table(context.currentDataset, "courses"))

@@ -1,4 +1,3 @@
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
@@ -7,6 +6,7 @@
 #include "settings/AppSettings.h"
 #include "store/DatasetKeys.h"
 
+#include <QMainWindow>
 #include <QTableWidget>
 
 using RefreshCells::number;
@@ -84,23 +84,23 @@ void PlanningTab::explainInfeasibleCourse(const SignalLumas& lumas, int row, con
     if (minimumTooHigh) {
         paint(courses->item(row, CoursesColumn::MinStudents), currentSettings->colorYellow,
               lumas.yellow);
-        text = mainWindowText("This is impossible, but Norvak can still generate, even with this "
-                              "problem:") +
+        text = QMainWindow::tr("This is impossible, but Norvak can still generate, even with this "
+                               "problem:") +
                QStringLiteral("\n");
     } else if (average > float(ownMax)) {
         paint(courses->item(row, CoursesColumn::MaxStudents), currentSettings->colorYellow,
               lumas.yellow);
-        text = mainWindowText("This is (maybe) impossible:") + QStringLiteral("\n");
+        text = QMainWindow::tr("This is (maybe) impossible:") + QStringLiteral("\n");
     }
-    text += mainWindowText("Subject %1 has got %2 courses.")
+    text += QMainWindow::tr("Subject %1 has got %2 courses.")
                 .arg(key, QString::number(figures.courses)) +
             QStringLiteral(" ");
-    text += mainWindowText("%1 students selected the subject.").arg(figures.electives) +
+    text += QMainWindow::tr("%1 students selected the subject.").arg(figures.electives) +
             QStringLiteral(" ");
-    text += mainWindowText("So an average value of %1 students per course.")
+    text += QMainWindow::tr("So an average value of %1 students per course.")
                 .arg(double(average), 0, 'f', 2) +
             QStringLiteral(" ");
-    text += mainWindowText("But you limit the minimum to %1 and the maximum to %2.")
+    text += QMainWindow::tr("But you limit the minimum to %1 and the maximum to %2.")
                 .arg(effectiveMin)
                 .arg(effectiveMax) +
             QStringLiteral("\n\n");

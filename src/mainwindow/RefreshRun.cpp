@@ -2,7 +2,6 @@
 
 #include "mainwindow/DatasetsTab.h"
 #include "mainwindow/HoursTab.h"
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/PlanningTab.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/StudentsTab.h"
@@ -13,6 +12,7 @@
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
 
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -116,7 +116,7 @@ bool RefreshRun::closeRun(const MissingRows& rows)
     if (depth < maxRerunDepth && context.hasDataset())
         reportUnsplitHours(rows);
     if (!context.log.isEmpty())
-        DatabaseTools::informationDefault(context.window, mainWindowText("Norvak"), context.log);
+        DatabaseTools::informationDefault(context.window, QMainWindow::tr("Norvak"), context.log);
     if (depth < maxRerunDepth &&
         (insertMissingHours(rows) || insertMissingMaxCourses(rows) || insertMissingTags(rows)))
         return true;
@@ -134,8 +134,8 @@ void RefreshRun::reportUnsplitHours(const MissingRows& rows)
     for (const QString& value : std::as_const(values)) {
         const int hours = value.toInt();
         if (hours > 99 && !rows.hoursRowHours.contains(value))
-            context.log += mainWindowText("Hours value %1 is too large to be split into lessons; "
-                                          "its Orvo export text is the number itself.")
+            context.log += QMainWindow::tr("Hours value %1 is too large to be split into lessons; "
+                                           "its Orvo export text is the number itself.")
                                .arg(hours) +
                            QStringLiteral("\n");
     }
@@ -193,8 +193,8 @@ bool RefreshRun::insertMissingMaxCourses(const MissingRows& rows)
         lastError = ok ? QString() : insert.lastError().text();
     }
     if (!lastError.isEmpty())
-        Dialogs::warning(context.window, QCoreApplication::translate("QObject", "Norvak"),
-                         mainWindowText("SQL-Error: %1").arg(lastError));
+        Dialogs::warning(context.window, QObject::tr("Norvak"),
+                         QMainWindow::tr("SQL-Error: %1").arg(lastError));
     return !missing.isEmpty();
 }
 

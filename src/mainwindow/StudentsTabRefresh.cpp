@@ -1,4 +1,3 @@
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/RefreshTable.h"
@@ -7,6 +6,7 @@
 #include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
 
+#include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -29,7 +29,7 @@ void addPartner(QTableWidget* students, int row, const QString& partner)
     }
     const QString tooltip = cell->toolTip() + QStringLiteral("\n") + partner;
     cell->setToolTip(tooltip);
-    cell->setText(mainWindowText("%1 students").arg(tooltip.count(QLatin1Char('\n')) + 1));
+    cell->setText(QMainWindow::tr("%1 students").arg(tooltip.count(QLatin1Char('\n')) + 1));
 }
 
 // The columns of a students row, as the table shows them and the table stores them.
@@ -98,8 +98,8 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
         const int rowTwo = students.rowByKey.value(studentKey(two[0], two[1], two[2]), -1);
         for (const auto& [side, sideRow] : {std::pair{one, rowOne}, std::pair{two, rowTwo}})
             if (sideRow == -1)
-                context.log += mainWindowText("Unknown student %1 %2 %3 in table 'Students Not "
-                                              "Together' is deleted now.")
+                context.log += QMainWindow::tr("Unknown student %1 %2 %3 in table 'Students Not "
+                                               "Together' is deleted now.")
                                    .arg(side[0], side[1], side[2]) +
                                QStringLiteral("\n");
         if (rowOne == -1 || rowTwo == -1) {
@@ -115,7 +115,7 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
                 remove, QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
                             .arg(PerDataset::table(context.currentDataset, "students_not_together"))
                             .arg(pairId)))
-            context.log += mainWindowText("SQL-Error: %1").arg(remove.lastError().text()) +
+            context.log += QMainWindow::tr("SQL-Error: %1").arg(remove.lastError().text()) +
                            QStringLiteral("\n");
     }
 }

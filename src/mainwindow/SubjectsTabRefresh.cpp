@@ -8,9 +8,9 @@
 #include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -24,11 +24,10 @@ namespace {
 // The headers of the electives matrix's fixed columns.
 QStringList matrixHeaders()
 {
-    QStringList headers;
-    for (const char* text :
-         {"ID", "Last Name", "First Name", "Birthday", "Sex", "Electives", "Lines"})
-        headers << QCoreApplication::translate("QMainWindow", text, "table head");
-    return headers;
+    return {QMainWindow::tr("ID", "table head"),         QMainWindow::tr("Last Name", "table head"),
+            QMainWindow::tr("First Name", "table head"), QMainWindow::tr("Birthday", "table head"),
+            QMainWindow::tr("Sex", "table head"),        QMainWindow::tr("Electives", "table head"),
+            QMainWindow::tr("Lines", "table head")};
 }
 
 // The columns of a student in the matrix, as the students table stores them.

@@ -1,4 +1,3 @@
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/RefreshContext.h"
 #include "mainwindow/RefreshTable.h"
@@ -7,6 +6,7 @@
 #include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
 
+#include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -88,8 +88,8 @@ QString TagsTab::repairDesire(RefreshContext& context, const CourseRows& courses
 {
     if (courses.keys.contains(DatasetKeys::subjectKey(subject, hours) + QLatin1Char('_') + desire))
         return desire;
-    context.log += mainWindowText("Desire %1 doesn't exist with subject %2 and hours %3.\nDesire "
-                                  "for student %4 will be deleted.")
+    context.log += QMainWindow::tr("Desire %1 doesn't exist with subject %2 and hours %3.\nDesire "
+                                   "for student %4 will be deleted.")
                        .arg(desire, subject, hours,
                             QStringLiteral("%1 %2 %3").arg(electionId).arg(lastName, firstName)) +
                    QStringLiteral("\n");
@@ -99,8 +99,8 @@ QString TagsTab::repairDesire(RefreshContext& context, const CourseRows& courses
     QSqlQuery update;
     if (!context.change(update, statement)) {
         context.log +=
-            mainWindowText("SQL-Error: %1").arg(update.lastError().text()) + QStringLiteral("\n");
-        context.log += mainWindowText("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+            QMainWindow::tr("SQL-Error: %1").arg(update.lastError().text()) + QStringLiteral("\n");
+        context.log += QMainWindow::tr("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
     }
     return QString();
 }

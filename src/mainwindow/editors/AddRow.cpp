@@ -1,10 +1,10 @@
 #include "mainwindow/editors/AddRow.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/editors/EditorSupport.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
 
+#include <QMainWindow>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -25,7 +25,7 @@ bool ensureDataset(QWidget* window, int& currentDataset, EditorSupport::EditLog&
         return false;
     currentDataset = created;
     EditorSupport::warn(window,
-                        mainWindowText("There is no dataset. Norvak will create a new one now."));
+                        QMainWindow::tr("There is no dataset. Norvak will create a new one now."));
     return true;
 }
 
@@ -56,11 +56,11 @@ void insertUnlessRefused(QWidget* window, const QString& table, const NewRow& ro
                   log, keys))
         return;
     if (keys.contains(row.key)) {
-        EditorSupport::warn(window, mainWindowText(row.duplicateWarning));
+        EditorSupport::warn(window, QMainWindow::tr(row.duplicateWarning));
         return;
     }
     if (row.empty) {
-        EditorSupport::warn(window, mainWindowText(row.emptyWarning));
+        EditorSupport::warn(window, QMainWindow::tr(row.emptyWarning));
         return;
     }
     log.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + row.columns +

@@ -1,6 +1,5 @@
 #include "mainwindow/PlanningTab.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/CourseCreationPlan.h"
@@ -11,6 +10,7 @@
 #include "store/SqlTransaction.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QTableWidget>
 
 using EditorSupport::cellText;
@@ -87,8 +87,8 @@ void PlanningTab::createCourses()
         return;
     }
     // Window-modal over the main window: no second click starts it again.
-    Progress progress(mainWindowText("Updating Courses..."), mainWindowText("Please wait..."),
-                      mainWindowText("Abort"), int(plan.statements.size()));
+    Progress progress(QMainWindow::tr("Updating Courses..."), QMainWindow::tr("Please wait..."),
+                      QMainWindow::tr("Abort"), int(plan.statements.size()));
     if (!runStatements(host.window, plan.statements, progress)) {
         // Abort takes back the whole run, so that the database holds no
         // course the tables do not show.
@@ -102,8 +102,8 @@ void PlanningTab::createCourses()
     }
     progress.setValue(int(plan.statements.size()));
     host.refreshTables();
-    Dialogs::information(host.window, QCoreApplication::translate("QObject", "Norvak"),
-                         mainWindowText("%1 courses added and %2 courses deleted.")
+    Dialogs::information(host.window, QObject::tr("Norvak"),
+                         QMainWindow::tr("%1 courses added and %2 courses deleted.")
                              .arg(QString::number(plan.added), QString::number(plan.deleted)));
 }
 
@@ -113,7 +113,7 @@ void PlanningTab::deleteCourses()
         EditorSupport::noDatasetSelected(host.window);
         return;
     }
-    if (EditorSupport::confirm(host.window, mainWindowText("Do you want to delete all courses?")))
+    if (EditorSupport::confirm(host.window, QMainWindow::tr("Do you want to delete all courses?")))
         EditorSupport::execBare(
             host.window,
             QStringLiteral("DELETE FROM ") +

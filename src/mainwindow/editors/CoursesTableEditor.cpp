@@ -1,6 +1,5 @@
 #include "mainwindow/PlanningTab.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
@@ -9,6 +8,7 @@
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
+#include <QMainWindow>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -94,7 +94,7 @@ private:
     {
         bool ok = false;
         const QString text =
-            Dialogs::getText(window, mainWindowText(field.title), mainWindowText(field.label),
+            Dialogs::getText(window, QMainWindow::tr(field.title), QMainWindow::tr(field.label),
                              cellText(courses, row, field.column), &ok);
         if (ok)
             EditorSupport::execWarned(
@@ -107,7 +107,7 @@ private:
     {
         bool ok = false;
         const int value = Dialogs::getInt(
-            window, mainWindowText(field.title), mainWindowText(field.label),
+            window, QMainWindow::tr(field.title), QMainWindow::tr(field.label),
             EditorSupport::cellNumberOr(courses, row, field.column, -1), -1, 999, 1, &ok);
         if (ok)
             EditorSupport::execWarned(window,
@@ -123,12 +123,12 @@ private:
         const QString own = sameLineItem(courses, row);
         bool ok = false;
         const QString chosen = Dialogs::getItem(
-            window, mainWindowText("Set Same Line"),
-            mainWindowText("You selected following course:") + QStringLiteral("\n") + own +
+            window, QMainWindow::tr("Set Same Line"),
+            QMainWindow::tr("You selected following course:") + QStringLiteral("\n") + own +
                 QStringLiteral("\n\n") +
-                mainWindowText("Please choose a course that should have the same line.") +
+                QMainWindow::tr("Please choose a course that should have the same line.") +
                 QStringLiteral("\n\n") +
-                mainWindowText("(Selecting the course itself will remove same line)"),
+                QMainWindow::tr("(Selecting the course itself will remove same line)"),
             items, std::max(0, int(items.indexOf(own))), false, &ok);
         if (!ok || chosen.isEmpty())
             return;
@@ -160,9 +160,9 @@ private:
     {
         bool ok = false;
         // The dialog starts at 0, whatever line is stored; 0 unfixes.
-        const int line = Dialogs::getInt(window, mainWindowText(field.title),
-                                         mainWindowText(field.label) + QStringLiteral("\n") +
-                                             mainWindowText("(Line 0 will unfix it)"),
+        const int line = Dialogs::getInt(window, QMainWindow::tr(field.title),
+                                         QMainWindow::tr(field.label) + QStringLiteral("\n") +
+                                             QMainWindow::tr("(Line 0 will unfix it)"),
                                          0, 0, lastLine, 1, &ok);
         if (ok)
             EditorSupport::execBare(window,
@@ -185,9 +185,9 @@ private:
         if (twoLineSubjects.contains(cellText(courses, row, Subject)))
             editFixedLine(fixedLine2Field, lastFixedLine2);
         else
-            EditorSupport::warn(window, mainWindowText("Course %1 doesn't occupy 2 lines.\n2nd "
-                                                       "fixed line is not possible.\nYou can "
-                                                       "enable this feature in the subjects tab.")
+            EditorSupport::warn(window, QMainWindow::tr("Course %1 doesn't occupy 2 lines.\n2nd "
+                                                        "fixed line is not possible.\nYou can "
+                                                        "enable this feature in the subjects tab.")
                                             .arg(cellText(courses, row, Course)));
     }
 

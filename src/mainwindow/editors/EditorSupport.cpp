@@ -1,12 +1,11 @@
 #include "mainwindow/editors/EditorSupport.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "seams/DialogRunner.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"
 
-#include <QCoreApplication>
+#include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -15,20 +14,15 @@ namespace EditorSupport {
 
 namespace {
 
-QString objectText(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString errorLine(const QSqlQuery& query)
 {
-    return mainWindowText("SQL-Error: %1").arg(query.lastError().text()) + QStringLiteral("\n");
+    return QMainWindow::tr("SQL-Error: %1").arg(query.lastError().text()) + QStringLiteral("\n");
 }
 
 // "SQL-Error: <driver's text>\nSQL-Query: <statement>": the warning form.
 QString failureWarningText(const QSqlQuery& query, const QString& statement)
 {
-    return errorLine(query) + mainWindowText("SQL-Query: %1").arg(statement);
+    return errorLine(query) + QMainWindow::tr("SQL-Query: %1").arg(statement);
 }
 
 // "SQL-Error: <driver's text>\n<statement>\n\n": the bare form, for the
@@ -91,33 +85,33 @@ QString setTextClause(const QString& column, const QString& text)
 QString notANumberText(const QString& value)
 {
     // The value is shown as the text it is, never read as a placeholder.
-    return mainWindowText("%1 is not a whole number. Nothing was changed.").arg(value);
+    return QMainWindow::tr("%1 is not a whole number. Nothing was changed.").arg(value);
 }
 
 QString rowLeftAloneText(const QString& value)
 {
-    return mainWindowText("%1 is not a whole number. Its row was left alone.").arg(value);
+    return QMainWindow::tr("%1 is not a whole number. Its row was left alone.").arg(value);
 }
 
 void warn(QWidget* parent, const QString& text)
 {
-    Dialogs::warning(parent, mainWindowText("Norvak"), text);
+    Dialogs::warning(parent, QMainWindow::tr("Norvak"), text);
 }
 
 void noDatasetSelected(QWidget* parent)
 {
-    Dialogs::information(parent, objectText("Norvak"), mainWindowText("No dataset selected."));
+    Dialogs::information(parent, QObject::tr("Norvak"), QMainWindow::tr("No dataset selected."));
 }
 
 bool confirm(QWidget* parent, const QString& question)
 {
     const QMessageBox::StandardButton answer = Dialogs::question(
-        parent, mainWindowText("Norvak"), question, QMessageBox::Yes | QMessageBox::No);
+        parent, QMainWindow::tr("Norvak"), question, QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         return true;
     if (answer != QMessageBox::No)
-        Dialogs::warning(parent, objectText("Norvak"),
-                         objectText("Critical error. Please report this bug."));
+        Dialogs::warning(parent, QObject::tr("Norvak"),
+                         QObject::tr("Critical error. Please report this bug."));
     return false;
 }
 
@@ -186,7 +180,7 @@ void EditLog::notANumber(const QString& value)
 void EditLog::show() const
 {
     if (!m_text.isEmpty())
-        DatabaseTools::informationDefault(m_parent, objectText("Norvak"), m_text);
+        DatabaseTools::informationDefault(m_parent, QObject::tr("Norvak"), m_text);
 }
 
 } // namespace EditorSupport

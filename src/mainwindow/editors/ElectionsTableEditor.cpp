@@ -1,6 +1,5 @@
 #include "mainwindow/TagsTab.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
@@ -8,6 +7,7 @@
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
+#include <QMainWindow>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -55,7 +55,7 @@ public:
                               PerDataset::table(datasetId, "tags") + QStringLiteral("; "));
         bool ok = false;
         const QString tag =
-            Dialogs::getItem(window, mainWindowText("Tag"), mainWindowText("Set tag:"), tags,
+            Dialogs::getItem(window, QMainWindow::tr("Tag"), QMainWindow::tr("Set tag:"), tags,
                              std::max(0, int(tags.indexOf(election.tag))), true, &ok);
         if (!ok)
             return;
@@ -79,7 +79,7 @@ public:
         courses << QString();
         bool ok = false;
         const QString desire =
-            Dialogs::getItem(window, mainWindowText("Desire"), mainWindowText("Select desire:"),
+            Dialogs::getItem(window, QMainWindow::tr("Desire"), QMainWindow::tr("Select desire:"),
                              courses, present >= 0 ? present : int(courses.size()) - 1, false, &ok);
         if (!ok)
             return;

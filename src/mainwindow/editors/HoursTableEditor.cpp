@@ -1,6 +1,5 @@
 #include "mainwindow/HoursTab.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshRun.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
@@ -9,6 +8,7 @@
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
+#include <QMainWindow>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -95,10 +95,10 @@ QString singleLessons(int hours)
 // where the label has one.
 QString numberLabel(const NumberColumn& field, int hours)
 {
-    QString label = mainWindowText(field.label);
+    QString label = QMainWindow::tr(field.label);
     if (label.contains(QLatin1String("%1")))
         label = label.arg(hours);
-    return label + (*field.labelTail ? mainWindowText(field.labelTail) : QString());
+    return label + (*field.labelTail ? QMainWindow::tr(field.labelTail) : QString());
 }
 
 QString number(int value)
@@ -121,13 +121,13 @@ public:
         const std::optional<int> id = rowNumber(row, HoursColumn::Id);
         if (!id)
             return;
-        QString question = mainWindowText("Remove the row with ID %1?")
+        QString question = QMainWindow::tr("Remove the row with ID %1?")
                                .arg(EditorSupport::cellText(hours, row, HoursColumn::Id));
         // The refresh adds the row again for an hours value still in use.
         if (EditorSupport::cellNumberOr(hours, row, HoursColumn::MinLines, 0) != 0)
             question += QStringLiteral("\n") +
-                        mainWindowText("A new row will be added with default values, because at "
-                                       "least one student Electived for it.");
+                        QMainWindow::tr("A new row will be added with default values, because at "
+                                        "least one student Electived for it.");
         if (EditorSupport::confirm(window, question))
             EditorSupport::execBare(window,
                                     deleteWhere(table, QStringLiteral("id = ") + number(*id)));
@@ -143,8 +143,8 @@ public:
             hoursValues(QStringLiteral("SELECT hours FROM ") + table + QStringLiteral("; "));
         bool ok = false;
         const QString chosen = Dialogs::getItem(
-            window, mainWindowText("Place Into"),
-            mainWindowText("All Electives with hour %1 will be placed into the selected hour.")
+            window, QMainWindow::tr("Place Into"),
+            QMainWindow::tr("All Electives with hour %1 will be placed into the selected hour.")
                 .arg(*h),
             entries,
             std::max(0, int(entries.indexOf(
@@ -175,7 +175,7 @@ public:
                                 : field.minimum;
         bool ok = false;
         const int value =
-            Dialogs::getInt(window, mainWindowText(field.title), numberLabel(field, *h),
+            Dialogs::getInt(window, QMainWindow::tr(field.title), numberLabel(field, *h),
                             EditorSupport::cellNumberOr(hours, row, field.column, 0), minimum,
                             field.maximum, 1, &ok);
         if (ok && value >= field.smallestWritten)
@@ -189,12 +189,12 @@ public:
         if (!id)
             return;
         const int h = EditorSupport::cellNumberOr(hours, row, HoursColumn::Hours, 0);
-        QString label = mainWindowText(field.label);
+        QString label = QMainWindow::tr(field.label);
         if (field.column == HoursColumn::Export)
             label = label.arg(RefreshRun::hoursSplit(h), singleLessons(h));
         bool ok = false;
         const QString text =
-            Dialogs::getText(window, mainWindowText(field.title), label,
+            Dialogs::getText(window, QMainWindow::tr(field.title), label,
                              EditorSupport::cellText(hours, row, field.column), &ok);
         if (ok)
             log.exec(updateWhere(table,
@@ -234,10 +234,10 @@ private:
                 continue;
             const QString subject = EditorSupport::cellText(subjects, row, SubjectsColumn::Subject);
             if (met.contains(subject))
-                log.add(mainWindowText("Subject %1 exist with different number of hours. The "
-                                       "students won't get a subject with an other number of "
-                                       "hours than the Electives one, even these subjects share "
-                                       "the same line.")
+                log.add(QMainWindow::tr("Subject %1 exist with different number of hours. The "
+                                        "students won't get a subject with an other number of "
+                                        "hours than the Electives one, even these subjects share "
+                                        "the same line.")
                             .arg(subject) +
                         QStringLiteral("\n"));
             met.insert(subject);

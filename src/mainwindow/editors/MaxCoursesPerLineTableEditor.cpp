@@ -1,6 +1,5 @@
 #include "mainwindow/HoursTab.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
@@ -8,6 +7,7 @@
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
 
+#include <QMainWindow>
 #include <QTableWidget>
 
 using EditorSupport::EditLog;
@@ -31,7 +31,7 @@ void HoursTab::editMaxCoursesPerLine(int row, int column)
         // The refresh gives an hours value still in use a new row, every line
         // unlimited: removing a row resets its limits.
         if (EditorSupport::confirm(
-                host.window, mainWindowText("Remove the row with ID %1?")
+                host.window, QMainWindow::tr("Remove the row with ID %1?")
                                  .arg(EditorSupport::cellText(lines, row, MaxCoursesColumn::Id))))
             EditorSupport::execBare(
                 host.window, deleteWhere(table, QStringLiteral("id = ") + QString::number(*key)));
@@ -40,8 +40,8 @@ void HoursTab::editMaxCoursesPerLine(int row, int column)
         bool ok = false;
         // A blank cell stands for -1 and 0 alike and opens the dialog at 0.
         const int limit = Dialogs::getInt(
-            host.window, mainWindowText("Max Courses in Line"),
-            mainWindowText("Select max allowed number of courses in line %1 (-1 is unlimited):")
+            host.window, QMainWindow::tr("Max Courses in Line"),
+            QMainWindow::tr("Select max allowed number of courses in line %1 (-1 is unlimited):")
                 .arg(line),
             EditorSupport::cellNumberOr(lines, row, column, 0), -1, 999, 1, &ok);
         if (ok)

@@ -6,18 +6,13 @@
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"
 
-#include <QCoreApplication>
+#include <QDialog>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace NotTogetherPairs {
 
 namespace {
-
-QString dialogText(const char* text)
-{
-    return QCoreApplication::translate("QDialog", text);
-}
 
 QString pairsTable(int datasetId)
 {
@@ -88,12 +83,12 @@ bool replacePartners(int datasetId, const StudentName& student, const QList<Part
     bool failed = !transaction.isOpen();
     if (!failed) {
         const bool completed = DatabaseTools::runStatements(
-            statements, dialogText("Saving students not together..."), log, &failed, true);
+            statements, QDialog::tr("Saving students not together..."), log, &failed, true);
         failed = failed || !completed || !transaction.commit();
     }
     if (failed) {
         transaction.rollback();
-        log += dialogText("Nothing was saved: the students not together stay as they were.") +
+        log += QDialog::tr("Nothing was saved: the students not together stay as they were.") +
                QStringLiteral("\n");
     }
     return !failed;

@@ -1,6 +1,5 @@
 #include "mainwindow/PlanningTab.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/RefreshCells.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
@@ -10,6 +9,7 @@
 #include "seams/DialogRunner.h"
 #include "settings/AppSettings.h"
 
+#include <QMainWindow>
 #include <QTableWidget>
 
 namespace {
@@ -72,7 +72,7 @@ void PlanningTab::editPlanning(int row, int column)
     const SubjectOfRow subject = subjectOfRow(planning, row);
     bool ok = false;
     const int value =
-        Dialogs::getInt(host.window, mainWindowText(limit->title), mainWindowText(limit->label),
+        Dialogs::getInt(host.window, QMainWindow::tr(limit->title), QMainWindow::tr(limit->label),
                         EditorSupport::cellNumberOr(planning, row, column, -1), -1, 999, 1, &ok);
     if (!ok)
         return;
@@ -92,8 +92,8 @@ void PlanningTab::editTarget(int row)
     QTableWidgetItem* actual = planning.item(row, ActualCourses);
     bool ok = false;
     const int value = Dialogs::getInt(
-        host.window, mainWindowText("Change target number of courses"),
-        mainWindowText("Select target number of courses:"),
+        host.window, QMainWindow::tr("Change target number of courses"),
+        QMainWindow::tr("Select target number of courses:"),
         std::max(0, EditorSupport::cellNumberOr(planning, row, TargetCourses, 0)), 1, 99, 1, &ok);
     if (!ok)
         return;

@@ -1,6 +1,5 @@
 #include "mainwindow/SubjectsTab.h"
 
-#include "mainwindow/MainWindowText.h"
 #include "mainwindow/TabHost.h"
 #include "mainwindow/TableColumns.h"
 #include "mainwindow/editors/EditorSupport.h"
@@ -8,6 +7,7 @@
 #include "mainwindow/editors/SubjectRowUpdate.h"
 #include "seams/DialogRunner.h"
 
+#include <QMainWindow>
 #include <QTableWidget>
 
 namespace {
@@ -38,10 +38,10 @@ void SubjectsTab::editSubject(int row, int column)
         // as the subject's own, and 0 follows the window-wide value again.
         const int shown = std::max(0, EditorSupport::cellNumberOr(subjects, row, MaxPerLine, 0));
         bool ok = false;
-        const int value =
-            Dialogs::getInt(host.window, mainWindowText("Max Same Subjects per Line"),
-                            mainWindowText("Select new max same subjects per line (0 is default):"),
-                            shown, 0, 99, 1, &ok);
+        const int value = Dialogs::getInt(
+            host.window, QMainWindow::tr("Max Same Subjects per Line"),
+            QMainWindow::tr("Select new max same subjects per line (0 is default):"), shown, 0, 99,
+            1, &ok);
         if (ok)
             updateSubject(host.window, host.currentDataset, subject, QStringLiteral("maxPerLine"),
                           value);
