@@ -2,7 +2,6 @@
 
 #include "import/CsvDataLine.h"
 #include "import/CsvFileReader.h"
-#include "import/ImportLuPODialog.h"
 #include "import/ImportStatements.h"
 #include "store/RecordEdit.h"
 
@@ -31,9 +30,10 @@ enum Field {
 // The hours message: the reason, what the import does and the request.
 QString hoursMessage(const char* reason)
 {
-    return ImportLuPODialog::tr(reason) + QLatin1Char(' ') +
-           ImportLuPODialog::tr("Hours are set to 1.") + QLatin1Char(' ') +
-           ImportLuPODialog::tr("Please report this error.");
+    return QCoreApplication::translate("ImportLuPODialog", reason) + QLatin1Char(' ') +
+           QCoreApplication::translate("ImportLuPODialog", "Hours are set to 1.") +
+           QLatin1Char(' ') +
+           QCoreApplication::translate("ImportLuPODialog", "Please report this error.");
 }
 
 } // namespace
@@ -104,24 +104,32 @@ void LuPOImport::record(CsvDataLine& line, Recorded& recorded, int field)
     if (recorded.value.isEmpty())
         recorded.value = value;
     else if (value != recorded.value)
-        line.message(ImportLuPODialog::tr(recorded.warning).arg(recorded.value, value));
+        line.message(QCoreApplication::translate("ImportLuPODialog", recorded.warning)
+                         .arg(recorded.value, value));
 }
 
 void LuPOImport::appendSummary()
 {
     const QString yearAndTerm = m_year.value + QStringLiteral(" - ") + m_term.value;
-    const QString yearName = !m_form.value.isEmpty()   ? m_form.value
-                             : !m_year.value.isEmpty() ? yearAndTerm
-                                                       : ImportLuPODialog::tr("unkown");
+    const QString yearName = !m_form.value.isEmpty() ? m_form.value
+                             : !m_year.value.isEmpty()
+                                 ? yearAndTerm
+                                 : QCoreApplication::translate("ImportLuPODialog", "unkown");
     m_reading.statements << ImportStatements::yearName(m_datasetId, yearName, yearAndTerm);
     QString& log = m_reading.log;
     appendLogLine(log, QString());
     appendLogLine(
-        log, ImportLuPODialog::tr("Year name %1 and comment %2 added.").arg(yearName, yearAndTerm));
-    appendLogLine(log, ImportLuPODialog::tr("%2 students added.").arg(m_students.size()));
+        log, QCoreApplication::translate("ImportLuPODialog", "Year name %1 and comment %2 added.")
+                 .arg(yearName, yearAndTerm));
+    appendLogLine(log, QCoreApplication::translate("ImportLuPODialog", "%2 students added.")
+                           .arg(m_students.size()));
     appendLogLine(log,
-                  ImportLuPODialog::tr("%2 subjects (by hours) added.").arg(m_subjects.size()));
-    appendLogLine(log, ImportLuPODialog::tr("%2 hours added.").arg(m_hoursTexts.size()));
-    appendLogLine(log,
-                  ImportLuPODialog::tr("%2 Electives added.").arg(m_electives) + QLatin1Char('\n'));
+                  QCoreApplication::translate("ImportLuPODialog", "%2 subjects (by hours) added.")
+                      .arg(m_subjects.size()));
+    appendLogLine(log, QCoreApplication::translate("ImportLuPODialog", "%2 hours added.")
+                           .arg(m_hoursTexts.size()));
+    appendLogLine(
+        log,
+        QCoreApplication::translate("ImportLuPODialog", "%2 Electives added.").arg(m_electives) +
+            QLatin1Char('\n'));
 }

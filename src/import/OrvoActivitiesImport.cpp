@@ -2,10 +2,10 @@
 
 #include "import/CsvDataLine.h"
 #include "import/CsvFileReader.h"
-#include "import/ImportOrvoDialog.h"
 #include "import/ImportStatements.h"
 #include "store/RecordEdit.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using ImportStatements::insert;
@@ -22,8 +22,8 @@ enum Field { StudentsSet, Subject, Teachers, ActivityTags, TotalDuration };
 
 QString skipped(int lineNumber, const char* reason)
 {
-    return ImportOrvoDialog::tr("Line %1 skipped:").arg(lineNumber) + QLatin1Char(' ') +
-           ImportOrvoDialog::tr(reason);
+    return QCoreApplication::translate("ImportOrvoDialog", "Line %1 skipped:").arg(lineNumber) +
+           QLatin1Char(' ') + QCoreApplication::translate("ImportOrvoDialog", reason);
 }
 
 } // namespace
@@ -52,9 +52,9 @@ ImportReading OrvoActivitiesImport::read(const QString& path)
     const QString comment = file.absolutePath();
     m_reading.statements << ImportStatements::yearName(m_datasetId, yearName, comment);
     appendLogLine(m_reading.log, QString());
-    appendLogLine(
-        m_reading.log,
-        ImportOrvoDialog::tr("Year name '%1' and comment '%2' added.").arg(yearName, comment));
+    appendLogLine(m_reading.log, QCoreApplication::translate(
+                                     "ImportOrvoDialog", "Year name '%1' and comment '%2' added.")
+                                     .arg(yearName, comment));
     return m_reading;
 }
 
@@ -64,7 +64,8 @@ void OrvoActivitiesImport::readRow(CsvDataLine& line, const QString& path)
     const QString subject = line.text(Subject, nameTooLarge);
     QString teacher = line.text(Teachers, nameTooLarge);
     QString tag = line.text(ActivityTags, nameTooLarge);
-    const QString unknownHour = ImportOrvoDialog::tr("Unknown hour %1. Set hour to 1.)");
+    const QString unknownHour =
+        QCoreApplication::translate("ImportOrvoDialog", "Unknown hour %1. Set hour to 1.)");
     const int hours = line.fieldCount() <= TotalDuration
                           ? 1
                           : line.hoursOrOne(TotalDuration, path, unknownHour, unknownHour);
@@ -111,11 +112,18 @@ void OrvoActivitiesImport::readRow(CsvDataLine& line, const QString& path)
 void OrvoActivitiesImport::appendCountLines()
 {
     QString& log = m_reading.log;
-    appendLogLine(log, ImportOrvoDialog::tr("%2 students added.").arg(m_students.size()));
+    appendLogLine(log, QCoreApplication::translate("ImportOrvoDialog", "%2 students added.")
+                           .arg(m_students.size()));
     appendLogLine(log,
-                  ImportOrvoDialog::tr("%2 subjects (by hours) added.").arg(m_subjects.size()));
-    appendLogLine(log, ImportOrvoDialog::tr("%2 hours added.").arg(m_hours.size()));
-    appendLogLine(log, ImportOrvoDialog::tr("%2 courses added.").arg(m_courses));
-    appendLogLine(log,
-                  ImportOrvoDialog::tr("%2 Electives added.").arg(m_elections) + QLatin1Char('\n'));
+                  QCoreApplication::translate("ImportOrvoDialog", "%2 subjects (by hours) added.")
+                      .arg(m_subjects.size()));
+    appendLogLine(
+        log,
+        QCoreApplication::translate("ImportOrvoDialog", "%2 hours added.").arg(m_hours.size()));
+    appendLogLine(
+        log, QCoreApplication::translate("ImportOrvoDialog", "%2 courses added.").arg(m_courses));
+    appendLogLine(
+        log,
+        QCoreApplication::translate("ImportOrvoDialog", "%2 Electives added.").arg(m_elections) +
+            QLatin1Char('\n'));
 }
