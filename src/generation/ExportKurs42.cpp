@@ -30,14 +30,15 @@ QString kurseText(int datasetId, const QMap<QString, QString>& hoursExport2Map, 
                &log, error);
     QStringList rows;
     while (query.next()) {
-        const QString teacher = dashWhenEmpty(query.value(3).toString());
-        const QString room = dashWhenEmpty(query.value(5).toString());
-        const QString tag = dashWhenEmpty(query.value(6).toString());
-        rows << QStringList{ExportFields::bare(query.value(0).toString()),
-                            ExportFields::quoted(query.value(1).toString()),
-                            ExportFields::quoted(query.value(2).toString()),
+        const QString teacher = dashWhenEmpty(query.value(QStringLiteral("teacher")).toString());
+        const QString room = dashWhenEmpty(query.value(QStringLiteral("room")).toString());
+        const QString tag = dashWhenEmpty(query.value(QStringLiteral("tag")).toString());
+        rows << QStringList{ExportFields::bare(query.value(QStringLiteral("id")).toString()),
+                            ExportFields::quoted(query.value(QStringLiteral("subject")).toString()),
+                            ExportFields::quoted(query.value(QStringLiteral("course")).toString()),
                             ExportFields::quoted(teacher),
-                            ExportFields::bare(hoursExport2Map.value(query.value(4).toString())),
+                            ExportFields::bare(hoursExport2Map.value(
+                                query.value(QStringLiteral("hours")).toString())),
                             ExportFields::quoted(room),
                             ExportFields::quoted(tag),
                             QStringLiteral("0")}
@@ -60,17 +61,17 @@ QString fachwahlenText(int datasetId, const QMap<QString, QString>& studentSexMa
                &log, error);
     QStringList rows;
     while (query.next()) {
-        const QString lastName = query.value(0).toString();
-        const QString firstName = query.value(1).toString();
-        const QString birthday = query.value(2).toString();
+        const QString lastName = query.value(QStringLiteral("lastName")).toString();
+        const QString firstName = query.value(QStringLiteral("firstName")).toString();
+        const QString birthday = query.value(QStringLiteral("birthday")).toString();
         const QString sex = studentSexMap.value(lastName + QLatin1Char(' ') + firstName +
                                                 QLatin1Char(' ') + birthday);
         rows << QStringList{ExportFields::quoted(lastName),
                             ExportFields::quoted(firstName),
                             ExportFields::quoted(birthday),
                             ExportFields::bare(sex),
-                            ExportFields::quoted(query.value(3).toString()),
-                            ExportFields::quoted(query.value(4).toString()),
+                            ExportFields::quoted(query.value(QStringLiteral("subject")).toString()),
+                            ExportFields::quoted(query.value(QStringLiteral("tag")).toString()),
                             ExportFields::quoted(QString()),
                             QStringLiteral("0"),
                             QStringLiteral("0")}
@@ -92,7 +93,7 @@ QString storedYearName(int datasetId, QString& log, bool* error)
         query,
         QStringLiteral("SELECT yearName FROM indexTableOfContent WHERE id = %1; ").arg(datasetId),
         &log, error);
-    return query.next() ? query.value(0).toString() : QString();
+    return query.next() ? query.value(QStringLiteral("yearName")).toString() : QString();
 }
 
 QString schuelerText(int datasetId, QString& log, bool* error)
@@ -106,15 +107,16 @@ QString schuelerText(int datasetId, QString& log, bool* error)
         &log, error);
     QStringList rows;
     while (query.next()) {
-        QStringList fields{ExportFields::bare(query.value(0).toString()),
-                           QStringLiteral("2"),
-                           ExportFields::bare(query.value(4).toString()),
-                           year,
-                           year,
-                           ExportFields::quoted(query.value(1).toString()),
-                           ExportFields::quoted(query.value(2).toString()),
-                           QStringLiteral("-1"),
-                           ExportFields::quoted(query.value(3).toString())};
+        QStringList fields{
+            ExportFields::bare(query.value(QStringLiteral("id")).toString()),
+            QStringLiteral("2"),
+            ExportFields::bare(query.value(QStringLiteral("sex")).toString()),
+            year,
+            year,
+            ExportFields::quoted(query.value(QStringLiteral("lastName")).toString()),
+            ExportFields::quoted(query.value(QStringLiteral("firstName")).toString()),
+            QStringLiteral("-1"),
+            ExportFields::quoted(query.value(QStringLiteral("birthday")).toString())};
         // SchulNr, DB_IdNr, Tutor, PruefOrd and EMail stay empty.
         for (int i = 0; i < 5; ++i)
             fields << QString();

@@ -52,16 +52,16 @@ void readLimits(RunContext& run, int groupValue)
     while (query.next()) {
         if (++rows > 1)
             continue;
-        const int maxLines = query.value(0).toInt();
+        const int maxLines = query.value(QStringLiteral("maxLines")).toInt();
         g.lineCount = maxLines;
-        g.maxSubjectConflicts = query.value(1).toInt();
+        g.maxSubjectConflicts = query.value(QStringLiteral("maxSubjectConflicts")).toInt();
         if (g.maxSubjectConflicts > 0) {
             g.conflictLine = maxLines;
             g.lineCount = maxLines + 1;
         } else {
             g.conflictLine = -1;
         }
-        g.maxCourseConflicts = query.value(2).toInt();
+        g.maxCourseConflicts = query.value(QStringLiteral("maxCourseConflicts")).toInt();
     }
     if (rows == 0) {
         // Without limits the group cannot be placed: the run must end at
@@ -85,7 +85,7 @@ QStringList readHoursList(RunContext& run, int groupValue)
                run.log, &run.error);
     QStringList hours;
     while (query.next())
-        hours.append(query.value(0).toString());
+        hours.append(query.value(QStringLiteral("hours")).toString());
     return hours;
 }
 

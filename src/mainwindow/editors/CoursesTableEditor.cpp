@@ -181,7 +181,7 @@ private:
                                          QStringLiteral(" WHERE allocateTwoLines = 1; ")))
             return;
         while (query.next())
-            twoLineSubjects.insert(query.value(0).toString());
+            twoLineSubjects.insert(query.value(QStringLiteral("subject")).toString());
         if (twoLineSubjects.contains(cellText(courses, row, Subject)))
             editFixedLine(fixedLine2Field, lastFixedLine2);
         else
@@ -208,7 +208,8 @@ private:
                                          QStringLiteral("; ")))
             return false;
         while (query.next())
-            stored << CourseGroup{query.value(0).toInt(), query.value(1).toInt()};
+            stored << CourseGroup{query.value(QStringLiteral("id")).toInt(),
+                                  query.value(QStringLiteral("sameStartingTime")).toInt()};
         return true;
     }
 
