@@ -18,6 +18,16 @@ QString k42Tr(const char* text)
     return importText(context, text);
 }
 
+// A desired course or block-plan entry naming a course the courses file did not
+// have; both files say the same.
+void reportUnknownCourse(CsvDataLine& line, const QString& course)
+{
+    line.message(
+        k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Unknown course found: %1")).arg(course));
+    line.message(
+        k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "This desired course will be skiped.")));
+}
+
 const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Name %1 is too large.");
 
 // A whole decimal int, as the files write ids, hours and lines.
@@ -66,18 +76,14 @@ CsvFileRules blockPlan(const QString& directory, const std::function<bool(qsizet
 
 } // namespace
 
-QString Kurs42Import::table(const char* suffix) const
-{
-    return ImportStatements::table(m_datasetId, suffix);
-}
-
 QString Kurs42Import::insert(const CsvDataLine& line, const char* suffix, const QString& columns,
                              const QStringList& values) const
 {
     int id = 0;
     return parseInt(line.field(0), id)
-               ? ImportStatements::insertWithId(table(suffix), id, columns, values)
-               : ImportStatements::insert(table(suffix), columns, values);
+               ? ImportStatements::insertWithId(PerDataset::table(m_datasetId, suffix), id, columns,
+                                                values)
+               : ImportStatements::insert(PerDataset::table(m_datasetId, suffix), columns, values);
 }
 
 void Kurs42Import::readDirectory(const QString& directory)
@@ -145,7 +151,8 @@ bool Kurs42Import::addSubject(const QString& subject, int hours)
     if (!addNew(m_subjectHoursKeys,
                 DatasetKeys::subjectKey(subject, ImportStatements::number(hours))))
         return false;
-    statements << ImportStatements::insert(table("subjects"), ImportStatements::subjectColumns,
+    statements << ImportStatements::insert(PerDataset::table(m_datasetId, "subjects"),
+                                           ImportStatements::subjectColumns,
                                            ImportStatements::newSubject(subject, hours));
     return true;
 }
@@ -226,7 +233,7 @@ void Kurs42Import::readElections(const QString& directory)
             const QString birthday = line.text(2, nameTooLarge);
             if (addNew(m_studentKeys, StudentKey{lastName, firstName, birthday})) {
                 statements << ImportStatements::insert(
-                    table("students"), ImportStatements::studentColumns,
+                    PerDataset::table(m_datasetId, "students"), ImportStatements::studentColumns,
                     {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(QString())});
                 ++newStudents;
             }
@@ -237,7 +244,7 @@ void Kurs42Import::readElections(const QString& directory)
             if (addSubject(subject, hours))
                 ++newSubjects;
             statements << ImportStatements::insert(
-                table("elections"),
+                PerDataset::table(m_datasetId, "elections"),
                 QStringLiteral("lastName, firstName, birthday, subject, hours, tag,  desire"),
                 {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(subject),
                  ImportStatements::number(hours), sqlText(kind), sqlText(QString())});
@@ -280,15 +287,12 @@ void Kurs42Import::readDesiredCourses(const QString& directory)
             }
             const QString course = line.text(4, nameTooLarge);
             if (!m_courseSubject.contains(course)) {
-                line.message(
-                    k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Unknown course found: %1"))
-                        .arg(course));
-                line.message(k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog",
-                                                     "This desired course will be skiped.")));
+                reportUnknownCourse(line, course);
                 return;
             }
             statements << updateWhere(
-                table("elections"), QStringLiteral(" SET desire = ") + sqlText(course),
+                PerDataset::table(m_datasetId, "elections"),
+                QStringLiteral(" SET desire = ") + sqlText(course),
                 QStringLiteral("(lastName = %1 AND firstname = %2 AND birthday = %3 AND hours = "
                                "%4 AND subject = %5)")
                     .arg(sqlText(lastName), sqlText(firstName), sqlText(birthday),
@@ -333,14 +337,14 @@ bool Kurs42Import::fixCourse(CsvDataLine& line)
     }
     const QString courseIs = QStringLiteral("course = ") + sqlText(course);
     if (m_fixedCourses.contains(course)) {
-        statements << updateWhere(table("subjects"), setNumber("allocateTwoLines", 1),
-                                  QStringLiteral("subject = ") +
-                                      sqlText(m_courseSubject.value(course)));
-        statements << updateWhere(table("courses"), setNumber("fixedLine2", int(fixedLine)),
-                                  courseIs);
+        statements << updateWhere(
+            PerDataset::table(m_datasetId, "subjects"), setNumber("allocateTwoLines", 1),
+            QStringLiteral("subject = ") + sqlText(m_courseSubject.value(course)));
+        statements << updateWhere(PerDataset::table(m_datasetId, "courses"),
+                                  setNumber("fixedLine2", int(fixedLine)), courseIs);
     } else {
-        statements << updateWhere(table("courses"), setNumber("fixedLine", int(fixedLine)),
-                                  courseIs);
+        statements << updateWhere(PerDataset::table(m_datasetId, "courses"),
+                                  setNumber("fixedLine", int(fixedLine)), courseIs);
     }
     m_fixedCourses.insert(course);
     return true;
@@ -353,11 +357,7 @@ void Kurs42Import::readFixedLines(const QString& directory)
     if (!m_files.read(blockPlan(directory, CsvFileRules::exactly(3)), [&](CsvDataLine& line) {
             const QString course = line.field(1);
             if (!m_courseSubject.contains(course)) {
-                line.message(
-                    k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Unknown course found: %1"))
-                        .arg(course));
-                line.message(k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog",
-                                                     "This desired course will be skiped.")));
+                reportUnknownCourse(line, course);
             } else if (line.field(2) != QLatin1String("1")) {
                 ++notFixed;
             } else if (fixCourse(line)) {

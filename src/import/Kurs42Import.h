@@ -43,7 +43,6 @@ private:
     // Course kind and subject, kept apart.
     using KindKey = QPair<QString, QString>;
 
-    QString table(const char* suffix) const;
     // The statement of a line whose field 0 may hold the row's id.
     QString insert(const CsvDataLine& line, const char* suffix, const QString& columns,
                    const QStringList& values) const;

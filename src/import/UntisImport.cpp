@@ -49,11 +49,6 @@ CsvFileRules UntisImport::rules(const QString& directory)
     return rules;
 }
 
-QString UntisImport::table(const char* suffix) const
-{
-    return ImportStatements::table(m_datasetId, suffix);
-}
-
 bool UntisImport::readYears(const QString& directory, QStringList& years)
 {
     const CsvFileReader::Result result =
@@ -72,7 +67,7 @@ void UntisImport::readLine(CsvDataLine& line, Counts& counts)
     const QString student = line.text(0, nameTooLarge);
     if (addNew(m_students, student)) {
         statements << ImportStatements::insert(
-            table("students"), ImportStatements::studentColumns,
+            PerDataset::table(m_datasetId, "students"), ImportStatements::studentColumns,
             {sqlText(student), sqlText(QString()), sqlText(QString()), sqlText(QString())});
         ++counts.students;
     }
@@ -109,17 +104,18 @@ void UntisImport::readLine(CsvDataLine& line, Counts& counts)
         if (!addNew(m_courses, course))
             continue;
         statements << ImportStatements::insert(
-            table("courses"), ImportStatements::courseColumns,
+            PerDataset::table(m_datasetId, "courses"), ImportStatements::courseColumns,
             ImportStatements::newCourse(subject, course, QString(), hours, QString(), QString()));
         ++counts.courses;
     }
     if (addNew(m_subjects, DatasetKeys::subjectKey(subject, ImportStatements::number(hours)))) {
-        statements << ImportStatements::insert(table("subjects"), ImportStatements::subjectColumns,
+        statements << ImportStatements::insert(PerDataset::table(m_datasetId, "subjects"),
+                                               ImportStatements::subjectColumns,
                                                ImportStatements::newSubject(subject, hours));
         ++counts.subjects;
     }
     statements << ImportStatements::insert(
-        table("elections"),
+        PerDataset::table(m_datasetId, "elections"),
         QStringLiteral("lastName, firstName, birthday, subject, hours, tag, desire"),
         {sqlText(student), sqlText(QString()), sqlText(QString()), sqlText(subject),
          ImportStatements::number(hours), sqlText(tag), sqlText(QString())});

@@ -40,7 +40,6 @@ private:
     };
 
     static CsvFileRules rules(const QString& directory);
-    QString table(const char* suffix) const;
     void readLine(CsvDataLine& line, Counts& counts);
     void countLines(const Counts& counts);
 
