@@ -15,26 +15,20 @@
 
 using EditorSupport::cellText;
 
+using EditorSupport::PromptedColumn;
+
 namespace {
 
 using namespace CoursesColumn;
 
-// A course column edited through one dialog and one UPDATE.
-struct CourseField {
-    int column;
-    const char* title;
-    const char* label;
-    const char* setColumn;
-};
-
-const CourseField textFields[] = {
+const PromptedColumn textFields[] = {
     {Teacher, QT_TRANSLATE_NOOP("QMainWindow", "Teacher name"),
      QT_TRANSLATE_NOOP("QMainWindow", "Set teacher"), "teacher"},
     {Room, QT_TRANSLATE_NOOP("QMainWindow", "Room name"),
      QT_TRANSLATE_NOOP("QMainWindow", "Set room"), "room"},
 };
 
-const CourseField limitFields[] = {
+const PromptedColumn limitFields[] = {
     {MinStudents, QT_TRANSLATE_NOOP("QMainWindow", "Change minimum of students"),
      QT_TRANSLATE_NOOP("QMainWindow", "Select minimum number of students:\n-1 is default value"),
      "minStudents"},
@@ -44,11 +38,11 @@ const CourseField limitFields[] = {
 };
 
 // The fixed lines with the largest line each dialog offers.
-const CourseField fixedLineField{FixedLine, QT_TRANSLATE_NOOP("QMainWindow", "Set Fixed Line"),
-                                 QT_TRANSLATE_NOOP("QMainWindow", "Select fixed Line (relative):"),
-                                 "fixedLine"};
+const PromptedColumn fixedLineField{
+    FixedLine, QT_TRANSLATE_NOOP("QMainWindow", "Set Fixed Line"),
+    QT_TRANSLATE_NOOP("QMainWindow", "Select fixed Line (relative):"), "fixedLine"};
 constexpr int lastFixedLine = 50;
-const CourseField fixedLine2Field{
+const PromptedColumn fixedLine2Field{
     FixedLine2, QT_TRANSLATE_NOOP("QMainWindow", "Set Fixed 2nd Line"),
     QT_TRANSLATE_NOOP("QMainWindow", "Select fixed 2nd Line (relative):"), "fixedLine2"};
 constexpr int lastFixedLine2 = 100;
@@ -77,9 +71,9 @@ public:
     // The activated column's editor; the other columns have none.
     void edit(int column)
     {
-        if (const CourseField* field = EditorSupport::entryFor(textFields, column))
+        if (const PromptedColumn* field = EditorSupport::entryFor(textFields, column))
             editText(*field);
-        else if (const CourseField* limit = EditorSupport::entryFor(limitFields, column))
+        else if (const PromptedColumn* limit = EditorSupport::entryFor(limitFields, column))
             editLimit(*limit);
         else if (column == SameLine)
             editSameLine();
@@ -90,7 +84,7 @@ public:
     }
 
 private:
-    void editText(const CourseField& field)
+    void editText(const PromptedColumn& field)
     {
         bool ok = false;
         const QString text =
@@ -103,7 +97,7 @@ private:
 
     // The dialog starts at the limit shown, which for an inherited limit is
     // the effective one; -1 inherits again.
-    void editLimit(const CourseField& field)
+    void editLimit(const PromptedColumn& field)
     {
         bool ok = false;
         const int value = Dialogs::getInt(
@@ -156,7 +150,7 @@ private:
         EditorSupport::execAllOrNothing(window, statements);
     }
 
-    void editFixedLine(const CourseField& field, int lastLine)
+    void editFixedLine(const PromptedColumn& field, int lastLine)
     {
         bool ok = false;
         // The dialog starts at 0, whatever line is stored; 0 unfixes.

@@ -49,6 +49,15 @@ bool editRecord(const QTableWidget& table, int row, int datasetId, RecordEditFun
 // editor's text update.
 QString setTextClause(const QString& column, const QString& text);
 
+// A column whose value is asked for in one dialog and written by one UPDATE
+// of `setColumn`; title and label are translated in "QMainWindow".
+struct PromptedColumn {
+    int column;
+    const char* title;
+    const char* label;
+    const char* setColumn;
+};
+
 // The entry of an editor's table of columns (each entry with a member
 // `column`) for the activated column; nullptr when the column has none.
 template <class Entry, std::size_t size>

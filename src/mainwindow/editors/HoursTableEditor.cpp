@@ -15,6 +15,8 @@
 
 using EditorSupport::EditLog;
 
+using EditorSupport::PromptedColumn;
+
 namespace {
 
 // One limit of an hours value, asked for as a number.
@@ -26,14 +28,6 @@ struct NumberColumn {
     int minimum;           // -1: the row's Min Lines
     int maximum;
     int smallestWritten;
-    const char* setColumn;
-};
-
-// One text of an hours value.
-struct TextColumn {
-    int column;
-    const char* title;
-    const char* label;
     const char* setColumn;
 };
 
@@ -71,7 +65,7 @@ const NumberColumn numberColumns[] = {
      QT_TRANSLATE_NOOP("QMainWindow", "Select number of hours:"), "", 1, 99, 0, "export2"},
 };
 
-const TextColumn textColumns[] = {
+const PromptedColumn textColumns[] = {
     {HoursColumn::Prefix, QT_TRANSLATE_NOOP("QMainWindow", "Prefix"),
      QT_TRANSLATE_NOOP("QMainWindow", "Enter a prefix for the course names:"), "prefix"},
     {HoursColumn::Suffix, QT_TRANSLATE_NOOP("QMainWindow", "Suffix"),
@@ -183,7 +177,7 @@ public:
                                  QStringLiteral("hours = ") + number(*h)));
     }
 
-    void editText(int row, const TextColumn& field)
+    void editText(int row, const PromptedColumn& field)
     {
         const std::optional<int> id = rowNumber(row, HoursColumn::Id);
         if (!id)
@@ -256,7 +250,7 @@ private:
 void HoursTab::editHours(int row, int column)
 {
     const NumberColumn* numberColumn = EditorSupport::entryFor(numberColumns, column);
-    const TextColumn* textColumn = EditorSupport::entryFor(textColumns, column);
+    const PromptedColumn* textColumn = EditorSupport::entryFor(textColumns, column);
     // The Hours, Min Lines and spacer cells do nothing, not even a rebuild.
     if (column != HoursColumn::Id && column != HoursColumn::PlaceInto && !numberColumn &&
         !textColumn)

@@ -18,16 +18,9 @@ using namespace PlanningColumn;
 
 // A course size limit of the subject: its dialog and the subjects column it
 // stores. -1 follows the subject's hours row.
-struct LimitColumn {
-    int column;
-    const char* title;
-    const char* label;
-    const char* setColumn;
-};
-
 // The titles of the last two repeat the first two on purpose: both ask for
 // a lower or upper bound of the course size.
-const LimitColumn limitColumns[] = {
+const EditorSupport::PromptedColumn limitColumns[] = {
     {MinStudents, QT_TRANSLATE_NOOP("QMainWindow", "Change minimum of students"),
      QT_TRANSLATE_NOOP("QMainWindow", "Select minimum number of students:\n-1 is default value"),
      "minStudents"},
@@ -65,7 +58,7 @@ void PlanningTab::editPlanning(int row, int column)
         editTarget(row);
         return;
     }
-    const LimitColumn* limit = EditorSupport::entryFor(limitColumns, column);
+    const EditorSupport::PromptedColumn* limit = EditorSupport::entryFor(limitColumns, column);
     if (!limit)
         return;
     // Read before the write: the rebuild may sort the row elsewhere.
