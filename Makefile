@@ -1,10 +1,10 @@
-# Norvak: "make run" builds only the program and starts it, "make test"
-# builds everything and runs every test. Both install the missing Debian
-# packages first.
+# Norvak: "make run" builds the program with everything it loads at run time
+# (its translations) and starts it, "make test" builds everything and runs
+# every test. Both install the missing Debian packages first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build program run test bench format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -15,8 +15,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: configure
+program: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target norvak
+
+run: program
 	./$(BUILD_DIR)/norvak
 
 test: build
