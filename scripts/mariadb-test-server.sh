@@ -19,6 +19,10 @@ dir="${2:-${TMPDIR:-/tmp}/norvak-mariadb}"
 database=norvak
 user=norvak
 password=norvak-test
+# The server runs with modes that change how statements read and store
+# (empty texts as NULL, double quotes around names), so that the tests show
+# that Norvak's sessions do not depend on the server's modes.
+server_modes="STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_AUTO_CREATE_USER,NO_ENGINE_SUBSTITUTION,EMPTY_STRING_IS_NULL,ANSI_QUOTES"
 
 free_port() {
   # The first port from a start that depends on the process id on which
@@ -65,6 +69,7 @@ start() {
     --pid-file="$dir/server.pid" --innodb-buffer-pool-size=64M \
     --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --innodb-flush-method=nosync \
     --max-connections=500 $root_option \
+    --sql-mode="$server_modes" \
     >/dev/null 2>&1 &
   echo $! >"$dir/pid"
   tries=0

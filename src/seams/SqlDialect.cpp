@@ -32,8 +32,12 @@ QStringList SqlDialect::sessionSetup()
 {
     return {QStringLiteral("SET NAMES utf8mb4 COLLATE ") + collation + QStringLiteral("; "),
             QStringLiteral("SET SESSION collation_database = ") + collation + QStringLiteral("; "),
-            QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, "
-                           "',NO_BACKSLASH_ESCAPES,NO_AUTO_VALUE_ON_ZERO'); ")};
+            // One exact list, not added to the server's own modes: a server
+            // set up with EMPTY_STRING_IS_NULL or ANSI_QUOTES, say, would
+            // otherwise change what the program's statements store. Strict
+            // mode refuses a value that does not fit instead of cutting it.
+            QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
+                           "NO_ENGINE_SUBSTITUTION,NO_BACKSLASH_ESCAPES,NO_AUTO_VALUE_ON_ZERO'; ")};
 }
 
 QString SqlDialect::setUpSession(QSqlDatabase& db)

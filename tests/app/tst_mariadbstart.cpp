@@ -79,9 +79,9 @@ private slots:
         QCOMPARE(dialogs.lastPrompt().text, QString("Enter MySQL Database Password:"));
         QCOMPARE(DatabaseFixture::scalar("SELECT @@SESSION.collation_connection").toString(),
                  QString("utf8mb4_nopad_bin"));
-        const QString modes = DatabaseFixture::scalar("SELECT @@SESSION.sql_mode").toString();
-        QVERIFY2(modes.contains("NO_BACKSLASH_ESCAPES") && modes.contains("NO_AUTO_VALUE_ON_ZERO"),
-                 qPrintable(modes));
+        QCOMPARE(DatabaseFixture::scalar("SELECT @@SESSION.sql_mode").toString(),
+                 QString("NO_AUTO_VALUE_ON_ZERO,NO_BACKSLASH_ESCAPES,STRICT_TRANS_TABLES,"
+                         "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"));
         QCOMPARE(checkSchemaVersion(), SchemaCheck::Passed);
         QCOMPARE(DatabaseFixture::scalar("SELECT version FROM Norvak").toInt(), 7);
         QVERIFY(SqlDialect::tableExists("indexTableOfContent"));

@@ -51,12 +51,28 @@ private slots:
         DatabaseFixture db(DatabaseFixture::Storage::Server);
         QCOMPARE(serverValue("collation_connection"), QString("utf8mb4_nopad_bin"));
         QCOMPARE(serverValue("character_set_connection"), QString("utf8mb4"));
-        const QStringList modes = serverValue("sql_mode").split(',');
-        QVERIFY2(modes.contains("NO_BACKSLASH_ESCAPES"), qPrintable(modes.join(',')));
-        QVERIFY2(modes.contains("NO_AUTO_VALUE_ON_ZERO"), qPrintable(modes.join(',')));
-        // The server's strict mode stays: a value it cannot store is refused,
-        // never silently changed.
-        QVERIFY2(modes.contains("STRICT_TRANS_TABLES"), qPrintable(modes.join(',')));
+        // One exact list, whatever the server's own modes: strict, so that a
+        // value it cannot store is refused, never silently changed.
+        QCOMPARE(serverValue("sql_mode"),
+                 QString("NO_AUTO_VALUE_ON_ZERO,NO_BACKSLASH_ESCAPES,STRICT_TRANS_TABLES,"
+                         "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"));
+    }
+
+    // The test server runs with modes that would read an empty text as NULL
+    // and double quotes as names; the program's session is not affected.
+    void serverModesDoNotChangeWhatIsStored()
+    {
+        DatabaseFixture db(DatabaseFixture::Storage::Server);
+        const QStringList serverModes =
+            DatabaseFixture::scalar("SELECT @@GLOBAL.sql_mode").toString().split(',');
+        QVERIFY2(serverModes.contains("EMPTY_STRING_IS_NULL") &&
+                     serverModes.contains("ANSI_QUOTES"),
+                 qPrintable(serverModes.join(',')));
+        DatasetBuilder(1).student({.firstName = "Ann"});
+        QCOMPARE(SqlRows::query("SELECT lastName IS NULL, lastName FROM " +
+                                DatasetTables::tableName(1, "students")),
+                 (QList<QStringList>{{"0", ""}}));
+        QCOMPARE(DatabaseFixture::scalar("SELECT \"quoted\"").toString(), QString("quoted"));
     }
 
     void everyTableIsInnodbWithTheBinaryCollation()
