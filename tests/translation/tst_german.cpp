@@ -253,7 +253,7 @@ private slots:
         dialogs.then(ScriptedDialogs::click("OK"));
         child<QPushButton>(window, "addStudentButton")->click();
         QCOMPARE(dialogs.lastPrompt().text,
-                 QString("Unmöglich. Es gibt bereits einen Schüler mit diesem Namen."));
+                 QString("Nicht möglich: Es gibt bereits einen Schüler mit diesem Namen."));
         QCOMPARE(child<QTableWidget>(window, "studentsTable")->rowCount(), 1);
     }
 
@@ -286,7 +286,7 @@ private slots:
         window.currentDataset = 1;
         child<QPushButton>(window, "generateButton")->click();
         const QString twiceFixed =
-            "Unmöglich. Der Schüler Lang_Eva_2009-01-02 ist 2-mal in Schiene 1 fixiert.\n";
+            "Nicht lösbar: Der Schüler Lang_Eva_2009-01-02 ist zweimal in Schiene 1 fixiert.\n";
         QCOMPARE(child<QTextEdit>(window, "outputEdit")->toPlainText(),
                  "Generieren gestartet um 10:00\n\n" + twiceFixed + twiceFixed);
     }
@@ -316,7 +316,7 @@ private slots:
                  QStringList({"Import aus Norvak", "Verzeichnis öffnen", "Jahrgang"}));
         QVERIFY2(log.contains("Die Datei 'Students.csv' wird gelesen.\n") &&
                      log.contains("1 Schüler hinzugefügt.\n") &&
-                     log.contains("1 Wahlen hinzugefügt.\n"),
+                     log.contains("1 Wahl hinzugefügt.\n"),
                  qPrintable(log));
         QCOMPARE(yearNameLabel, QString("Bitte geben Sie den Jahrgang (die Stufe) ein. Er wird "
                                         "für den Orvo-Export benötigt."));
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(titles(dialogs), QStringList({"Import aus Orvo", "Datei öffnen"}));
         QVERIFY2(
             log.contains("Die Datei '" + dir.filePath("Q1.csv") + "' wird gelesen.\n") &&
-                log.contains("1 Kurse hinzugefügt.\n") &&
+                log.contains("1 Kurs hinzugefügt.\n") &&
                 log.contains("Jahrgang 'Q1' und Kommentar '" + dir.path() + "' hinzugefügt.\n"),
             qPrintable(log));
     }
