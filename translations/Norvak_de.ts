@@ -396,7 +396,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Name %1 in line %2 is a duplicate.</source>
-        <translation>Der Name %1 in Zeile %2 ist doppelt.</translation>
+        <translation>Der Name %1 in Zeile %2 ist doppelt vorhanden.</translation>
     </message>
     <message>
         <source>Student %1</source>
@@ -734,7 +734,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Missing &apos;Kursart&apos;=%1.</source>
-        <translation>Fehlende &apos;Kursart&apos;=%1.</translation>
+        <translation>Unbekannte &apos;Kursart&apos;=%1.</translation>
     </message>
     <message>
         <source>Hours are set to 5.</source>
@@ -2833,12 +2833,12 @@ Sie können das im Reiter &apos;Fächer&apos; einschalten.</translation>
     </message>
     <message>
         <source>Export String</source>
-        <translation>Exporttext</translation>
+        <translation>Exporttext für den Orvo-Export</translation>
     </message>
     <message>
         <source>Enter a export string for the hours:
 Recommended string is &apos;%1&apos; or &apos;%2&apos;.</source>
-        <translation>Exporttext für die Stunden eingeben:
+        <translation>Exporttext der Stundenzahl für den Orvo-Export eingeben:
 Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
@@ -3221,7 +3221,7 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
         <source>Please select all students that are not allowed to be together with:
 %1, %2, %3</source>
         <extracomment>%1 is last name. %2 is first name. %3 is birthday</extracomment>
-        <translation>Bitte wählen Sie alle Schüler, die nicht zusammen sein dürfen mit:
+        <translation>Bitte wählen Sie alle Schüler, die mit diesem Schüler in keinem Kurs sitzen dürfen:
 %1, %2, %3</translation>
     </message>
     <message>
