@@ -121,17 +121,17 @@ void LuPOImport::appendSummary()
     appendLogLine(
         log, QCoreApplication::translate("ImportLuPODialog", "Year name %1 and comment %2 added.")
                  .arg(yearName, yearAndTerm));
-    appendLogLine(log, importCount("ImportLuPODialog",
+    appendLogLine(log, importCount(context,
                                    QT_TRANSLATE_N_NOOP("ImportLuPODialog", "%n students added."),
                                    m_students.size()));
     appendLogLine(
-        log, importCount("ImportLuPODialog",
+        log, importCount(context,
                          QT_TRANSLATE_N_NOOP("ImportLuPODialog", "%n subjects (by hours) added."),
                          m_subjects.size()));
-    appendLogLine(log, importCount("ImportLuPODialog",
-                                   QT_TRANSLATE_N_NOOP("ImportLuPODialog", "%n hours added."),
-                                   m_hoursTexts.size()));
-    appendLogLine(log, importCount("ImportLuPODialog",
+    appendLogLine(log,
+                  importCount(context, QT_TRANSLATE_N_NOOP("ImportLuPODialog", "%n hours added."),
+                              m_hoursTexts.size()));
+    appendLogLine(log, importCount(context,
                                    QT_TRANSLATE_N_NOOP("ImportLuPODialog", "%n Electives added."),
                                    m_electives) +
                            QLatin1Char('\n'));

@@ -112,20 +112,20 @@ void OrvoActivitiesImport::readRow(CsvDataLine& line, const QString& path)
 void OrvoActivitiesImport::appendCountLines()
 {
     QString& log = m_reading.log;
-    appendLogLine(log, importCount("ImportOrvoDialog",
+    appendLogLine(log, importCount(context,
                                    QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n students added."),
                                    m_students.size()));
     appendLogLine(
-        log, importCount("ImportOrvoDialog",
+        log, importCount(context,
                          QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n subjects (by hours) added."),
                          m_subjects.size()));
-    appendLogLine(log, importCount("ImportOrvoDialog",
-                                   QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n hours added."),
-                                   m_hours.size()));
-    appendLogLine(log, importCount("ImportOrvoDialog",
-                                   QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n courses added."),
-                                   m_courses));
-    appendLogLine(log, importCount("ImportOrvoDialog",
+    appendLogLine(log,
+                  importCount(context, QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n hours added."),
+                              m_hours.size()));
+    appendLogLine(log,
+                  importCount(context, QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n courses added."),
+                              m_courses));
+    appendLogLine(log, importCount(context,
                                    QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n Electives added."),
                                    m_elections) +
                            QLatin1Char('\n'));
