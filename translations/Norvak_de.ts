@@ -5,11 +5,11 @@
     <name>DatabaseTools</name>
     <message>
         <source>Impossible. Courses with IDs %1 are selcted by %2 students, but it is limited to max %3 = %4.</source>
-        <translation>Unmöglich. Die Kurse mit den IDs %1 sind von %2 Schülern gewählt, die Obergrenze liegt aber bei max. %3 = %4.</translation>
+        <translation>Nicht lösbar: Die Kurse mit den IDs %1 haben zusammen %2 Schüler, können aber höchstens %3 = %4 aufnehmen.</translation>
     </message>
     <message>
         <source>Impossible. Course with ID %1 can&apos;t be fixed in line %2 because there are only max %3 lines allowed.</source>
-        <translation>Unmöglich. Der Kurs mit der ID %1 kann nicht in Schiene %2 fixiert werden, weil nur max. %3 Schienen erlaubt sind.</translation>
+        <translation>Nicht lösbar: Der Kurs mit der ID %1 kann nicht in Schiene %2 fixiert werden, weil die Zahl der Schienen auf %3 begrenzt ist.</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>Impossible. Teacher %1 is %2 times in the dataset, but there are only %3 lines.</source>
-        <translation>Unmöglich. Die Lehrkraft %1 kommt %2-mal im Datensatz vor, es gibt aber nur %3 Schienen.</translation>
+        <translation>Nicht lösbar: Die Lehrkraft %1 kommt %2-mal im Datensatz vor, die Zahl der Schienen ist aber %3.</translation>
     </message>
     <message>
         <source>Impossible. Room %1 is %2 times in the dataset, but there are only %3 lines.</source>
-        <translation>Unmöglich. Der Raum %1 kommt %2-mal im Datensatz vor, es gibt aber nur %3 Schienen.</translation>
+        <translation>Nicht lösbar: Der Raum %1 kommt %2-mal im Datensatz vor, die Zahl der Schienen ist aber %3.</translation>
     </message>
     <message>
         <source>Impossible. Student %1 is %2 times in the dataset, but there are only %3 lines.</source>
-        <translation>Unmöglich. Der Schüler %1 kommt %2-mal im Datensatz vor, es gibt aber nur %3 Schienen.</translation>
+        <translation>Nicht lösbar: Der Schüler %1 kommt %2-mal im Datensatz vor, die Zahl der Schienen ist aber %3.</translation>
     </message>
     <message>
         <source>Impossible. Course with ID %1 must lie in line %2 with its same line mates, but there are only max %3 lines allowed for it.</source>
-        <translation>Unmöglich. Der Kurs mit der ID %1 muss mit seinen Partnerkursen gleicher Schiene in Schiene %2 liegen, für ihn sind aber nur max. %3 Schienen erlaubt.</translation>
+        <translation>Nicht lösbar: Der Kurs mit der ID %1 muss mit seinen Partnerkursen (&apos;Gleiche Schiene&apos;) in Schiene %2 liegen, für ihn ist die Zahl der Schienen aber auf %3 begrenzt.</translation>
     </message>
     <message>
         <source>Missing subject in database.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Impossible. Course ID %1 and ID %2 have different fixed lines.</source>
-        <translation>Unmöglich. Die Kurse mit den IDs %1 und %2 haben verschiedene feste Schienen.</translation>
+        <translation>Nicht lösbar: Die Kurse mit den IDs %1 und %2 haben verschiedene feste Schienen.</translation>
     </message>
     <message>
         <source>Unknown fixed line in table &apos;courses&apos; of the database.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Looks like course with id=%1, subject=%2 and teacher=%3 is not selected by a student.</source>
-        <translation>Der Kurs mit id=%1, Fach=%2 und Lehrkraft=%3 ist anscheinend von keinem Schüler gewählt.</translation>
+        <translation>Der Kurs mit ID=%1, Fach=%2 und Lehrkraft=%3 ist anscheinend von keinem Schüler gewählt.</translation>
     </message>
     <message>
         <source>The courses could not be read consistently. Please try again.</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>A student %1 selected subject %2, but there is no course with this subject. Election will be skiped!</source>
-        <translation>Der Schüler %1 hat das Fach %2 gewählt, es gibt aber keinen Kurs in diesem Fach. Die Wahl wird übersprungen!</translation>
+        <translation>Der Schüler %1 hat das Fach %2 gewählt, es gibt aber keinen Kurs in diesem Fach. Die Wahl wird nicht berücksichtigt!</translation>
     </message>
     <message>
         <source>A student %1 selected course %2, but it doesn&apos;t exist. Election will be skiped!</source>
-        <translation>Der Schüler %1 hat den Kurs %2 gewählt, den es aber nicht gibt. Die Wahl wird übersprungen!</translation>
+        <translation>Der Schüler %1 hat den Kurs %2 gewählt, den es aber nicht gibt. Die Wahl wird nicht berücksichtigt!</translation>
     </message>
     <message>
         <source>Critical problem. Unkown subject %1.</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Impossible. Student %1 is 2 times in the same line.</source>
-        <translation>Unmöglich. Der Schüler %1 liegt 2-mal in derselben Schiene.</translation>
+        <translation>Nicht lösbar: Der Schüler %1 ist zweimal in derselben Schiene eingeplant.</translation>
     </message>
     <message>
         <source>Course ID %1 has a same line constraint but no mate. This will have no effect.</source>
@@ -125,11 +125,11 @@
     </message>
     <message>
         <source>Impossible. Teacher %1 is 2 times in the same line.</source>
-        <translation>Unmöglich. Die Lehrkraft %1 liegt 2-mal in derselben Schiene.</translation>
+        <translation>Nicht lösbar: Die Lehrkraft %1 ist zweimal in derselben Schiene eingeplant.</translation>
     </message>
     <message>
         <source>Impossible. Room %1 is 2 times in the same line.</source>
-        <translation>Unmöglich. Der Raum %1 liegt 2-mal in derselben Schiene.</translation>
+        <translation>Nicht lösbar: Der Raum %1 ist zweimal in derselben Schiene eingeplant.</translation>
     </message>
     <message>
         <source>SQL-Error: %1</source>
@@ -141,15 +141,15 @@
     </message>
     <message>
         <source>Impossible. Teacher %1 is 2 times fixed in line %2.</source>
-        <translation>Unmöglich. Die Lehrkraft %1 ist 2-mal in Schiene %2 fixiert.</translation>
+        <translation>Nicht lösbar: Die Lehrkraft %1 ist zweimal in Schiene %2 fixiert.</translation>
     </message>
     <message>
         <source>Impossible. Room %1 is 2 times fixed in line %2.</source>
-        <translation>Unmöglich. Der Raum %1 ist 2-mal in Schiene %2 fixiert.</translation>
+        <translation>Nicht lösbar: Der Raum %1 ist zweimal in Schiene %2 fixiert.</translation>
     </message>
     <message>
         <source>Impossible. Student %1 is 2 times fixed in line %2.</source>
-        <translation>Unmöglich. Der Schüler %1 ist 2-mal in Schiene %2 fixiert.</translation>
+        <translation>Nicht lösbar: Der Schüler %1 ist zweimal in Schiene %2 fixiert.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Hours %1 in max courses per line is already in the dataset. Hours ID %2 will be deleted now.</source>
-        <translation>Die Stundenzahl %1 ist unter „Max. Kurse pro Schiene“ bereits im Datensatz. Der Eintrag mit der ID %2 wird jetzt gelöscht.</translation>
+        <translation>Die Stundenzahl %1 ist unter &apos;Max. Kurse in Schiene&apos; bereits im Datensatz. Der Stundeneintrag mit der ID %2 wird jetzt gelöscht.</translation>
     </message>
     <message>
         <source>Student %1 is already in the dataset. Student ID %2 will be deleted now.</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Creating Timetable...</source>
-        <translation>Plan wird erstellt...</translation>
+        <translation>Datensatz wird angelegt...</translation>
     </message>
     <message>
         <source>Delete Dataset</source>
@@ -238,7 +238,7 @@
     <message>
         <source>Please check that nobody currently use this dataset, because his work will fail if the dataset will be deleted.
 Do you want to delete dataset with ID=%1 now?</source>
-        <translation>Bitte stellen Sie sicher, dass gerade niemand mit diesem Datensatz arbeitet, denn dessen Arbeit schlägt fehl, wenn der Datensatz gelöscht wird.
+        <translation>Bitte stellen Sie sicher, dass gerade niemand sonst mit diesem Datensatz arbeitet. Wer es dennoch tut, verliert seine Änderungen, wenn der Datensatz gelöscht wird.
 Möchten Sie den Datensatz mit ID=%1 jetzt löschen?</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@ Möchten Sie den Datensatz mit ID=%1 jetzt löschen?</translation>
     <message>
         <source>Please check that nobody currently use this dataset, because his work will fail if the student will be deleted.
 Do you want to delete student %1 (ID=%2) now?</source>
-        <translation>Bitte stellen Sie sicher, dass gerade niemand mit diesem Datensatz arbeitet, denn dessen Arbeit schlägt fehl, wenn der Schüler gelöscht wird.
+        <translation>Bitte stellen Sie sicher, dass gerade niemand sonst mit diesem Datensatz arbeitet. Wer es dennoch tut, verliert seine Änderungen, wenn der Schüler gelöscht wird.
 Möchten Sie den Schüler %1 (ID=%2) jetzt löschen?</translation>
     </message>
     <message>
@@ -322,7 +322,7 @@ Möchten Sie den Schüler %1 (ID=%2) jetzt löschen?</translation>
     <message>
         <source>Please check that nobody currently use this dataset, because his work will fail if the subject will be deleted.
 Do you want to delete subject %1 with hours %2 (ID=%3) now?</source>
-        <translation>Bitte stellen Sie sicher, dass gerade niemand mit diesem Datensatz arbeitet, denn dessen Arbeit schlägt fehl, wenn das Fach gelöscht wird.
+        <translation>Bitte stellen Sie sicher, dass gerade niemand sonst mit diesem Datensatz arbeitet. Wer es dennoch tut, verliert seine Änderungen, wenn das Fach gelöscht wird.
 Möchten Sie das Fach %1 mit %2 Stunden (ID=%3) jetzt löschen?</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@ Möchten Sie das Fach %1 mit %2 Stunden (ID=%3) jetzt löschen?</translation>
     <message>
         <source>Please check that nobody currently use this dataset, because his work will fail if the tag will be deleted.
 Do you want to delete tag %1 now?</source>
-        <translation>Bitte stellen Sie sicher, dass gerade niemand mit diesem Datensatz arbeitet, denn dessen Arbeit schlägt fehl, wenn das Merkmal gelöscht wird.
+        <translation>Bitte stellen Sie sicher, dass gerade niemand sonst mit diesem Datensatz arbeitet. Wer es dennoch tut, verliert seine Änderungen, wenn das Merkmal gelöscht wird.
 Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
@@ -396,7 +396,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Name %1 in line %2 is a duplicate.</source>
-        <translation>Der Name %1 in Zeile %2 ist doppelt.</translation>
+        <translation>Der Name %1 in Zeile %2 ist doppelt vorhanden.</translation>
     </message>
     <message>
         <source>Student %1</source>
@@ -448,7 +448,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Subjects that can be selected: </source>
-        <translation>Wählbare Fächer: </translation>
+        <translation>Höchstens wählbar: </translation>
     </message>
     <message>
         <source>Generate example</source>
@@ -472,7 +472,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>You can find real examples in folder &apos;Examples&apos;.</source>
-        <translation>Echte Beispiele finden Sie im Ordner &apos;Examples&apos;.</translation>
+        <translation>Echte Beispiele finden Sie im Verzeichnis &apos;Examples&apos;.</translation>
     </message>
     <message>
         <source>The students must have the following number of required subjects:</source>
@@ -622,11 +622,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>There are maybe more lines with a similar problem. Those warnings will be skipped now.</source>
-        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt ausgelassen.</translation>
+        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt nicht mehr angezeigt.</translation>
     </message>
     <message>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
-        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+        <translation>Zu wenige Felder in Zeile %3: %1 statt %2.</translation>
     </message>
     <message>
         <source>Please report this error.</source>
@@ -666,7 +666,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Kurs42 is a course planning software of NRW (Germany) written by the Kurs42 team.</source>
-        <translation>Kurs42 ist eine Kursplanungssoftware aus NRW (Deutschland), geschrieben vom Kurs42-Team.</translation>
+        <translation>Kurs42 ist eine Software zur Kursplanung aus NRW, entwickelt vom Kurs42-Team.</translation>
     </message>
     <message>
         <source>Please select a directory with the Kurs42 export files.</source>
@@ -706,19 +706,15 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 3 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 3 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 3.</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 15 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 15 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 15.</translation>
     </message>
     <message>
         <source>Student %1 is two times in the file. Duplicate will be skipped.</source>
-        <translation>Der Schüler %1 steht zweimal in der Datei. Das Duplikat wird übersprungen.</translation>
-    </message>
-    <message>
-        <source>%2 students added.</source>
-        <translation>%2 Schüler hinzugefügt.</translation>
+        <translation>Der Schüler %1 steht zweimal in der Datei. Der zweite Eintrag wird übersprungen.</translation>
     </message>
     <message>
         <source>Courses with %1 %2 have different number of hours.</source>
@@ -730,23 +726,15 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 7 or 8 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 7 oder 8 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 7 oder 8.</translation>
     </message>
     <message>
         <source>%1 is not a valid hour value. It is changed to value 1.</source>
-        <translation>%1 ist keine gültige Stundenzahl. Sie wird auf 1 geändert.</translation>
-    </message>
-    <message>
-        <source>%2 courses added.</source>
-        <translation>%2 Kurse hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 subjects (by hours) added.</source>
-        <translation>%2 Fächer (nach Stunden) hinzugefügt.</translation>
+        <translation>%1 ist keine gültige Stundenzahl. Der Wert wird auf 1 gesetzt.</translation>
     </message>
     <message>
         <source>Missing &apos;Kursart&apos;=%1.</source>
-        <translation>Fehlende &apos;Kursart&apos;=%1.</translation>
+        <translation>Unbekannte &apos;Kursart&apos;=%1.</translation>
     </message>
     <message>
         <source>Hours are set to 5.</source>
@@ -758,19 +746,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 10 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 10 Felder in Zeile %2.</translation>
-    </message>
-    <message>
-        <source>%2 Electives added.</source>
-        <translation>%2 Wahlen hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 hours added.</source>
-        <translation>%2 Stundenzahlen hinzugefügt.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 10.</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 5 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 5 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 5.</translation>
     </message>
     <message>
         <source>Unknown student found: %1</source>
@@ -778,7 +758,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>His desired course will be skiped.</source>
-        <translation>Sein Wunschkurs wird übersprungen.</translation>
+        <translation>Sein Wunschkurs wird nicht übernommen.</translation>
     </message>
     <message>
         <source>Unknown course found: %1</source>
@@ -786,11 +766,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>This desired course will be skiped.</source>
-        <translation>Dieser Wunschkurs wird übersprungen.</translation>
-    </message>
-    <message>
-        <source>%2 desired courses added.</source>
-        <translation>%2 Wunschkurse hinzugefügt.</translation>
+        <translation>Dieser Wunschkurs wird nicht übernommen.</translation>
     </message>
     <message>
         <source>Found LK.</source>
@@ -802,19 +778,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Fixing course %1 skipped, because of an unknown line.</source>
-        <translation>Das Fixieren des Kurses %1 wurde wegen einer unbekannten Schiene übersprungen.</translation>
-    </message>
-    <message>
-        <source>%1 courses didn&apos;t got a fixed line.</source>
-        <translation>%1 Kurse haben keine feste Schiene erhalten.</translation>
-    </message>
-    <message>
-        <source>%1 courses got a fixed line.</source>
-        <translation>%1 Kurse haben eine feste Schiene erhalten.</translation>
+        <translation>Der Kurs %1 wird nicht fixiert, weil seine Schiene unbekannt ist.</translation>
     </message>
     <message>
         <source>Year name %1 is too large.</source>
-        <translation>Der Jahrgang %1 ist zu lang.</translation>
+        <translation>Die Jahrgangsbezeichnung %1 ist zu lang.</translation>
     </message>
     <message>
         <source>Comment %1 is too large.</source>
@@ -831,6 +799,62 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students added.</source>
+        <translation>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n courses added.</source>
+        <translation>
+            <numerusform>%n Kurs hinzugefügt.</numerusform>
+            <numerusform>%n Kurse hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subjects (by hours) added.</source>
+        <translation>
+            <numerusform>%n Fach (nach Stunden) hinzugefügt.</numerusform>
+            <numerusform>%n Fächer (nach Stunden) hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Electives added.</source>
+        <translation>
+            <numerusform>%n Wahl hinzugefügt.</numerusform>
+            <numerusform>%n Wahlen hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours added.</source>
+        <translation>
+            <numerusform>%n Stundenzahl hinzugefügt.</numerusform>
+            <numerusform>%n Stundenzahlen hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n desired courses added.</source>
+        <translation>
+            <numerusform>%n Wunschkurs hinzugefügt.</numerusform>
+            <numerusform>%n Wunschkurse hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n courses didn&apos;t got a fixed line.</source>
+        <translation>
+            <numerusform>%n Kurs hat keine feste Schiene erhalten.</numerusform>
+            <numerusform>%n Kurse haben keine feste Schiene erhalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n courses got a fixed line.</source>
+        <translation>
+            <numerusform>%n Kurs hat eine feste Schiene erhalten.</numerusform>
+            <numerusform>%n Kurse haben eine feste Schiene erhalten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -861,7 +885,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>There are maybe more lines with a similar problem. Those warnings will be skipped now.</source>
-        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt ausgelassen.</translation>
+        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt nicht mehr angezeigt.</translation>
     </message>
     <message>
         <source>Unknown field separator in line %1.</source>
@@ -897,7 +921,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>LuPO is a students planning software of NRW (Germany).</source>
-        <translation>LuPO ist eine Software zur Laufbahnplanung der Schüler aus NRW (Deutschland).</translation>
+        <translation>LuPO ist eine Software zur Schullaufbahnplanung aus NRW.</translation>
     </message>
     <message>
         <source>Please select a LuPO export file.</source>
@@ -964,22 +988,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <translation>Jahrgang %1 und Kommentar %2 hinzugefügt.</translation>
     </message>
     <message>
-        <source>%2 students added.</source>
-        <translation>%2 Schüler hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 subjects (by hours) added.</source>
-        <translation>%2 Fächer (nach Stunden) hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 hours added.</source>
-        <translation>%2 Stundenzahlen hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 Electives added.</source>
-        <translation>%2 Wahlen hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Import might be incorrect, because some students have got year %1 while others have got year %2.</source>
         <translation>Der Import ist möglicherweise fehlerhaft, weil einige Schüler das Schuljahr %1 haben, andere aber das Schuljahr %2.</translation>
     </message>
@@ -1001,7 +1009,35 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
-        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+        <translation>Zu wenige Felder in Zeile %3: %1 statt %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students added.</source>
+        <translation>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subjects (by hours) added.</source>
+        <translation>
+            <numerusform>%n Fach (nach Stunden) hinzugefügt.</numerusform>
+            <numerusform>%n Fächer (nach Stunden) hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours added.</source>
+        <translation>
+            <numerusform>%n Stundenzahl hinzugefügt.</numerusform>
+            <numerusform>%n Stundenzahlen hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Electives added.</source>
+        <translation>
+            <numerusform>%n Wahl hinzugefügt.</numerusform>
+            <numerusform>%n Wahlen hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1052,15 +1088,15 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>There are maybe more lines with a similar problem. Those warnings will be skipped now.</source>
-        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt ausgelassen.</translation>
+        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt nicht mehr angezeigt.</translation>
     </message>
     <message>
         <source>Import Norvak csv files. Allowed file names are only &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;, &apos;%4&apos; and &apos;%5&apos;.</source>
-        <translation>Norvak-csv-Dateien importieren. Erlaubt sind nur die Dateinamen &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;, &apos;%4&apos; und &apos;%5&apos;.</translation>
+        <translation>Norvak-CSV-Dateien importieren. Erlaubt sind nur die Dateinamen &apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;, &apos;%4&apos; und &apos;%5&apos;.</translation>
     </message>
     <message>
         <source>Please see manual chapter &apos;Import Data&apos; -&gt; &apos;Norvak csv files&apos;.</source>
-        <translation>Näheres im Handbuch, Kapitel &apos;Import Data&apos; -&gt; &apos;Norvak csv files&apos;.</translation>
+        <translation>Näheres im (englischsprachigen) Handbuch, Kapitel &apos;Import Data&apos; -&gt; &apos;Norvak csv files&apos;.</translation>
     </message>
     <message>
         <source>Choose Directory</source>
@@ -1104,7 +1140,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Duplicat ID %1.</source>
-        <translation>Doppelte ID %1.</translation>
+        <translation>Die ID %1 ist doppelt vorhanden.</translation>
     </message>
     <message>
         <source>Name %1 is too large.</source>
@@ -1112,7 +1148,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 3 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 3 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 3.</translation>
     </message>
     <message>
         <source>Tag %1 is too large.</source>
@@ -1124,15 +1160,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Duplicat tag %1.</source>
-        <translation>Doppeltes Merkmal %1.</translation>
-    </message>
-    <message>
-        <source>%2 tags added.</source>
-        <translation>%2 Merkmale hinzugefügt.</translation>
+        <translation>Das Merkmal %1 ist doppelt vorhanden.</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 5 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 5 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 5.</translation>
     </message>
     <message>
         <source>name</source>
@@ -1140,11 +1172,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Duplicat Student %1 %2 %3.</source>
-        <translation>Doppelter Schüler %1 %2 %3.</translation>
-    </message>
-    <message>
-        <source>%2 students added.</source>
-        <translation>%2 Schüler hinzugefügt.</translation>
+        <translation>Schüler %1 %2 %3 ist doppelt vorhanden.</translation>
     </message>
     <message>
         <source>hours</source>
@@ -1152,23 +1180,19 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Duplicat hours %1.</source>
-        <translation>Doppelte Stundenzahl %1.</translation>
-    </message>
-    <message>
-        <source>%2 hours added.</source>
-        <translation>%2 Stundenzahlen hinzugefügt.</translation>
+        <translation>Die Stundenzahl %1 ist doppelt vorhanden.</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 14 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 14 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 14.</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 27 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 27 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 27.</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 10 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 10 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 10.</translation>
     </message>
     <message>
         <source>subject</source>
@@ -1176,35 +1200,19 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Duplicat subject %1.</source>
-        <translation>Doppeltes Fach %1.</translation>
-    </message>
-    <message>
-        <source>%2 subjects added.</source>
-        <translation>%2 Fächer hinzugefügt.</translation>
+        <translation>Das Fach %1 ist doppelt vorhanden.</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 12 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 12 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 12.</translation>
     </message>
     <message>
         <source>course</source>
         <translation>Kurs</translation>
     </message>
     <message>
-        <source>%2 courses added.</source>
-        <translation>%2 Kurse hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 subjects (by hours) added.</source>
-        <translation>%2 Fächer (nach Stunden) hinzugefügt.</translation>
-    </message>
-    <message>
         <source>%1 fields found. Expected 8 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 8 Felder in Zeile %2.</translation>
-    </message>
-    <message>
-        <source>%2 Electives added.</source>
-        <translation>%2 Wahlen hinzugefügt.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 8.</translation>
     </message>
     <message>
         <source>SQL-Error: %1</source>
@@ -1224,7 +1232,56 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
-        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+        <translation>Zu wenige Felder in Zeile %3: %1 statt %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags added.</source>
+        <translation>
+            <numerusform>%n Merkmal hinzugefügt.</numerusform>
+            <numerusform>%n Merkmale hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students added.</source>
+        <translation>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours added.</source>
+        <translation>
+            <numerusform>%n Stundenzahl hinzugefügt.</numerusform>
+            <numerusform>%n Stundenzahlen hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subjects added.</source>
+        <translation>
+            <numerusform>%n Fach hinzugefügt.</numerusform>
+            <numerusform>%n Fächer hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n courses added.</source>
+        <translation>
+            <numerusform>%n Kurs hinzugefügt.</numerusform>
+            <numerusform>%n Kurse hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subjects (by hours) added.</source>
+        <translation>
+            <numerusform>%n Fach (nach Stunden) hinzugefügt.</numerusform>
+            <numerusform>%n Fächer (nach Stunden) hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Electives added.</source>
+        <translation>
+            <numerusform>%n Wahl hinzugefügt.</numerusform>
+            <numerusform>%n Wahlen hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1255,7 +1312,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>There are maybe more lines with a similar problem. Those warnings will be skipped now.</source>
-        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt ausgelassen.</translation>
+        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt nicht mehr angezeigt.</translation>
     </message>
     <message>
         <source>Unknown field separator in line %1.</source>
@@ -1291,7 +1348,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Import a custom Orvo activities csv file</source>
-        <translation>Eine eigene csv-Datei mit Orvo-Aktivitäten importieren</translation>
+        <translation>Eine benutzerdefinierte CSV-Datei mit Orvo-Aktivitäten importieren</translation>
     </message>
     <message>
         <source>Import from Orvo</source>
@@ -1354,26 +1411,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <translation>Lehrkraft fehlt</translation>
     </message>
     <message>
-        <source>%2 students added.</source>
-        <translation>%2 Schüler hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 subjects (by hours) added.</source>
-        <translation>%2 Fächer (nach Stunden) hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 hours added.</source>
-        <translation>%2 Stundenzahlen hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 courses added.</source>
-        <translation>%2 Kurse hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 Electives added.</source>
-        <translation>%2 Wahlen hinzugefügt.</translation>
-    </message>
-    <message>
         <source>SQL-Error: %1</source>
         <translation>SQL-Fehler: %1</translation>
     </message>
@@ -1387,7 +1424,42 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
-        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+        <translation>Zu wenige Felder in Zeile %3: %1 statt %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students added.</source>
+        <translation>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subjects (by hours) added.</source>
+        <translation>
+            <numerusform>%n Fach (nach Stunden) hinzugefügt.</numerusform>
+            <numerusform>%n Fächer (nach Stunden) hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours added.</source>
+        <translation>
+            <numerusform>%n Stundenzahl hinzugefügt.</numerusform>
+            <numerusform>%n Stundenzahlen hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n courses added.</source>
+        <translation>
+            <numerusform>%n Kurs hinzugefügt.</numerusform>
+            <numerusform>%n Kurse hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Electives added.</source>
+        <translation>
+            <numerusform>%n Wahl hinzugefügt.</numerusform>
+            <numerusform>%n Wahlen hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1418,11 +1490,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>There are maybe more lines with a similar problem. Those warnings will be skipped now.</source>
-        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt ausgelassen.</translation>
+        <translation>Möglicherweise haben weitere Zeilen ein ähnliches Problem. Diese Warnungen werden ab jetzt nicht mehr angezeigt.</translation>
     </message>
     <message>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
-        <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+        <translation>Zu wenige Felder in Zeile %3: %1 statt %2.</translation>
     </message>
     <message>
         <source>Please report this error.</source>
@@ -1477,10 +1549,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <translation>Der neue Datensatz konnte nicht gespeichert werden. Die Datenbank bleibt unverändert.</translation>
     </message>
     <message>
-        <source>Untis is a timetabling software of NRW (Germany) made by Untis GmbH.</source>
-        <translation>Untis ist eine Stundenplansoftware aus NRW (Deutschland) der Untis GmbH.</translation>
-    </message>
-    <message>
         <source>Please select a directory with the Untis export files.</source>
         <translation>Bitte wählen Sie ein Verzeichnis mit den Untis-Exportdateien.</translation>
     </message>
@@ -1490,7 +1558,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>so it is impossible to import perfekt.</source>
-        <translation>daher ist ein fehlerfreier Import unmöglich.</translation>
+        <translation>daher ist kein fehlerfreier Import möglich.</translation>
     </message>
     <message>
         <source>Please check carefuly.</source>
@@ -1534,7 +1602,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>%1 fields found. Expected 14 fields in line %2.</source>
-        <translation>%1 Felder gefunden. Erwartet wurden 14 Felder in Zeile %2.</translation>
+        <translation>Falsche Feldanzahl in Zeile %2: %1 statt 14.</translation>
     </message>
     <message>
         <source>Line %1: Course %2 of field 2 is not included in course list of field 10.</source>
@@ -1546,23 +1614,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Line %1: Unknown number of hours. It is set to 3. Please report this bug.</source>
-        <translation>Zeile %1: Unbekannte Stundenzahl. Sie wird auf 3 gesetzt. Bitte melden Sie diesen Fehler.</translation>
-    </message>
-    <message>
-        <source>%2 students added.</source>
-        <translation>%2 Schüler hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 subjects (by hours) added.</source>
-        <translation>%2 Fächer (nach Stunden) hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 courses added.</source>
-        <translation>%2 Kurse hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%2 Electives added.</source>
-        <translation>%2 Wahlen hinzugefügt.</translation>
+        <translation>Zeile %1: Unbekannte Stundenzahl. Der Wert wird auf 3 gesetzt. Bitte melden Sie diesen Fehler.</translation>
     </message>
     <message>
         <source>SQL-Error: %1</source>
@@ -1571,6 +1623,38 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>Untis is a timetabling software made by Untis GmbH (Austria).</source>
+        <translation>Untis ist eine Stundenplansoftware der Untis GmbH (Österreich).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students added.</source>
+        <translation>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subjects (by hours) added.</source>
+        <translation>
+            <numerusform>%n Fach (nach Stunden) hinzugefügt.</numerusform>
+            <numerusform>%n Fächer (nach Stunden) hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n courses added.</source>
+        <translation>
+            <numerusform>%n Kurs hinzugefügt.</numerusform>
+            <numerusform>%n Kurse hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Electives added.</source>
+        <translation>
+            <numerusform>%n Wahl hinzugefügt.</numerusform>
+            <numerusform>%n Wahlen hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1730,7 +1814,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Norvak builds course lines from the subjects your students elect.</source>
-        <translation>Norvak bildet Kursschienen aus den Fächern, die Ihre Schüler wählen.</translation>
+        <translation>Norvak bildet Kursschienen aus den Fachwahlen Ihrer Schüler.</translation>
     </message>
     <message>
         <source>Get the latest version and help in the forum.</source>
@@ -1778,7 +1862,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Creating Timetable...</source>
-        <translation>Plan wird erstellt...</translation>
+        <translation>Datensatz wird kopiert...</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -1890,7 +1974,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>Import Orvo custom csv</source>
-        <translation>Orvo-csv importieren</translation>
+        <translation>Orvo-CSV importieren</translation>
     </message>
     <message>
         <source>Import Kurs42</source>
@@ -2134,7 +2218,7 @@ belegen</translation>
         <source>Force
 Desires</source>
         <comment>table head</comment>
-        <translation>Wünsche
+        <translation>Wunschkurse
 erzwingen</translation>
     </message>
     <message>
@@ -2251,7 +2335,7 @@ Schiene
     <message>
         <source>Force Desires</source>
         <comment>table head</comment>
-        <translation>Wünsche erzwingen</translation>
+        <translation>Wunschkurse erzwingen</translation>
     </message>
     <message>
         <source>Desired
@@ -2306,7 +2390,7 @@ kurs</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; (&quot;%2&quot;)</source>
-        <translation>Spalte „%1“ („%2“)</translation>
+        <translation>Spalte &apos;%1&apos; (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>Course ID %1: no integer in %2.</source>
@@ -2356,7 +2440,7 @@ kurs</translation>
     <message>
         <source>Update Seed</source>
         <comment>Menu</comment>
-        <translation>Startwert fortschreiben</translation>
+        <translation>Startwert (Seed) fortschreiben</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -2401,7 +2485,7 @@ kurs</translation>
     <message>
         <source>Export Norvak (csv)</source>
         <comment>Menu</comment>
-        <translation>Norvak-Export (csv)</translation>
+        <translation>Norvak-Export (CSV)</translation>
     </message>
     <message>
         <source>Export Norvak (txt)</source>
@@ -2477,8 +2561,8 @@ kurs</translation>
         <source>Course %1 has 2 times the same fixed line.
 That is impossible.
 2nd fixed line will be removed now.</source>
-        <translation>Der Kurs %1 hat 2-mal dieselbe feste Schiene.
-Das ist unmöglich.
+        <translation>Der Kurs %1 hat zweimal dieselbe feste Schiene.
+Das ist nicht möglich.
 Die 2. feste Schiene wird jetzt entfernt.</translation>
     </message>
     <message>
@@ -2489,19 +2573,11 @@ Die 2. feste Schiene wird jetzt entfernt.</translation>
     </message>
     <message>
         <source>This is impossible, but Norvak can still generate, even with this problem:</source>
-        <translation>Das ist unmöglich, Norvak kann aber trotz dieses Problems generieren:</translation>
+        <translation>Diese Vorgaben sind nicht erfüllbar, Norvak kann aber trotzdem generieren:</translation>
     </message>
     <message>
         <source>This is (maybe) impossible:</source>
-        <translation>Das ist (vielleicht) unmöglich:</translation>
-    </message>
-    <message>
-        <source>Subject %1 has got %2 courses.</source>
-        <translation>Das Fach %1 hat %2 Kurse.</translation>
-    </message>
-    <message>
-        <source>%1 students selected the subject.</source>
-        <translation>%1 Schüler haben das Fach gewählt.</translation>
+        <translation>Diese Vorgaben sind (vielleicht) nicht erfüllbar:</translation>
     </message>
     <message>
         <source>So an average value of %1 students per course.</source>
@@ -2509,7 +2585,7 @@ Die 2. feste Schiene wird jetzt entfernt.</translation>
     </message>
     <message>
         <source>But you limit the minimum to %1 and the maximum to %2.</source>
-        <translation>Sie begrenzen das Minimum aber auf %1 und das Maximum auf %2.</translation>
+        <translation>Sie haben die Kursgröße aber auf mindestens %1 und höchstens %2 begrenzt.</translation>
     </message>
     <message>
         <source>CRITICAL WARNING! There are to many lines needed. Please report bug!</source>
@@ -2528,10 +2604,6 @@ Die 2. feste Schiene wird jetzt entfernt.</translation>
         <translation>Die Stundenzahl %1 ist zu groß, um in Unterrichtsstunden aufgeteilt zu werden; als Orvo-Exporttext dient die Zahl selbst.</translation>
     </message>
     <message>
-        <source>%1 students</source>
-        <translation>%1 Schüler</translation>
-    </message>
-    <message>
         <source>Unknown student %1 %2 %3 in table &apos;Students Not Together&apos; is deleted now.</source>
         <translation>Der unbekannte Schüler %1 %2 %3 in der Tabelle &apos;Nicht zusammen mit&apos; wird jetzt gelöscht.</translation>
     </message>
@@ -2544,36 +2616,36 @@ Die 2. feste Schiene wird jetzt entfernt.</translation>
         <source>Desire %1 doesn&apos;t exist with subject %2 and hours %3.
 Desire for student %4 will be deleted.</source>
         <translation>Den Wunschkurs %1 gibt es mit dem Fach %2 und %3 Stunden nicht.
-Der Wunsch des Schülers %4 wird gelöscht.</translation>
+Der Wunschkurs des Schülers %4 wird gelöscht.</translation>
     </message>
     <message>
         <source>Duplicate</source>
         <comment>comment of the copy</comment>
-        <translation>Duplikat</translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>Impossible. There is already a student with that name.</source>
-        <translation>Unmöglich. Es gibt bereits einen Schüler mit diesem Namen.</translation>
+        <translation>Nicht möglich: Es gibt bereits einen Schüler mit diesem Namen.</translation>
     </message>
     <message>
         <source>Impossible. You need at least a last name, first name or birthsday.</source>
-        <translation>Unmöglich. Sie benötigen mindestens einen Nachnamen, einen Vornamen oder ein Geburtsdatum.</translation>
+        <translation>Nicht möglich: Geben Sie mindestens einen Nachnamen, einen Vornamen oder ein Geburtsdatum an.</translation>
     </message>
     <message>
         <source>Impossible. There is already a subject with that number of hours.</source>
-        <translation>Unmöglich. Es gibt bereits ein Fach mit dieser Stundenzahl.</translation>
+        <translation>Nicht möglich: Es gibt bereits ein Fach mit dieser Stundenzahl.</translation>
     </message>
     <message>
         <source>Impossible. You need at least a subject name.</source>
-        <translation>Unmöglich. Sie benötigen mindestens einen Fachnamen.</translation>
+        <translation>Nicht möglich: Geben Sie mindestens einen Fachnamen an.</translation>
     </message>
     <message>
         <source>Impossible. There is already a tag with that name.</source>
-        <translation>Unmöglich. Es gibt bereits ein Merkmal mit diesem Namen.</translation>
+        <translation>Nicht möglich: Es gibt bereits ein Merkmal mit diesem Namen.</translation>
     </message>
     <message>
         <source>Impossible. Empty names are not allowed.</source>
-        <translation>Unmöglich. Leere Namen sind nicht erlaubt.</translation>
+        <translation>Nicht möglich: Leere Namen sind nicht erlaubt.</translation>
     </message>
     <message>
         <source>There is no dataset. Norvak will create a new one now.</source>
@@ -2582,10 +2654,6 @@ Der Wunsch des Schülers %4 wird gelöscht.</translation>
     <message>
         <source>Updating Courses...</source>
         <translation>Kurse werden aktualisiert...</translation>
-    </message>
-    <message>
-        <source>%1 courses added and %2 courses deleted.</source>
-        <translation>%1 Kurse hinzugefügt und %2 Kurse gelöscht.</translation>
     </message>
     <message>
         <source>Do you want to delete all courses?</source>
@@ -2615,7 +2683,7 @@ Der Wunsch des Schülers %4 wird gelöscht.</translation>
         <source>Select minimum number of students:
 -1 is default value</source>
         <translation>Mindestzahl der Schüler wählen:
--1 ist der Standardwert</translation>
+-1 = übergeordneten Wert verwenden</translation>
     </message>
     <message>
         <source>Change maximum of students</source>
@@ -2625,7 +2693,7 @@ Der Wunsch des Schülers %4 wird gelöscht.</translation>
         <source>Select maximum number of students:
 -1 is default value</source>
         <translation>Höchstzahl der Schüler wählen:
--1 ist der Standardwert</translation>
+-1 = übergeordneten Wert verwenden</translation>
     </message>
     <message>
         <source>Set Fixed Line</source>
@@ -2657,7 +2725,7 @@ Der Wunsch des Schülers %4 wird gelöscht.</translation>
     </message>
     <message>
         <source>(Selecting the course itself will remove same line)</source>
-        <translation>(Wenn Sie den Kurs selbst wählen, wird die gleiche Schiene aufgehoben)</translation>
+        <translation>(Wenn Sie den Kurs selbst wählen, wird die Zuordnung &apos;gleiche Schiene&apos; aufgehoben)</translation>
     </message>
     <message>
         <source>(Line 0 will unfix it)</source>
@@ -2669,7 +2737,7 @@ Der Wunsch des Schülers %4 wird gelöscht.</translation>
 You can enable this feature in the subjects tab.</source>
         <translation>Der Kurs %1 belegt keine 2 Schienen.
 Eine 2. feste Schiene ist nicht möglich.
-Sie können das im Reiter Fächer einschalten.</translation>
+Sie können das im Reiter &apos;Fächer&apos; einschalten.</translation>
     </message>
     <message>
         <source>%1 is not a whole number. Nothing was changed.</source>
@@ -2689,7 +2757,7 @@ Sie können das im Reiter Fächer einschalten.</translation>
     </message>
     <message>
         <source>Select max allowed number of conflicts for subjects with %1 hours:</source>
-        <translation>Höchstzahl erlaubter Konflikte für Fächer mit %1 Stunden wählen:</translation>
+        <translation>Höchstzahl erlaubter Fachkonflikte für Fächer mit %1 Stunden wählen:</translation>
     </message>
     <message>
         <source>(So a student might not get his selected subject.)</source>
@@ -2701,7 +2769,7 @@ Sie können das im Reiter Fächer einschalten.</translation>
     </message>
     <message>
         <source>Select max allowed number of conflicts for courses with %1 hours:</source>
-        <translation>Höchstzahl erlaubter Konflikte für Kurse mit %1 Stunden wählen:</translation>
+        <translation>Höchstzahl erlaubter Kurskonflikte für Kurse mit %1 Stunden wählen:</translation>
     </message>
     <message>
         <source>(So a student might not get his desired course.)</source>
@@ -2729,7 +2797,7 @@ Sie können das im Reiter Fächer einschalten.</translation>
     </message>
     <message>
         <source>Select max allowed lower number than average of students for subjects with %1 hours:</source>
-        <translation>Höchstens erlaubte Schülerzahl unter dem Durchschnitt für Fächer mit %1 Stunden wählen:</translation>
+        <translation>Höchstens erlaubte Abweichung unter dem Durchschnitt (in Schülern) für Fächer mit %1 Stunden wählen:</translation>
     </message>
     <message>
         <source>Max Higher Than Average</source>
@@ -2737,11 +2805,11 @@ Sie können das im Reiter Fächer einschalten.</translation>
     </message>
     <message>
         <source>Select max allowed higher number than average of students for subjects with %1 hours:</source>
-        <translation>Höchstens erlaubte Schülerzahl über dem Durchschnitt für Fächer mit %1 Stunden wählen:</translation>
+        <translation>Höchstens erlaubte Abweichung über dem Durchschnitt (in Schülern) für Fächer mit %1 Stunden wählen:</translation>
     </message>
     <message>
         <source>Export Hours</source>
-        <translation>Export-Stunden</translation>
+        <translation>Stundenzahl für den Kurs42-Export</translation>
     </message>
     <message>
         <source>Select number of hours:</source>
@@ -2765,21 +2833,21 @@ Sie können das im Reiter Fächer einschalten.</translation>
     </message>
     <message>
         <source>Export String</source>
-        <translation>Exporttext</translation>
+        <translation>Exporttext für den Orvo-Export</translation>
     </message>
     <message>
         <source>Enter a export string for the hours:
 Recommended string is &apos;%1&apos; or &apos;%2&apos;.</source>
-        <translation>Exporttext für die Stunden eingeben:
+        <translation>Exporttext der Stundenzahl für den Orvo-Export eingeben:
 Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Remove the row with ID %1?</source>
-        <translation>Die Zeile mit der ID %1 entfernen?</translation>
+        <translation>Soll die Zeile mit der ID %1 entfernt werden?</translation>
     </message>
     <message>
         <source>A new row will be added with default values, because at least one student Electived for it.</source>
-        <translation>Es wird eine neue Zeile mit Standardwerten angelegt, weil mindestens ein Schüler dafür gewählt hat.</translation>
+        <translation>Es wird eine neue Zeile mit Standardwerten angelegt, weil mindestens ein Schüler ein Fach mit dieser Stundenzahl gewählt hat.</translation>
     </message>
     <message>
         <source>Place Into</source>
@@ -2799,7 +2867,7 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Select max allowed number of courses in line %1 (-1 is unlimited):</source>
-        <translation>Höchstzahl erlaubter Kurse in Schiene %1 wählen (-1 ist unbegrenzt):</translation>
+        <translation>Höchstzahl erlaubter Kurse in Schiene %1 wählen (-1 = unbegrenzt):</translation>
     </message>
     <message>
         <source>Set tag:</source>
@@ -2807,7 +2875,7 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Desire</source>
-        <translation>Wunsch</translation>
+        <translation>Wunschkurs</translation>
     </message>
     <message>
         <source>Select desire:</source>
@@ -2816,14 +2884,14 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     <message>
         <source>Select max lower than average of students:
 -1 is default value</source>
-        <translation>Höchstens erlaubte Schülerzahl unter dem Durchschnitt wählen:
--1 ist der Standardwert</translation>
+        <translation>Höchstens erlaubte Abweichung unter dem Durchschnitt (in Schülern) wählen:
+-1 = übergeordneten Wert verwenden</translation>
     </message>
     <message>
         <source>Select max higher than average of students:
 -1 is default value</source>
-        <translation>Höchstens erlaubte Schülerzahl über dem Durchschnitt wählen:
--1 ist der Standardwert</translation>
+        <translation>Höchstens erlaubte Abweichung über dem Durchschnitt (in Schülern) wählen:
+-1 = übergeordneten Wert verwenden</translation>
     </message>
     <message>
         <source>Change target number of courses</source>
@@ -2848,6 +2916,46 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     <message>
         <source>%1 is not a whole number. Its row was left alone.</source>
         <translation>%1 ist keine ganze Zahl. Die Zeile bleibt unverändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subject %1 has got %n courses.</source>
+        <translation>
+            <numerusform>Das Fach %1 hat %n Kurs.</numerusform>
+            <numerusform>Das Fach %1 hat %n Kurse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students selected the subject.</source>
+        <translation>
+            <numerusform>%n Schüler hat das Fach gewählt.</numerusform>
+            <numerusform>%n Schüler haben das Fach gewählt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students</source>
+        <translation>
+            <numerusform>%n Schüler</numerusform>
+            <numerusform>%n Schüler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2.</source>
+        <comment>courses added, courses deleted</comment>
+        <translation>%1 und %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n courses added</source>
+        <translation>
+            <numerusform>%n Kurs hinzugefügt</numerusform>
+            <numerusform>%n Kurse hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n courses deleted</source>
+        <translation>
+            <numerusform>%n Kurs gelöscht</numerusform>
+            <numerusform>%n Kurse gelöscht</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2874,7 +2982,7 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Backup the SQLite Database was successful written to %1.</source>
-        <translation>Die Sicherung der SQLite-Datenbank wurde erfolgreich nach %1 geschrieben.</translation>
+        <translation>Die SQLite-Datenbank wurde erfolgreich nach %1 gesichert.</translation>
     </message>
     <message>
         <source>Do you always get notified if the backup was successful?</source>
@@ -2882,11 +2990,11 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>%1 bytes used in backup folder %2.</source>
-        <translation>%1 Bytes belegt im Sicherungsordner %2.</translation>
+        <translation>Im Sicherungsverzeichnis %2 sind %1 Bytes belegt.</translation>
     </message>
     <message>
         <source>%1 files in backup folder %2.</source>
-        <translation>%1 Dateien im Sicherungsordner %2.</translation>
+        <translation>Im Sicherungsverzeichnis %2 liegen %1 Dateien.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
@@ -3080,19 +3188,19 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Impossible. There is already a student with that name and birthday.</source>
-        <translation>Unmöglich. Es gibt bereits einen Schüler mit diesem Namen und Geburtsdatum.</translation>
+        <translation>Nicht möglich: Es gibt bereits einen Schüler mit diesem Namen und Geburtsdatum.</translation>
     </message>
     <message>
         <source>Impossible. Empty names are not allowed.</source>
-        <translation>Unmöglich. Leere Namen sind nicht erlaubt.</translation>
+        <translation>Nicht möglich: Leere Namen sind nicht erlaubt.</translation>
     </message>
     <message>
         <source>Impossible. There is already a subject with that name and hours.</source>
-        <translation>Unmöglich. Es gibt bereits ein Fach mit diesem Namen und dieser Stundenzahl.</translation>
+        <translation>Nicht möglich: Es gibt bereits ein Fach mit diesem Namen und dieser Stundenzahl.</translation>
     </message>
     <message>
         <source>Impossible. There is already a tag with that name.</source>
-        <translation>Unmöglich. Es gibt bereits ein Merkmal mit diesem Namen.</translation>
+        <translation>Nicht möglich: Es gibt bereits ein Merkmal mit diesem Namen.</translation>
     </message>
     <message>
         <source>Critical error. ID %1 not found.</source>
@@ -3113,7 +3221,7 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
         <source>Please select all students that are not allowed to be together with:
 %1, %2, %3</source>
         <extracomment>%1 is last name. %2 is first name. %3 is birthday</extracomment>
-        <translation>Bitte wählen Sie alle Schüler, die nicht zusammen sein dürfen mit:
+        <translation>Bitte wählen Sie alle Schüler, die mit diesem Schüler in keinem Kurs sitzen dürfen:
 %1, %2, %3</translation>
     </message>
     <message>
@@ -3138,7 +3246,7 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation>Akzeptieren</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Abort</source>

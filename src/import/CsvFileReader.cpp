@@ -214,6 +214,11 @@ QString importText(const char* context, const char* text)
     return QCoreApplication::translate(context, text);
 }
 
+QString importCount(const char* context, const char* text, qsizetype count)
+{
+    return QCoreApplication::translate(context, text, nullptr, int(count));
+}
+
 std::function<bool(qsizetype)> CsvFileRules::exactly(qsizetype count)
 {
     return [count](qsizetype fields) {

@@ -86,3 +86,6 @@ private:
 
 // The translation of an import's text in the context of its dialog.
 QString importText(const char* context, const char* text);
+// The same for a text that counts things ("%n students added."): German has
+// a singular, so the count picks the form.
+QString importCount(const char* context, const char* text, qsizetype count);

@@ -8,8 +8,8 @@
 ImportUntisDialog::ImportUntisDialog(QWidget* parent)
     : ImportDialogFrame(
           parent, staticMetaObject.className(),
-          {tr("Untis is a timetabling software of NRW (Germany) made by Untis GmbH.") +
-               QLatin1Char(' ') + QStringLiteral("https://www.untis.at") + QLatin1Char('\n') +
+          {tr("Untis is a timetabling software made by Untis GmbH (Austria).") + QLatin1Char(' ') +
+               QStringLiteral("https://www.untis.at") + QLatin1Char('\n') +
                tr("Please select a directory with the Untis export files.") + QLatin1Char('\n') +
                QStringLiteral("Untis -> File -> Im/Export -> Export TXT -> Kurswahlen der "
                               "Studenten") +

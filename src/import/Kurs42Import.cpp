@@ -18,6 +18,11 @@ QString k42Tr(const char* text)
     return importText(context, text);
 }
 
+QString k42Count(const char* text, qsizetype count)
+{
+    return importCount(context, text, count);
+}
+
 // A desired course or block-plan entry naming a course the courses file did not
 // have; both files say the same.
 void reportUnknownCourse(CsvDataLine& line, const QString& course)
@@ -122,8 +127,8 @@ void Kurs42Import::readStudents(const QString& directory)
                 {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(sex)});
         }))
         return;
-    appendLogLine(log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 students added."))
-                               .arg(m_studentKeys.size()) +
+    appendLogLine(log, k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog", "%n students added."),
+                                m_studentKeys.size()) +
                            QLatin1Char('\n'));
 }
 
@@ -191,12 +196,12 @@ void Kurs42Import::readCourses(const QString& directory)
             ++courses;
         }))
         return;
-    appendLogLine(log,
-                  k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 courses added.")).arg(courses));
-    appendLogLine(log,
-                  k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 subjects (by hours) added."))
-                          .arg(m_subjectHoursKeys.size()) +
-                      QLatin1Char('\n'));
+    appendLogLine(
+        log, k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog", "%n courses added."), courses));
+    appendLogLine(
+        log, k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog", "%n subjects (by hours) added."),
+                      m_subjectHoursKeys.size()) +
+                 QLatin1Char('\n'));
 }
 
 int Kurs42Import::electionHours(const QString& kind, const QString& subject)
@@ -252,17 +257,16 @@ void Kurs42Import::readElections(const QString& directory)
         }))
         return;
     if (newStudents > 0)
-        appendLogLine(
-            log,
-            k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 students added.")).arg(newStudents));
+        appendLogLine(log, k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog", "%n students added."),
+                                    newStudents));
     if (newSubjects > 0)
-        appendLogLine(
-            log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 subjects (by hours) added."))
-                     .arg(newSubjects));
+        appendLogLine(log, k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog",
+                                                        "%n subjects (by hours) added."),
+                                    newSubjects));
     appendLogLine(
-        log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 Electives added.")).arg(electives));
-    appendLogLine(log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 hours added."))
-                               .arg(m_hoursValues.size()) +
+        log, k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog", "%n Electives added."), electives));
+    appendLogLine(log, k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog", "%n hours added."),
+                                m_hoursValues.size()) +
                            QLatin1Char('\n'));
     statements << ImportStatements::defaultHoursRows(m_datasetId, m_hoursValues);
 }
@@ -302,10 +306,10 @@ void Kurs42Import::readDesiredCourses(const QString& directory)
         }))
         return;
     if (desires > 0)
-        appendLogLine(log,
-                      k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%2 desired courses added."))
-                              .arg(desires) +
-                          QLatin1Char('\n'));
+        appendLogLine(
+            log, k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog", "%n desired courses added."),
+                          desires) +
+                     QLatin1Char('\n'));
 }
 
 void Kurs42Import::findAdvancedCourses(const QString& directory)
@@ -365,12 +369,12 @@ void Kurs42Import::readFixedLines(const QString& directory)
             }
         }))
         return;
-    appendLogLine(
-        log, k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 courses didn't got a fixed line."))
-                 .arg(notFixed));
+    appendLogLine(log, k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog",
+                                                    "%n courses didn't got a fixed line."),
+                                notFixed));
     appendLogLine(
         log,
-        k42Tr(QT_TRANSLATE_NOOP("ImportKurs42Dialog", "%1 courses got a fixed line.")).arg(fixed) +
+        k42Count(QT_TRANSLATE_N_NOOP("ImportKurs42Dialog", "%n courses got a fixed line."), fixed) +
             QLatin1Char('\n'));
 }
 

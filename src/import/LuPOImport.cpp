@@ -121,15 +121,18 @@ void LuPOImport::appendSummary()
     appendLogLine(
         log, QCoreApplication::translate("ImportLuPODialog", "Year name %1 and comment %2 added.")
                  .arg(yearName, yearAndTerm));
-    appendLogLine(log, QCoreApplication::translate("ImportLuPODialog", "%2 students added.")
-                           .arg(m_students.size()));
-    appendLogLine(log,
-                  QCoreApplication::translate("ImportLuPODialog", "%2 subjects (by hours) added.")
-                      .arg(m_subjects.size()));
-    appendLogLine(log, QCoreApplication::translate("ImportLuPODialog", "%2 hours added.")
-                           .arg(m_hoursTexts.size()));
+    appendLogLine(log, importCount(context,
+                                   QT_TRANSLATE_N_NOOP("ImportLuPODialog", "%n students added."),
+                                   m_students.size()));
     appendLogLine(
-        log,
-        QCoreApplication::translate("ImportLuPODialog", "%2 Electives added.").arg(m_electives) +
-            QLatin1Char('\n'));
+        log, importCount(context,
+                         QT_TRANSLATE_N_NOOP("ImportLuPODialog", "%n subjects (by hours) added."),
+                         m_subjects.size()));
+    appendLogLine(log,
+                  importCount(context, QT_TRANSLATE_N_NOOP("ImportLuPODialog", "%n hours added."),
+                              m_hoursTexts.size()));
+    appendLogLine(log, importCount(context,
+                                   QT_TRANSLATE_N_NOOP("ImportLuPODialog", "%n Electives added."),
+                                   m_electives) +
+                           QLatin1Char('\n'));
 }

@@ -43,11 +43,16 @@ bool duplicateId(CsvDataLine& line, QSet<QString>& idsSeen)
     return true;
 }
 
+QString norvakCount(const char* text, qsizetype count)
+{
+    return importCount("ImportNorvakDialog", text, count);
+}
+
 // A file's count line, followed by an empty line; none for a missing file.
 void countLine(QString& log, bool opened, const char* text, qsizetype count)
 {
     if (opened)
-        appendLogLine(log, importTr(text).arg(count) + QLatin1Char('\n'));
+        appendLogLine(log, norvakCount(text, count) + QLatin1Char('\n'));
 }
 
 // The three texts apart: joined with "_" the names A_B, C and A, B_C would
@@ -126,7 +131,7 @@ void NorvakCsvImport::readTags(const QString& directory)
                              QStringLiteral("tag, forceDesires"),
                              {sqlText(tag), number(forceDesires)}, line);
     });
-    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 tags added."),
+    countLine(log, opened, QT_TRANSLATE_N_NOOP("ImportNorvakDialog", "%n tags added."),
               m_knownTags.size());
 }
 
@@ -156,7 +161,7 @@ void NorvakCsvImport::readStudents(const QString& directory)
             PerDataset::table(m_datasetId, "students"), studentColumns,
             {sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(sex)}, line);
     });
-    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 students added."),
+    countLine(log, opened, QT_TRANSLATE_N_NOOP("ImportNorvakDialog", "%n students added."),
               m_knownStudents.size());
 }
 
@@ -183,7 +188,7 @@ void NorvakCsvImport::readHoursKeyed(const CsvFileRules& rules, const char* suff
         statements << insert(PerDataset::table(m_datasetId, suffix),
                              QStringLiteral("hours, ") + otherColumns, values, line);
     });
-    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 hours added."),
+    countLine(log, opened, QT_TRANSLATE_N_NOOP("ImportNorvakDialog", "%n hours added."),
               hoursSeen.size());
 }
 
@@ -264,7 +269,7 @@ void NorvakCsvImport::readSubjects(const QString& directory)
         statements << insert(PerDataset::table(m_datasetId, "subjects"), subjectColumns, values,
                              line);
     });
-    countLine(log, opened, QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects added."),
+    countLine(log, opened, QT_TRANSLATE_N_NOOP("ImportNorvakDialog", "%n subjects added."),
               m_knownSubjects.size());
 }
 
@@ -309,11 +314,11 @@ void NorvakCsvImport::readCourses(const QString& directory)
     if (!opened)
         return;
     appendLogLine(
-        log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 courses added.")).arg(courses));
-    appendLogLine(log,
-                  importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects (by hours) added."))
-                          .arg(newSubjects) +
-                      QLatin1Char('\n'));
+        log, norvakCount(QT_TRANSLATE_N_NOOP("ImportNorvakDialog", "%n courses added."), courses));
+    appendLogLine(
+        log, norvakCount(QT_TRANSLATE_N_NOOP("ImportNorvakDialog", "%n subjects (by hours) added."),
+                         newSubjects) +
+                 QLatin1Char('\n'));
 }
 
 void NorvakCsvImport::readElections(const QString& directory)
@@ -361,13 +366,13 @@ void NorvakCsvImport::readElections(const QString& directory)
     if (!opened)
         return;
     if (newStudents > 0)
-        appendLogLine(log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 students added."))
-                               .arg(newStudents));
+        appendLogLine(log,
+                      norvakCount(QT_TRANSLATE_N_NOOP("ImportNorvakDialog", "%n students added."),
+                                  newStudents));
     if (newSubjects > 0)
-        appendLogLine(
-            log, importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 subjects (by hours) added."))
-                     .arg(newSubjects));
-    appendLogLine(
-        log,
-        importTr(QT_TRANSLATE_NOOP("ImportNorvakDialog", "%2 Electives added.")).arg(electives));
+        appendLogLine(log, norvakCount(QT_TRANSLATE_N_NOOP("ImportNorvakDialog",
+                                                           "%n subjects (by hours) added."),
+                                       newSubjects));
+    appendLogLine(log, norvakCount(QT_TRANSLATE_N_NOOP("ImportNorvakDialog", "%n Electives added."),
+                                   electives));
 }

@@ -112,18 +112,21 @@ void OrvoActivitiesImport::readRow(CsvDataLine& line, const QString& path)
 void OrvoActivitiesImport::appendCountLines()
 {
     QString& log = m_reading.log;
-    appendLogLine(log, QCoreApplication::translate("ImportOrvoDialog", "%2 students added.")
-                           .arg(m_students.size()));
+    appendLogLine(log, importCount(context,
+                                   QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n students added."),
+                                   m_students.size()));
+    appendLogLine(
+        log, importCount(context,
+                         QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n subjects (by hours) added."),
+                         m_subjects.size()));
     appendLogLine(log,
-                  QCoreApplication::translate("ImportOrvoDialog", "%2 subjects (by hours) added.")
-                      .arg(m_subjects.size()));
-    appendLogLine(
-        log,
-        QCoreApplication::translate("ImportOrvoDialog", "%2 hours added.").arg(m_hours.size()));
-    appendLogLine(
-        log, QCoreApplication::translate("ImportOrvoDialog", "%2 courses added.").arg(m_courses));
-    appendLogLine(
-        log,
-        QCoreApplication::translate("ImportOrvoDialog", "%2 Electives added.").arg(m_elections) +
-            QLatin1Char('\n'));
+                  importCount(context, QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n hours added."),
+                              m_hours.size()));
+    appendLogLine(log,
+                  importCount(context, QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n courses added."),
+                              m_courses));
+    appendLogLine(log, importCount(context,
+                                   QT_TRANSLATE_N_NOOP("ImportOrvoDialog", "%n Electives added."),
+                                   m_elections) +
+                           QLatin1Char('\n'));
 }

@@ -18,6 +18,11 @@ QString untisTr(const char* text)
     return importText(context, text);
 }
 
+QString untisCount(const char* text, qsizetype count)
+{
+    return importCount(context, text, count);
+}
+
 const char* const nameTooLarge = QT_TRANSLATE_NOOP("ImportUntisDialog", "Name %1 is too large.");
 
 // The fields a line must have to be read at all, and to carry a course list.
@@ -125,17 +130,18 @@ void UntisImport::readLine(CsvDataLine& line, Counts& counts)
 void UntisImport::countLines(const Counts& counts)
 {
     if (counts.students > 0)
-        appendLogLine(log, untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog", "%2 students added."))
-                               .arg(counts.students));
+        appendLogLine(log,
+                      untisCount(QT_TRANSLATE_N_NOOP("ImportUntisDialog", "%n students added."),
+                                 counts.students));
     if (counts.subjects > 0)
-        appendLogLine(
-            log, untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog", "%2 subjects (by hours) added."))
-                     .arg(counts.subjects));
+        appendLogLine(log, untisCount(QT_TRANSLATE_N_NOOP("ImportUntisDialog",
+                                                          "%n subjects (by hours) added."),
+                                      counts.subjects));
     if (counts.courses > 0)
-        appendLogLine(log, untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog", "%2 courses added."))
-                               .arg(counts.courses));
-    appendLogLine(log, untisTr(QT_TRANSLATE_NOOP("ImportUntisDialog", "%2 Electives added."))
-                           .arg(counts.electives));
+        appendLogLine(log, untisCount(QT_TRANSLATE_N_NOOP("ImportUntisDialog", "%n courses added."),
+                                      counts.courses));
+    appendLogLine(log, untisCount(QT_TRANSLATE_N_NOOP("ImportUntisDialog", "%n Electives added."),
+                                  counts.electives));
 }
 
 void UntisImport::readYear(const QString& directory, const QString& year)

@@ -92,10 +92,9 @@ void PlanningTab::explainInfeasibleCourse(const SignalLumas& lumas, int row, con
               lumas.yellow);
         text = QMainWindow::tr("This is (maybe) impossible:") + QStringLiteral("\n");
     }
-    text += QMainWindow::tr("Subject %1 has got %2 courses.")
-                .arg(key, QString::number(figures.courses)) +
+    text += QMainWindow::tr("Subject %1 has got %n courses.", nullptr, figures.courses).arg(key) +
             QStringLiteral(" ");
-    text += QMainWindow::tr("%1 students selected the subject.").arg(figures.electives) +
+    text += QMainWindow::tr("%n students selected the subject.", nullptr, figures.electives) +
             QStringLiteral(" ");
     text += QMainWindow::tr("So an average value of %1 students per course.")
                 .arg(double(average), 0, 'f', 2) +

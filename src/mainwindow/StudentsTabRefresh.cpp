@@ -29,7 +29,8 @@ void addPartner(QTableWidget* students, int row, const QString& partner)
     }
     const QString tooltip = cell->toolTip() + QStringLiteral("\n") + partner;
     cell->setToolTip(tooltip);
-    cell->setText(QMainWindow::tr("%1 students").arg(tooltip.count(QLatin1Char('\n')) + 1));
+    cell->setText(
+        QMainWindow::tr("%n students", nullptr, int(tooltip.count(QLatin1Char('\n'))) + 1));
 }
 
 // The columns of a students row, as the table shows them and the table stores them.

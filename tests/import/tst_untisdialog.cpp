@@ -80,7 +80,7 @@ private slots:
         ImportUntisDialog dialog;
         QCOMPARE(dialog.windowTitle(), QString("Import from Untis"));
         QCOMPARE(dialog.findChild<QLabel*>()->text(),
-                 QString("Untis is a timetabling software of NRW (Germany) made by Untis GmbH. "
+                 QString("Untis is a timetabling software made by Untis GmbH (Austria). "
                          "https://www.untis.at\nPlease select a directory with the Untis export "
                          "files.\nUntis -> File -> Im/Export -> Export TXT -> Kurswahlen der "
                          "Studenten\n\nUnits use a total differnt way of storing the data,\nso "

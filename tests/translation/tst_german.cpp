@@ -11,6 +11,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
 #include "support/FindChild.h"
+#include "support/ProgressWatch.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
 #include "support/StartupHarness.h"
@@ -88,6 +89,16 @@ ScriptedDialogs::Action chooseAndClose(QString& log)
         dialog.closeButton->click();
     };
 }
+
+// Two datasets and the main window, in German.
+struct TwoDatasetsInGerman {
+    DatabaseFixture database;
+    DatasetBuilder first{1, "Q1"};
+    DatasetBuilder second{2, "Q2"};
+    SettingsRecords settings;
+    bool installed = (speakGerman(), true);
+    MainWindow window;
+};
 
 const QStringList germanTabs = {"Datensätze", "Schüler", "Fächer",   "Wahlen",        "Stunden",
                                 "Planung",    "Kurse",   "Merkmale", "Sonderwünsche", "Generieren"};
@@ -217,23 +228,108 @@ private slots:
     // window's note when another dataset is chosen.
     void storeQuestionAndDatasetChange()
     {
-        DatabaseFixture database;
-        DatasetBuilder first(1, "Q1");
-        DatasetBuilder second(2, "Q2");
-        SettingsRecords settings;
-        speakGerman();
-        MainWindow window;
+        TwoDatasetsInGerman german;
+        MainWindow& window = german.window;
         ScriptedDialogs dialogs;
         dialogs.then(ScriptedDialogs::clickButton(QMessageBox::No));
         window.editDataset(rowOf(window, 2), 0);
         QCOMPARE(dialogs.lastPrompt().title, QString("Datensatz löschen"));
-        QVERIFY(dialogs.lastPrompt().text.endsWith(
-            "Möchten Sie den Datensatz mit ID=2 jetzt löschen?"));
+        QCOMPARE(dialogs.lastPrompt().text,
+                 QString("Bitte stellen Sie sicher, dass gerade niemand sonst mit diesem "
+                         "Datensatz arbeitet. Wer es dennoch tut, verliert seine Änderungen, "
+                         "wenn der Datensatz gelöscht wird.\nMöchten Sie den Datensatz mit ID=2 "
+                         "jetzt löschen?"));
 
         dialogs.then(ScriptedDialogs::click("OK"));
         child<QTableWidget>(window, "datasetsTable")->selectRow(rowOf(window, 2));
         QCOMPARE(window.currentDataset, 2);
         QCOMPARE(dialogs.lastPrompt().text, QString("Datensatz gewechselt."));
+    }
+
+    // Texts a German planner read wrong before: each says what it means.
+    void plannersWording_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("disambiguation");
+        QTest::addColumn<QString>("german");
+        const auto row = [](const char* context, const char* source, const char* disambiguation,
+                            const char* german) {
+            QTest::addRow("%s: %s", context, source)
+                << QString::fromLatin1(context) << QString::fromUtf8(source)
+                << QString::fromLatin1(disambiguation) << QString::fromUtf8(german);
+        };
+        row("QMainWindow",
+            "Select max allowed lower number than average of students for subjects with %1 hours:",
+            "",
+            "Höchstens erlaubte Abweichung unter dem Durchschnitt (in Schülern) für Fächer mit %1 "
+            "Stunden wählen:");
+        row("QMainWindow", "Select max higher than average of students:\n-1 is default value", "",
+            "Höchstens erlaubte Abweichung über dem Durchschnitt (in Schülern) wählen:\n-1 = "
+            "übergeordneten Wert verwenden");
+        row("DatabaseTools", "Creating Timetable...", "", "Datensatz wird angelegt...");
+        row("QMainWindow", "Creating Timetable...", "", "Datensatz wird kopiert...");
+        row("ExampleGeneratorDialog", "Subjects that can be selected: ", "", "Höchstens wählbar: ");
+        row("QMainWindow", "Export Hours", "", "Stundenzahl für den Kurs42-Export");
+        row("QMainWindow", "Update Seed", "Menu", "Startwert (Seed) fortschreiben");
+        row("DatabaseTools", "Impossible. Teacher %1 is 2 times fixed in line %2.", "",
+            "Nicht lösbar: Die Lehrkraft %1 ist zweimal in Schiene %2 fixiert.");
+        row("QObject", "Impossible. There is already a tag with that name.", "",
+            "Nicht möglich: Es gibt bereits ein Merkmal mit diesem Namen.");
+        row("ImportKurs42Dialog", "%1 is not a valid hour value. It is changed to value 1.", "",
+            "%1 ist keine gültige Stundenzahl. Der Wert wird auf 1 gesetzt.");
+        row("StudentsNotTogetherDialog", "Accept", "", "Übernehmen");
+        row("QMainWindow", "Desire", "", "Wunschkurs");
+        row("ImportUntisDialog", "Untis is a timetabling software made by Untis GmbH (Austria).",
+            "", "Untis ist eine Stundenplansoftware der Untis GmbH (Österreich).");
+        row("ImportLuPODialog", "LuPO is a students planning software of NRW (Germany).", "",
+            "LuPO ist eine Software zur Schullaufbahnplanung aus NRW.");
+        row("ImportKurs42Dialog", "Year name %1 is too large.", "",
+            "Die Jahrgangsbezeichnung %1 ist zu lang.");
+        row("ImportNorvakDialog", "Duplicat Student %1 %2 %3.", "",
+            "Schüler %1 %2 %3 ist doppelt vorhanden.");
+        row("QObject", "%1 files in backup folder %2.", "",
+            "Im Sicherungsverzeichnis %2 liegen %1 Dateien.");
+        row("QMainWindow", "Duplicate", "comment of the copy", "Kopie");
+        row("ImportOrvoDialog", "Import a custom Orvo activities csv file", "",
+            "Eine benutzerdefinierte CSV-Datei mit Orvo-Aktivitäten importieren");
+        row("ImportNorvakDialog", "%1 fields found. Expected 5 fields in line %2.", "",
+            "Falsche Feldanzahl in Zeile %2: %1 statt 5.");
+    }
+    void plannersWording()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, disambiguation);
+        QFETCH(QString, german);
+        SettingsRecords settings;
+        speakGerman();
+        const QByteArray disambiguation8 = disambiguation.toLatin1();
+        QCOMPARE(QCoreApplication::translate(
+                     context.toLatin1().constData(), source.toUtf8().constData(),
+                     disambiguation.isEmpty() ? nullptr : disambiguation8.constData()),
+                 german);
+    }
+
+    // A duplication's two progress dialogs say what each does, and the copy's
+    // comment reads as German.
+    void duplicationInGerman()
+    {
+        TwoDatasetsInGerman german;
+        MainWindow& window = german.window;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("2 - Q2"));
+        ProgressWatch progress;
+        child<QPushButton>(window, "duplicateButton")->click();
+        QStringList progressTitles;
+        for (const auto& shown : progress.dialogs())
+            progressTitles << shown.title;
+        QCOMPARE(progressTitles,
+                 QStringList({"Datensatz wird angelegt...", "Datensatz wird kopiert..."}));
+        const int row = rowOf(window, 3);
+        QVERIFY(row >= 0);
+        QCOMPARE(child<QTableWidget>(window, "datasetsTable")->item(row, 4)->text(),
+                 QString("Kopie"));
     }
 
     // Dataset editing: the student edits start with the German field
@@ -253,7 +349,7 @@ private slots:
         dialogs.then(ScriptedDialogs::click("OK"));
         child<QPushButton>(window, "addStudentButton")->click();
         QCOMPARE(dialogs.lastPrompt().text,
-                 QString("Unmöglich. Es gibt bereits einen Schüler mit diesem Namen."));
+                 QString("Nicht möglich: Es gibt bereits einen Schüler mit diesem Namen."));
         QCOMPARE(child<QTableWidget>(window, "studentsTable")->rowCount(), 1);
     }
 
@@ -286,7 +382,7 @@ private slots:
         window.currentDataset = 1;
         child<QPushButton>(window, "generateButton")->click();
         const QString twiceFixed =
-            "Unmöglich. Der Schüler Lang_Eva_2009-01-02 ist 2-mal in Schiene 1 fixiert.\n";
+            "Nicht lösbar: Der Schüler Lang_Eva_2009-01-02 ist zweimal in Schiene 1 fixiert.\n";
         QCOMPARE(child<QTextEdit>(window, "outputEdit")->toPlainText(),
                  "Generieren gestartet um 10:00\n\n" + twiceFixed + twiceFixed);
     }
@@ -316,7 +412,7 @@ private slots:
                  QStringList({"Import aus Norvak", "Verzeichnis öffnen", "Jahrgang"}));
         QVERIFY2(log.contains("Die Datei 'Students.csv' wird gelesen.\n") &&
                      log.contains("1 Schüler hinzugefügt.\n") &&
-                     log.contains("1 Wahlen hinzugefügt.\n"),
+                     log.contains("1 Wahl hinzugefügt.\n"),
                  qPrintable(log));
         QCOMPARE(yearNameLabel, QString("Bitte geben Sie den Jahrgang (die Stufe) ein. Er wird "
                                         "für den Orvo-Export benötigt."));
@@ -341,7 +437,7 @@ private slots:
         QCOMPARE(titles(dialogs), QStringList({"Import aus Orvo", "Datei öffnen"}));
         QVERIFY2(
             log.contains("Die Datei '" + dir.filePath("Q1.csv") + "' wird gelesen.\n") &&
-                log.contains("1 Kurse hinzugefügt.\n") &&
+                log.contains("1 Kurs hinzugefügt.\n") &&
                 log.contains("Jahrgang 'Q1' und Kommentar '" + dir.path() + "' hinzugefügt.\n"),
             qPrintable(log));
     }

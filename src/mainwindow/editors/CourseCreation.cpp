@@ -69,6 +69,15 @@ void warnAboutSkippedRows(QWidget* window, const QStringList& skipped)
     EditorSupport::warn(window, lines.join(QLatin1Char('\n')));
 }
 
+// Each count picks its own singular or plural, so the summary is two counted
+// parts in one frame.
+QString coursesAddedAndDeleted(const CourseCreationPlan& plan)
+{
+    return QMainWindow::tr("%1 and %2.", "courses added, courses deleted")
+        .arg(QMainWindow::tr("%n courses added", nullptr, plan.added),
+             QMainWindow::tr("%n courses deleted", nullptr, plan.deleted));
+}
+
 } // namespace
 
 void PlanningTab::createCourses()
@@ -102,9 +111,7 @@ void PlanningTab::createCourses()
     }
     progress.setValue(int(plan.statements.size()));
     host.refreshTables();
-    Dialogs::information(host.window, QObject::tr("Norvak"),
-                         QMainWindow::tr("%1 courses added and %2 courses deleted.")
-                             .arg(QString::number(plan.added), QString::number(plan.deleted)));
+    Dialogs::information(host.window, QObject::tr("Norvak"), coursesAddedAndDeleted(plan));
 }
 
 void PlanningTab::deleteCourses()
