@@ -649,10 +649,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
     </message>
     <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -832,6 +828,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
     </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportLuPODialog</name>
@@ -878,10 +882,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Reading file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1003,6 +1003,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
         <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
     </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportNorvakDialog</name>
@@ -1033,10 +1041,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Reading file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
     </message>
     <message>
         <source>Unknown field separator in line %1.</source>
@@ -1226,6 +1230,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
         <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
     </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportOrvoDialog</name>
@@ -1272,10 +1284,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Reading file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1389,6 +1397,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
         <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
     </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportUntisDialog</name>
@@ -1443,10 +1459,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Reading file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1571,6 +1583,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>
@@ -3105,6 +3125,10 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>%1: the text holds a character that cannot be stored (a zero character or a lone surrogate). The text was not taken.</source>
+        <translation>%1: Der Text enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Der Text wurde nicht übernommen.</translation>
     </message>
 </context>
 <context>
