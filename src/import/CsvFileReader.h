@@ -51,8 +51,9 @@ struct CsvFileRules {
 // Reads one input file of an import line by line. It reports the file as
 // missing, refuses a file that is not UTF-8 or holds a text the database
 // cannot store before any of it is used, and numbers the lines as the
-// file's header demands. read() also finds each line's separator, splits the line
-// and applies the field-count rules before the file's reader sees it.
+// file's header demands. read() also finds each line's separator, splits
+// the line and applies the field-count rules before the file's reader sees
+// it.
 class CsvFileReader {
 public:
     // Refused: not UTF-8, or a text that cannot be stored; nothing may be imported.
