@@ -649,10 +649,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
     </message>
     <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -856,6 +852,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
             <numerusform>%n Kurse haben eine feste Schiene erhalten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportLuPODialog</name>
@@ -902,10 +906,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Reading file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1039,6 +1039,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
             <numerusform>%n Wahlen hinzugefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportNorvakDialog</name>
@@ -1069,10 +1077,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Reading file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
     </message>
     <message>
         <source>Unknown field separator in line %1.</source>
@@ -1283,6 +1287,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
             <numerusform>%n Wahlen hinzugefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportOrvoDialog</name>
@@ -1329,10 +1341,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Reading file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1461,6 +1469,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
             <numerusform>%n Wahlen hinzugefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportUntisDialog</name>
@@ -1515,10 +1531,6 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Reading file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; wird gelesen.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds binary data. Line skipped.</source>
-        <translation>Zeile %1 enthält Binärdaten. Zeile übersprungen.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1655,6 +1667,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
             <numerusform>%n Wahl hinzugefügt.</numerusform>
             <numerusform>%n Wahlen hinzugefügt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1 of file &apos;%2&apos; holds a character that cannot be stored (a zero character or a lone surrogate). Nothing was imported.</source>
+        <translation>Die Zeile %1 der Datei &apos;%2&apos; enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No data line found. Nothing was imported.</source>
+        <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>
@@ -3213,6 +3233,10 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>%1: the text holds a character that cannot be stored (a zero character or a lone surrogate). The text was not taken.</source>
+        <translation>%1: Der Text enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Der Text wurde nicht übernommen.</translation>
     </message>
 </context>
 <context>

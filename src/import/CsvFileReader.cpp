@@ -1,6 +1,7 @@
 #include "import/CsvFileReader.h"
 
 #include "import/CsvDataLine.h"
+#include "store/StorableText.h"
 #include "store/convert.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,9 @@ namespace {
                       "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
                       "the file as UTF-8 and import it again."),
     QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Reading file '%1'."),
-    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog",
+                      "Line %1 of file '%2' holds a character that cannot be stored (a zero "
+                      "character or a lone surrogate). Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Please report this error."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Import might be incorrect."),
     QT_TRANSLATE_NOOP(
@@ -39,7 +42,9 @@ namespace {
                       "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
                       "the file as UTF-8 and import it again."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Reading file '%1'."),
-    QT_TRANSLATE_NOOP("ImportLuPODialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog",
+                      "Line %1 of file '%2' holds a character that cannot be stored (a zero "
+                      "character or a lone surrogate). Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Please report this error."),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "Import might be incorrect."),
     QT_TRANSLATE_NOOP(
@@ -54,7 +59,9 @@ namespace {
                       "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
                       "the file as UTF-8 and import it again."),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "Reading file '%1'."),
-    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog",
+                      "Line %1 of file '%2' holds a character that cannot be stored (a zero "
+                      "character or a lone surrogate). Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "Please report this error."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Import might be incorrect."),
     QT_TRANSLATE_NOOP(
@@ -68,7 +75,9 @@ namespace {
                       "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
                       "the file as UTF-8 and import it again."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Reading file '%1'."),
-    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog",
+                      "Line %1 of file '%2' holds a character that cannot be stored (a zero "
+                      "character or a lone surrogate). Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Please report this error."),
     QT_TRANSLATE_NOOP("ImportUntisDialog", "Import might be incorrect."),
     QT_TRANSLATE_NOOP(
@@ -82,7 +91,9 @@ namespace {
                       "Line %1 of file '%2' is not UTF-8 text. Nothing was imported. Please save "
                       "the file as UTF-8 and import it again."),
     QT_TRANSLATE_NOOP("ImportUntisDialog", "Reading file '%1'."),
-    QT_TRANSLATE_NOOP("ImportUntisDialog", "Line %1 holds binary data. Line skipped."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog",
+                      "Line %1 of file '%2' holds a character that cannot be stored (a zero "
+                      "character or a lone surrogate). Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportUntisDialog", "Please report this error."),
 };
 
@@ -139,6 +150,17 @@ bool decode(const QByteArray& bytes, QString& text)
                                                        QStringConverter::Flag::ConvertInitialBom);
     text = decoder.decode(bytes);
     return !decoder.hasError();
+}
+
+// The number of the first line (from 1, the header included) that holds a
+// text the database cannot store, 0 when every line can be stored.
+int firstUnstorableLine(const QString& text)
+{
+    Lines<QString> lines(text);
+    for (int number = 1; !lines.atEnd(); ++number)
+        if (!StorableText::isStorable(lines.next()))
+            return number;
+    return 0;
 }
 
 // The number of the first line (from 1, the header included) that is not
@@ -261,7 +283,7 @@ QString CsvFileReader::detectSeparator(const QString& line, const CsvFileRules& 
 }
 
 CsvFileReader::Result CsvFileReader::readLines(const CsvFileRules& rules, QString& log,
-                                               const TextHandler& handleLine)
+                                               const TextHandler& handleLine, int* dataLines)
 {
     const auto text = [&rules](const char* source) {
         return importText(rules.context, source);
@@ -278,7 +300,15 @@ CsvFileReader::Result CsvFileReader::readLines(const CsvFileRules& rules, QStrin
         appendLogLine(log, text("Line %1 of file '%2' is not UTF-8 text. Nothing was imported. "
                                 "Please save the file as UTF-8 and import it again.")
                                .arg(QString::number(badLine), rules.shownName));
-        return Result::NotUtf8;
+        return Result::Refused;
+    }
+    // Skipping such a line would import the file without it, so the whole
+    // file is refused, as one in another encoding is.
+    if (const int badLine = firstUnstorableLine(content); badLine > 0) {
+        appendLogLine(log, text("Line %1 of file '%2' holds a character that cannot be stored (a "
+                                "zero character or a lone surrogate). Nothing was imported.")
+                               .arg(QString::number(badLine), rules.shownName));
+        return Result::Refused;
     }
     appendLogLine(log, text("Reading file '%1'.").arg(rules.shownName));
     const bool headerDropped = rules.header == CsvFileRules::Header::Dropped;
@@ -287,24 +317,16 @@ CsvFileReader::Result CsvFileReader::readLines(const CsvFileRules& rules, QStrin
         const QString line = lines.next();
         if (index == 0 && headerDropped)
             continue;
-        const int lineNumber = headerDropped ? index : index + 1;
-        // A zero character cannot travel inside an SQL text; such a line
-        // comes from a binary file, not from an export. A header that decides
-        // the separator only has its separators counted, so it still decides
-        // (or says that it cannot).
-        const bool decidingHeader =
-            index == 0 && rules.header == CsvFileRules::Header::DecidesSeparator;
-        if (!decidingHeader && line.contains(QChar(0))) {
-            appendLogLine(log, text("Line %1 holds binary data. Line skipped.").arg(lineNumber));
-            continue;
-        }
-        handleLine(line, lineNumber);
+        const bool header = index == 0 && rules.header == CsvFileRules::Header::DecidesSeparator;
+        if (dataLines && !header && !line.trimmed().isEmpty())
+            ++*dataLines;
+        handleLine(line, headerDropped ? index : index + 1);
     }
     return Result::Read;
 }
 
 CsvFileReader::Result CsvFileReader::read(const CsvFileRules& rules, QString& log,
-                                          const LineHandler& handleLine)
+                                          const LineHandler& handleLine, int* dataLines)
 {
     const bool headerDecides = rules.header == CsvFileRules::Header::DecidesSeparator;
     QString fileSeparator = rules.fallbackSeparator;
@@ -315,44 +337,64 @@ CsvFileReader::Result CsvFileReader::read(const CsvFileRules& rules, QString& lo
             log, importText(rules.context, "Unknown field separator in line %1.").arg(lineNumber) +
                      QLatin1Char(' ') + importText(rules.context, rules.unknownSeparatorAdvice));
     };
-    return readLines(rules, log, [&](const QString& line, int lineNumber) {
-        QString separator = fileSeparator;
-        if (headerDecides && lineNumber == 1) {
-            separator = detectSeparator(line, rules);
-            if (separator.isEmpty())
-                unknownSeparator(lineNumber);
-            else
-                fileSeparator = separator;
-            return;
-        }
-        if (!headerDecides) {
-            separator = detectSeparator(line, rules);
-            if (separator.isEmpty()) {
-                unknownSeparator(lineNumber);
+    return readLines(
+        rules, log,
+        [&](const QString& line, int lineNumber) {
+            QString separator = fileSeparator;
+            if (headerDecides && lineNumber == 1) {
+                separator = detectSeparator(line, rules);
+                if (separator.isEmpty())
+                    unknownSeparator(lineNumber);
+                else
+                    fileSeparator = separator;
                 return;
             }
-        }
-        convert::splitCsvLine(fields, log, true, line, lineNumber, rules.textSeparator, separator);
-        if (!fieldCount.passes(fields.size(), lineNumber))
-            return;
-        CsvDataLine dataLine(fields, lineNumber, log, rules.context);
-        handleLine(dataLine);
-    });
+            if (!headerDecides) {
+                separator = detectSeparator(line, rules);
+                if (separator.isEmpty()) {
+                    unknownSeparator(lineNumber);
+                    return;
+                }
+            }
+            convert::splitCsvLine(fields, log, true, line, lineNumber, rules.textSeparator,
+                                  separator);
+            if (!fieldCount.passes(fields.size(), lineNumber))
+                return;
+            CsvDataLine dataLine(fields, lineNumber, log, rules.context);
+            handleLine(dataLine);
+        },
+        dataLines);
+}
+
+ImportReading::Outcome CsvFileReader::readInput(const CsvFileRules& rules, QString& log,
+                                                const LineHandler& handleLine)
+{
+    int dataLines = 0;
+    if (read(rules, log, handleLine, &dataLines) != Result::Read)
+        return ImportReading::Outcome::Refused;
+    return dataLines > 0 ? ImportReading::Outcome::Read : ImportReading::Outcome::Empty;
 }
 
 bool CsvFileSeries::isRead(CsvFileReader::Result result)
 {
-    m_refused = result == CsvFileReader::Result::NotUtf8;
+    m_refused = result == CsvFileReader::Result::Refused;
     return result == CsvFileReader::Result::Read;
 }
 
 bool CsvFileSeries::read(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine)
 {
-    return !m_refused && isRead(CsvFileReader::read(rules, m_log, handleLine));
+    return !m_refused && isRead(CsvFileReader::read(rules, m_log, handleLine, &m_dataLines));
 }
 
 bool CsvFileSeries::readLines(const CsvFileRules& rules,
                               const CsvFileReader::TextHandler& handleLine)
 {
-    return !m_refused && isRead(CsvFileReader::readLines(rules, m_log, handleLine));
+    return !m_refused && isRead(CsvFileReader::readLines(rules, m_log, handleLine, &m_dataLines));
+}
+
+ImportReading::Outcome CsvFileSeries::outcome() const
+{
+    if (m_refused)
+        return ImportReading::Outcome::Refused;
+    return m_dataLines > 0 ? ImportReading::Outcome::Read : ImportReading::Outcome::Empty;
 }

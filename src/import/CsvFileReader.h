@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/ImportReading.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,27 +49,38 @@ struct CsvFileRules {
 };
 
 // Reads one input file of an import line by line. It reports the file as
-// missing, refuses a file that is not UTF-8 before any of it is used, skips
-// lines that hold a zero character and numbers the lines as the file's
-// header demands. read() also finds each line's separator, splits the line
-// and applies the field-count rules before the file's reader sees it.
+// missing, refuses a file that is not UTF-8 or holds a text the database
+// cannot store before any of it is used, and numbers the lines as the
+// file's header demands. read() also finds each line's separator, splits
+// the line and applies the field-count rules before the file's reader sees
+// it.
 class CsvFileReader {
 public:
-    enum class Result { Read, NotOpened, NotUtf8 };
+    // Refused: not UTF-8, or a text that cannot be stored; nothing may be imported.
+    enum class Result { Read, NotOpened, Refused };
     using LineHandler = std::function<void(CsvDataLine&)>;
     using TextHandler = std::function<void(const QString& line, int lineNumber)>;
 
-    static Result read(const CsvFileRules& rules, QString& log, const LineHandler& handleLine);
+    // dataLines, when given, is raised by the number of data lines (those
+    // after the header that are not blank), whatever the handler makes of them.
+    static Result read(const CsvFileRules& rules, QString& log, const LineHandler& handleLine,
+                       int* dataLines = nullptr);
+    // A file that is the whole input of an import: Refused when it was not
+    // read, Empty when it held no data line, else Read.
+    static ImportReading::Outcome readInput(const CsvFileRules& rules, QString& log,
+                                            const LineHandler& handleLine);
     // The lines as they stand, for files that are not split into fields.
-    static Result readLines(const CsvFileRules& rules, QString& log, const TextHandler& handleLine);
+    static Result readLines(const CsvFileRules& rules, QString& log, const TextHandler& handleLine,
+                            int* dataLines = nullptr);
 
     // The field separator of a line, or an empty text when no candidate
     // reaches the threshold.
     static QString detectSeparator(const QString& line, const CsvFileRules& rules);
 };
 
-// The files of one import, read one after another: a file that is not UTF-8
-// refuses the whole import, and no file after it is read.
+// The files of one import, read one after another: a refused file refuses
+// the whole import, and no file after it is read. Files without a single
+// data line between them make no dataset either.
 class CsvFileSeries {
 public:
     explicit CsvFileSeries(QString& log) : m_log(log) {}
@@ -76,12 +89,15 @@ public:
     bool read(const CsvFileRules& rules, const CsvFileReader::LineHandler& handleLine);
     bool readLines(const CsvFileRules& rules, const CsvFileReader::TextHandler& handleLine);
     bool refused() const { return m_refused; }
+    // Refused, Empty when no file held a data line, else Read.
+    ImportReading::Outcome outcome() const;
 
 private:
     bool isRead(CsvFileReader::Result result);
 
     QString& m_log;
     bool m_refused = false;
+    int m_dataLines = 0;
 };
 
 // The translation of an import's text in the context of its dialog.

@@ -1,5 +1,6 @@
 #include "import/ImportDialogFrame.h"
 
+#include "import/CsvDataLine.h"
 #include "import/ImportTransaction.h"
 #include "seams/Clock.h"
 #include "seams/DialogRunner.h"
@@ -21,22 +22,27 @@ namespace {
     QT_TRANSLATE_NOOP("ImportKurs42Dialog",
                       "The new dataset could not be created. Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Last Refresh:"),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "No data line found. Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Close"),
     QT_TRANSLATE_NOOP("ImportLuPODialog",
                       "The new dataset could not be created. Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportLuPODialog", "Last Refresh:"),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "No data line found. Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "Close"),
     QT_TRANSLATE_NOOP("ImportNorvakDialog",
                       "The new dataset could not be created. Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportNorvakDialog", "Last Refresh:"),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "No data line found. Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Close"),
     QT_TRANSLATE_NOOP("ImportOrvoDialog",
                       "The new dataset could not be created. Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportOrvoDialog", "Last Refresh:"),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "No data line found. Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportUntisDialog", "Close"),
     QT_TRANSLATE_NOOP("ImportUntisDialog",
                       "The new dataset could not be created. Nothing was imported."),
     QT_TRANSLATE_NOOP("ImportUntisDialog", "Last Refresh:"),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "No data line found. Nothing was imported."),
 };
 
 } // namespace
@@ -109,6 +115,12 @@ void ImportDialogFrame::importData()
     log += reading.log;
     switch (reading.outcome) {
     case ImportReading::Outcome::Cancelled:
+        return;
+    case ImportReading::Outcome::Empty:
+        // A dataset without a single row would only have to be found and
+        // deleted again.
+        appendLogLine(log, text("No data line found. Nothing was imported."));
+        logEdit->setPlainText(log);
         return;
     case ImportReading::Outcome::Refused:
         logEdit->setPlainText(log);

@@ -13,7 +13,8 @@ class QPushButton;
 // beside the path of the last choice, the log of the last import and Close.
 // A choice runs one import at once: the format reads its input into a log
 // and a statement list, and the new dataset and those statements form one
-// transaction. The dialog stays open; every choice makes a further dataset.
+// transaction. The dialog stays open; every choice whose input holds data
+// makes a further dataset.
 class ImportDialogFrame : public QDialog {
     Q_OBJECT
 

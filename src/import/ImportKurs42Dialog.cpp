@@ -28,6 +28,5 @@ ImportReading ImportKurs42Dialog::readInput(int datasetId, const QString& direct
 {
     Kurs42Import import(datasetId);
     import.readDirectory(directory);
-    return {import.refused() ? ImportReading::Outcome::Refused : ImportReading::Outcome::Read,
-            import.log, import.statements};
+    return {import.outcome(), import.log, import.statements};
 }

@@ -31,6 +31,5 @@ ImportReading ImportNorvakDialog::readInput(int datasetId, const QString& direct
 {
     NorvakCsvImport import(datasetId);
     import.readDirectory(directory);
-    return {import.refused() ? ImportReading::Outcome::Refused : ImportReading::Outcome::Read,
-            import.log, import.statements};
+    return {import.outcome(), import.log, import.statements};
 }

@@ -31,8 +31,9 @@ public:
     void readFixedLines(const QString& directory);
     void readYearName(const QString& directory);
 
-    // A file was not UTF-8: nothing of the directory may be imported.
-    bool refused() const { return m_files.refused(); }
+    // Refused when a file was refused, Empty when no file held a data line:
+    // then the import must not be run.
+    ImportReading::Outcome outcome() const { return m_files.outcome(); }
 
     QString log;
     QStringList statements;

@@ -44,12 +44,10 @@ ImportReading LuPOImport::read(const QString& path)
     rules.separators = {QStringLiteral("|")};
     rules.threshold = 11;
     rules.textSeparator.clear();
-    const CsvFileReader::Result result =
-        CsvFileReader::read(rules, m_reading.log, [&](CsvDataLine& line) { readLine(line, path); });
-    if (result != CsvFileReader::Result::Read) {
-        m_reading.outcome = ImportReading::Outcome::Refused;
+    m_reading.outcome = CsvFileReader::readInput(rules, m_reading.log,
+                                                 [&](CsvDataLine& line) { readLine(line, path); });
+    if (m_reading.outcome != ImportReading::Outcome::Read)
         return m_reading;
-    }
     appendSummary();
     m_reading.statements << ImportStatements::defaultHoursRows(m_datasetId, m_hoursTexts);
     return m_reading;

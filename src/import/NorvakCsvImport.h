@@ -18,8 +18,9 @@ public:
 
     // Reads the seven files in their fixed order.
     void readDirectory(const QString& directory);
-    // A file was not UTF-8: the import must not be run.
-    bool refused() const { return m_files.refused(); }
+    // Refused when a file was refused, Empty when no file held a data line:
+    // then the import must not be run.
+    ImportReading::Outcome outcome() const { return m_files.outcome(); }
 
     void readTags(const QString& directory);
     void readStudents(const QString& directory);

@@ -40,12 +40,10 @@ ImportReading OrvoActivitiesImport::read(const QString& path)
     rules.shortLineMessage = [](qsizetype, int lineNumber) {
         return skipped(lineNumber, QT_TRANSLATE_NOOP("ImportOrvoDialog", "Not enough columns"));
     };
-    const CsvFileReader::Result result =
-        CsvFileReader::read(rules, m_reading.log, [&](CsvDataLine& line) { readRow(line, path); });
-    if (result != CsvFileReader::Result::Read) {
-        m_reading.outcome = ImportReading::Outcome::Refused;
+    m_reading.outcome = CsvFileReader::readInput(rules, m_reading.log,
+                                                 [&](CsvDataLine& line) { readRow(line, path); });
+    if (m_reading.outcome != ImportReading::Outcome::Read)
         return m_reading;
-    }
     appendCountLines();
     const QFileInfo file(path);
     const QString yearName = file.completeBaseName();

@@ -15,8 +15,8 @@ class OrvoActivitiesImport {
 public:
     explicit OrvoActivitiesImport(int datasetId) : m_datasetId(datasetId) {}
 
-    // Reads the file; a file that cannot be opened or is not UTF-8 refuses
-    // the import.
+    // Reads the file; a file that cannot be opened or is refused refuses
+    // the import, and one without a data line makes none.
     ImportReading read(const QString& path);
 
 private:

@@ -20,12 +20,15 @@ sqlite3* sqliteHandle(const QSqlDatabase& database)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+// Texts are bound as UTF-8: SQLite takes a UTF-16 text's first character
+// U+FEFF or U+FFFE for a byte-order mark and drops or obeys it, while a
+// UTF-8 text is stored exactly as it stands.
 bool bind(sqlite3_stmt* statement, int index, const QVariant& value)
 {
     if (value.typeId() == QMetaType::QString) {
-        const QString& text = *static_cast<const QString*>(value.constData());
-        return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2),
-                                   SQLITE_STATIC) == SQLITE_OK;
+        const QByteArray text = static_cast<const QString*>(value.constData())->toUtf8();
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
     }
     return sqlite3_bind_int64(statement, index, value.toLongLong()) == SQLITE_OK;
 }

@@ -152,7 +152,7 @@ void UntisImport::readYear(const QString& directory, const QString& year)
             if (line.field(4) == year && line.fieldCount() >= courseListFields)
                 readLine(line, counts);
         });
-    m_refused = result == CsvFileReader::Result::NotUtf8;
+    m_refused = result == CsvFileReader::Result::Refused;
     if (result == CsvFileReader::Result::Read)
         countLines(counts);
     statements << ImportStatements::yearName(m_datasetId, year, year);

@@ -19,13 +19,13 @@ public:
     static const QString fileName;
 
     // Pass 1: the years of the file in the order they first appear. False
-    // when the file was not read (not there, or not UTF-8).
+    // when the file was not read (not there, or refused).
     bool readYears(const QString& directory, QStringList& years);
     // Pass 2: the students, courses, subjects and elections of the year,
     // then the dataset's names; the statements end up sorted.
     void readYear(const QString& directory, const QString& year);
 
-    // The file was not UTF-8 in pass 2: nothing may be imported.
+    // The file was refused in pass 2: nothing may be imported.
     bool refused() const { return m_refused; }
 
     QString log;

@@ -10,6 +10,7 @@
 #include "seams/DialogRunner.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
+#include "store/StorableText.h"
 
 #include <QMainWindow>
 #include <QPushButton>
@@ -127,7 +128,7 @@ void DatasetsTab::refresh(RefreshContext& context)
 QString DatasetsTab::yearNamePrompt(int datasetId)
 {
     bool ok = false;
-    QString yearName = Dialogs::getText(
+    QString yearName = StorableText::ask(
         host.window, QMainWindow::tr("Year Name"),
         QMainWindow::tr("Please enter the year name (form). It is needed for the Orvo export."),
         QMainWindow::tr("unkown"), &ok);
@@ -195,8 +196,8 @@ void DatasetsTab::editDatasetText(int row, int column)
     const DatasetTextField& field = column == DatasetsColumn::Year ? yearNameField : commentField;
     bool ok = false;
     const QString text =
-        Dialogs::getText(host.window, QMainWindow::tr(field.title), QMainWindow::tr(field.label),
-                         cellText(*datasetsTable, row, column), &ok);
+        StorableText::ask(host.window, QMainWindow::tr(field.title), QMainWindow::tr(field.label),
+                          cellText(*datasetsTable, row, column), &ok);
     QString log;
     if (ok) {
         // One call fills all three, so that a "%3" typed into the text stays

@@ -4,6 +4,7 @@
 #include "store/DatasetTables.h"
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"
+#include "store/StorableText.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -123,7 +124,7 @@ bool RecordEdit::askText(const QString& title, const QString& label, const QStri
                          QString& value)
 {
     bool ok = false;
-    const QString entered = Dialogs::getText(nullptr, title, label, initial, &ok);
+    const QString entered = StorableText::ask(nullptr, title, label, initial, &ok);
     if (ok)
         value = entered;
     return ok;

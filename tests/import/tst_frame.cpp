@@ -124,8 +124,9 @@ private slots:
         QFETCH(Factory, create);
         QFETCH(QString, title);
         QFETCH(Geometry, geometry);
+        QFETCH(QByteArray, sample);
         DatabaseFixture db;
-        CsvFiles::writeBytes(dir.path(), "empty.dat", QByteArray());
+        CsvFiles::writeBytes(dir.path(), "sample.dat", sample);
         const auto dialog = create();
         for (const auto& closing : {ScriptedDialogs::click("Close"), ScriptedDialogs::closeWindow(),
                                     ScriptedDialogs::pressEscape()}) {
@@ -138,8 +139,8 @@ private slots:
                     QTest::mouseClick(import.chooseButton, Qt::LeftButton);
                     closing(shown);
                 })
-                .then(ScriptedDialogs::chooseFile(dir.filePath("empty.dat")))
-                .then(ScriptedDialogs::chooseFile(dir.filePath("empty.dat")));
+                .then(ScriptedDialogs::chooseFile(dir.filePath("sample.dat")))
+                .then(ScriptedDialogs::chooseFile(dir.filePath("sample.dat")));
             Dialogs::exec(*dialog);
             QCOMPARE(dialogs.prompts().first().title, title);
             QVERIFY(!(settings.*geometry).isEmpty());

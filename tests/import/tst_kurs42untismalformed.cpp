@@ -71,18 +71,19 @@ private slots:
             << "Kurs42" << Place::File << QByteArray()
             << QStringList{"Reading file 'Schueler.txt'.\n0 students added.\n\n",
                            "Reading file 'Fachwahlen.txt'.\n0 Electives added.\n0 hours added.\n\n",
-                           "No LK found.\n", "Year name  and comment  added.\n\n"}
-            << 0;
+                           "No LK found.\n",
+                           "Year name  and comment  added.\n\n" + ImportTexts::noDataLine()}
+            << -1;
         QTest::newRow("Kurs42 directories in the files' places")
             << "Kurs42" << Place::Directory << QByteArray()
             << QStringList{"Can't open file 'Schueler.txt'.\nCan't open file 'Kurse.txt'.\n",
                            "Can't open file 'Blockplan.txt'.\nNo LK found.\n"
-                           "Can't open file 'Blockplan.txt'.\nCan't open file 'Blockung.txt'.\n"}
-            << 0;
+                           "Can't open file 'Blockplan.txt'.\nCan't open file 'Blockung.txt'.\n" +
+                               ImportTexts::noDataLine()}
+            << -1;
         QTest::newRow("Kurs42 zero characters")
             << "Kurs42" << Place::File << QByteArray("h\nDoe;A") + QByteArray(1, 0) + ";x\n"
-            << QStringList{"Reading file 'Kurse.txt'.\nLine 1 holds binary data. Line skipped.\n"}
-            << 0;
+            << QStringList{ImportTexts::unstorable(2, "Schueler.txt")} << -1;
         QTest::newRow("Kurs42 1 MB line")
             << "Kurs42" << Place::File << "h\n" + QByteArray(1 << 20, 'x') + "\n"
             << QStringList{"Reading file 'Kursbelegung.txt'.\nUnknown field separator in line 1. "
@@ -116,10 +117,7 @@ private slots:
             << "Untis" << Place::File
             << QByteArray("A,,,,Q1,,,,,,D") + QByteArray(1, 0) + "1,,,\n" +
                    QByteArray(1 << 20, 'x') + "\n"
-            << QStringList{"Line 1 holds binary data. Line skipped.\n"
-                           "Unknown field separator in line 2. Please report this error.\n"
-                           "No year found"}
-            << -1;
+            << QStringList{ImportTexts::unstorable(1, "GPU015.TXT")} << -1;
         QTest::newRow("Untis 10000 commas")
             << "Untis" << Place::File << QByteArray(10000, ',') + "\n"
             << QStringList{"10001 fields found. Expected 14 fields in line 1.",

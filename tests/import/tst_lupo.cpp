@@ -136,9 +136,6 @@ private slots:
                    "separator in line 3. Please report this error.\n" +
                    summary(year, year, 1, 1, 1, 1)
             << QStringList{student(), subject("M", 1), election(eleven, 1), update(year, year)};
-        QTest::newRow("the first line is dropped even when it is a data line")
-            << doe.text() << QStringList() << summary("unkown", " - ", 0, 0, 0, 0)
-            << QStringList{update("unkown", " - ")};
         QTest::newRow("one student, two elections, the form names the year")
             << "h" << QStringList{doe.text(), doe.text()} << summary("Q1", year, 1, 1, 1, 2)
             << QStringList{student(),        subject("M", 5),    election(doe, 5),
@@ -280,14 +277,39 @@ private slots:
         QCOMPARE(reading.statements, statements);
     }
 
+    // No data line: nothing to import, not even the year name.
+    void emptyFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("empty file") << QByteArray() << true << int(ImportReading::Outcome::Empty);
+        QTest::newRow("header only")
+            << QByteArray("h\n") << true << int(ImportReading::Outcome::Empty);
+        QTest::newRow("the first line is dropped even when it is a data line")
+            << QByteArray("A|a|1|Y|1|M|-|-|-|-|-|3\n") << true
+            << int(ImportReading::Outcome::Empty);
+        QTest::newRow("header and blank lines")
+            << QByteArray("h\n\n\r\n") << true << int(ImportReading::Outcome::Empty);
+        QTest::newRow("missing file")
+            << QByteArray() << false << int(ImportReading::Outcome::Refused);
+    }
+
     void emptyFile()
     {
-        CsvFiles::writeBytes(dir.path(), "empty.dat", QByteArray());
-        const QString path = dir.filePath("empty.dat");
+        QFETCH(QByteArray, content);
+        QFETCH(bool, present);
+        QFETCH(int, outcome);
+        const QString path = dir.filePath("input.dat");
+        QFile::remove(path);
+        if (present)
+            CsvFiles::writeBytes(dir.path(), "input.dat", content);
         const ImportReading reading = LuPOImport(5).read(path);
-        QCOMPARE(reading.log,
-                 "Reading file '" + path + "'.\n" + summary("unkown", " - ", 0, 0, 0, 0));
-        QCOMPARE(reading.statements, QStringList{update("unkown", " - ")});
+        QCOMPARE(int(reading.outcome), outcome);
+        // Blank lines still get the reader's messages.
+        QVERIFY(reading.log.startsWith(present ? "Reading file '" + path + "'.\n"
+                                               : "Can't open file '" + path + "'.\n"));
+        QVERIFY(reading.statements.isEmpty());
     }
 
     // The hours rows as they stand in the database, for the hours texts of a file.

@@ -5,6 +5,7 @@
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
+#include "support/ImportTexts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
@@ -52,14 +53,23 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<QStringList>("logTexts");
         QTest::addColumn<int>("newRows"); // -1: no dataset is left
+        // No file holds a data line: no dataset is made.
         QTest::newRow("missing files")
             << QByteArray() << false
-            << QStringList{"Can't open file 'Tags.csv'.", "Can't open file 'Elections.csv'."} << 0;
-        QTest::newRow("empty files") << QByteArray() << true
-                                     << QStringList{"Reading file 'Tags.csv'.\n0 tags added.\n\n",
-                                                    "Reading file 'Elections.csv'.\n0 Electives "
-                                                    "added.\n"}
-                                     << 0;
+            << QStringList{"Can't open file 'Tags.csv'.",
+                           "Can't open file 'Elections.csv'.\n" + ImportTexts::noDataLine()}
+            << -1;
+        QTest::newRow("empty files")
+            << QByteArray() << true
+            << QStringList{"Reading file 'Tags.csv'.\n0 tags added.\n\n",
+                           "Reading file 'Elections.csv'.\n0 Electives added.\n" +
+                               ImportTexts::noDataLine()}
+            << -1;
+        QTest::newRow("headers only")
+            << QByteArray("ID,Name\n") << true
+            << QStringList{"Reading file 'Elections.csv'.\n0 Electives added.\n" +
+                           ImportTexts::noDataLine()}
+            << -1;
         QTest::newRow("10000 commas")
             << "header\n" + QByteArray(10000, ',') + "\n"
             << true
@@ -88,14 +98,10 @@ private slots:
             << QStringList{"Line 3 of file 'Tags.csv' is not UTF-8 text. Nothing was imported. "
                            "Please save the file as UTF-8 and import it again.\n"}
             << -1;
+        // The first file refuses the whole import.
         QTest::newRow("zero characters")
             << QByteArray("header\n1,Ab") + QByteArray(1, 0) + "i,1\n"
-            << true
-            << QStringList{"Reading file 'Tags.csv'.\nLine 1 holds binary data. Line skipped.\n"
-                           "0 tags added.\n",
-                           "Reading file 'Elections.csv'.\nLine 1 holds binary data. Line "
-                           "skipped.\n0 Electives added.\n"}
-            << 0;
+            << true << QStringList{ImportTexts::unstorable(2, "Tags.csv")} << -1;
         QTest::newRow("1 MB line")
             << "header\n" + QByteArray(1 << 20, 'x') + "\n"
             << true
@@ -137,7 +143,8 @@ private slots:
         QCOMPARE(snapshot(1), before);
         QCOMPARE(DatabaseFixture::scalar("SELECT COUNT(*) FROM indexTableOfContent").toInt(),
                  newRows < 0 ? 1 : 2);
-        QVERIFY(!log.contains("Reading file") || newRows >= 0);
+        QVERIFY(!log.contains("Reading file") || newRows >= 0 ||
+                log.endsWith(ImportTexts::noDataLine()));
         if (newRows >= 0)
             QCOMPARE(rowCount(2), newRows);
     }

@@ -183,8 +183,6 @@ private slots:
                                 << QStringList{student("O''Neil, \"Jr\""),
                                                election("O''Neil, \"Jr\"", "Bio''s", 1),
                                                subject("Bio''s", 1)};
-        QTest::newRow("header only")
-            << commaHeader << QStringList() << QString() << counts(0, 0, 0, 0, 0) << QStringList();
     }
 
     void readFile()
@@ -208,6 +206,27 @@ private slots:
                  statements + QStringList{"UPDATE indexTableOfContent SET yearName = "
                                           "'my.activities', comment = '" +
                                           dir.path() + "' WHERE id =5; "});
+    }
+
+    // No data line: nothing to import, not even the dataset's name.
+    void emptyFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("header only") << (commaHeader + "\n").toUtf8();
+        QTest::newRow("header and blank lines") << (commaHeader + "\r\n\r\n \n").toUtf8();
+    }
+
+    void emptyFile()
+    {
+        QFETCH(QByteArray, content);
+        CsvFiles::writeBytes(dir.path(), "empty.csv", content);
+        const QString path = dir.filePath("empty.csv");
+        const ImportReading reading = OrvoActivitiesImport(5).read(path);
+        QCOMPARE(reading.outcome, ImportReading::Outcome::Empty);
+        // Blank lines still get the reader's messages.
+        QVERIFY(reading.log.startsWith("Reading file '" + path + "'.\n"));
+        QVERIFY(reading.statements.isEmpty());
     }
 
     // The file dialog, the rows in the database and the dataset's name.

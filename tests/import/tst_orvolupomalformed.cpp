@@ -46,7 +46,7 @@ private slots:
     void refusedFiles_data()
     {
         QTest::addColumn<QString>("format");
-        QTest::addColumn<QByteArray>("content"); // of in.csv; empty: the path names no file
+        QTest::addColumn<QByteArray>("content"); // of in.csv
         QTest::addColumn<QString>("chosen");     // the path, "@" for the temporary directory
         QTest::addColumn<QString>("log");        // after the header, "@" as above
         const QString file = "@/in.csv";
@@ -61,10 +61,35 @@ private slots:
                 << format << QByteArray("h,h\nMüller\nM\xFCller,Math\n") << file
                 << notUtf8(3, file);
             QTest::newRow(name + ": missing file")
-                << format << QByteArray() << file << "Can't open file '" + file + "'.\n";
+                << format << QByteArray() << QString("@/missing.csv")
+                << QString("Can't open file '@/missing.csv'.\n");
             QTest::newRow(name + ": a directory in the file's place")
                 << format << QByteArray() << QString("@") << QString("Can't open file '@'.\n");
+            const QString empty = "Reading file '" + file + "'.\n" + ImportTexts::noDataLine();
+            QTest::newRow(name + ": empty file") << format << QByteArray() << file << empty;
+            QTest::newRow(name + ": header only")
+                << format << QByteArray("a,b,c,d,e,f,g,h,i|a|a|a|a|a|a|a|a|a|a\r\n") << file
+                << empty;
         }
+        QTest::newRow("Orvo: binary-looking text without line ends")
+            << "Orvo" << QByteArray(5000, ';') << file
+            << "Reading file '" + file + "'.\n" + ImportTexts::noDataLine();
+        // A zero character refuses the whole file, wherever it stands.
+        QTest::newRow("Orvo: zero characters")
+            << "Orvo"
+            << "a,b,c,d,e,f,g,h,i\nDoe," + QByteArray(1, 0) + "\nRoe,Math\n"
+            << file << ImportTexts::unstorable(2, file);
+        QTest::newRow("Orvo: a zero character in the header")
+            << "Orvo"
+            << "a;b;c;d;e;f;g;h;i" + QByteArray(1, 0) + "\nDoe;Math;;;3\n"
+            << file << ImportTexts::unstorable(1, file);
+        QTest::newRow("Orvo: a header of zero characters")
+            << "Orvo" << QByteArray(4, 0) + "\nDoe,Math,,,3\n"
+            << file << ImportTexts::unstorable(1, file);
+        QTest::newRow("LuPO: zero characters")
+            << "LuPO"
+            << "h\n" + lupoLine.toUtf8() + QByteArray(1, 0) + "\n" + lupoLine.toUtf8() << file
+            << ImportTexts::unstorable(2, file);
     }
 
     void refusedFiles()
@@ -78,9 +103,7 @@ private slots:
         TestClock clock;
         DatasetBuilder(1).student({"Doe", "Ann", "2008", "f"}).subject({"Bio", 3});
         const QStringList before = SqlRows::dump(1);
-        QFile::remove(dir.filePath("in.csv"));
-        if (!content.isEmpty())
-            CsvFiles::writeBytes(dir.path(), "in.csv", content);
+        CsvFiles::writeBytes(dir.path(), "in.csv", content);
         const auto dialog = dialogFor(format);
         // A path that names no file cannot come from the file dialog.
         dialog->pathEdit->setText(QString(chosen).replace('@', dir.path()));
@@ -101,28 +124,10 @@ private slots:
         QTest::addColumn<QString>("yearName");
         QTest::addColumn<int>("elections");
         const QByteArray megabyte(1 << 20, 'x');
-        QTest::newRow("Orvo: empty file")
-            << "Orvo" << QByteArray() << QStringList{"0 students added.\n"} << "in" << 0;
-        QTest::newRow("LuPO: empty file")
-            << "LuPO" << QByteArray() << QStringList{"Year name unkown and comment  -  added.\n"}
-            << "unkown" << 0;
-        QTest::newRow("Orvo: zero characters")
-            << "Orvo"
-            << "a,b,c,d,e,f,g,h,i\nDoe," + QByteArray(1, 0) + "\nRoe,Math\n"
-            << QStringList{"Line 2 holds binary data. Line skipped.\n"} << "in" << 1;
-        QTest::newRow("Orvo: a zero character in the header")
-            << "Orvo"
-            << "a;b;c;d;e;f;g;h;i" + QByteArray(1, 0) + "\nDoe;Math;;;3\n"
-            << QStringList{"1 Electives added.\n"} << "in" << 1;
-        QTest::newRow("Orvo: a header of zero characters")
-            << "Orvo" << QByteArray(4, 0) + "\nDoe,Math,,,3\n"
-            << QStringList{"Unknown field separator in line 1. Please use full header.\n",
-                           "1 Electives added.\n"}
-            << "in" << 1;
-        QTest::newRow("LuPO: zero characters")
-            << "LuPO"
-            << "h\n" + lupoLine.toUtf8() + QByteArray(1, 0) + "\n" + lupoLine.toUtf8()
-            << QStringList{"Line 1 holds binary data. Line skipped.\n"} << "Q1" << 1;
+        // A data line, however short, is imported with its dataset.
+        QTest::newRow("Orvo: a line without enough columns")
+            << "Orvo" << QByteArray("a,b,c,d,e,f,g,h,i\nDoe\n")
+            << QStringList{"0 Electives added.\n"} << "in" << 0;
         QTest::newRow("Orvo: a line of a megabyte")
             << "Orvo"
             << "a,b,c,d,e,f,g,h,i\n" + megabyte + ",Math,,,3\n"
@@ -135,8 +140,6 @@ private slots:
             << QStringList{"Name " + QString::fromLatin1(megabyte) + "Doe is too large.\n",
                            "1 Electives added.\n"}
             << "Q1" << 1;
-        QTest::newRow("Orvo: binary-looking text without line ends")
-            << "Orvo" << QByteArray(5000, ';') << QStringList{"0 Electives added.\n"} << "in" << 0;
     }
 
     void importedAnyway()

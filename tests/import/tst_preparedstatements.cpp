@@ -183,6 +183,13 @@ private slots:
                            "INSERT INTO %1 (id, t, n, x) VALUES (40, '', 0, ''); ",
                            "INSERT INTO %1 (t, n, x) VALUES ('e', 1, ''); ",
                            "INSERT INTO %1 (t, n, x) VALUES ('a\nb', -0, -999999999999999999); "};
+        // A bound UTF-16 text that starts with U+FEFF or U+FFFE would be
+        // taken for one with a byte-order mark.
+        QTest::newRow("byte-order marks and other characters")
+            << QStringList{"INSERT INTO %1 (t, n, x) VALUES ('\uFEFFAnn', 1, '\uFFFE'); ",
+                           "INSERT INTO %1 (t, n, x) VALUES ('\uFFFEAnn', 2, 'A\uFEFFnn'); ",
+                           "INSERT INTO %1 (t, n, x) VALUES ('\uFEFF', 3, '\uFFFF'); ",
+                           "INSERT INTO %1 (t, n, x) VALUES ('\U0001F600', 4, '\\%2'); "};
         QTest::newRow("affinity") << QStringList{
             "INSERT INTO %1 (t, n, x) VALUES (5, '5', '5'); ",
             "INSERT INTO %1 (t, n, x) VALUES (-5, '-5', ' 5'); ",

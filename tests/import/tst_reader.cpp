@@ -43,6 +43,15 @@ class ReaderTest : public QObject {
 
     QTemporaryDir dir;
 
+    // The path of "in.txt" holding content; no file when content is empty.
+    QString input(const QByteArray& content)
+    {
+        QFile::remove(dir.filePath("in.txt"));
+        if (!content.isEmpty())
+            CsvFiles::writeBytes(dir.path(), "in.txt", content);
+        return dir.filePath("in.txt");
+    }
+
 private slots:
     void readsLines_data()
     {
@@ -127,26 +136,10 @@ private slots:
                })
             << "5 fields found. Expected 4 fields in line 1. Import might be incorrect.\n" + more
             << QStringList{"1:a|b|c|d|e", "2:a|b", "3:a|b|c|d"};
-        QTest::newRow("zero characters skip their line")
-            << QByteArray("h\na,b\n") + QByteArray(1, 0) + ",c\nd,e\n"
-            << Adapt([](CsvFileRules&) {}) << "Line 2 holds binary data. Line skipped.\n"
-            << QStringList{"1:a|b", "3:d|e"};
-        QTest::newRow("a deciding header with a zero character still decides")
-            << QByteArray("h;h") + QByteArray(1, 0) + ";h\nx;y,z\n"
-            << Adapt([](CsvFileRules& r) {
-                   r.header = Header::DecidesSeparator;
-                   r.separators = {QStringLiteral(";"), QStringLiteral(",")};
-                   r.fallbackSeparator = QStringLiteral(",");
-               })
-            << QString() << QStringList{"2:x|y,z"};
-        QTest::newRow("a deciding header of zero characters alone names the separator unknown")
-            << QByteArray(3, 0) + "\nx;y,z\n"
-            << Adapt([](CsvFileRules& r) {
-                   r.header = Header::DecidesSeparator;
-                   r.fallbackSeparator = QStringLiteral(",");
-                   r.unknownSeparatorAdvice = "Please use full header.";
-               })
-            << unknownSeparator(1, "Please use full header.") << QStringList{"2:x;y|z"};
+        QTest::newRow("every other character is kept")
+            << QByteArray("h\nx\xEF\xBB\xBF,\xEF\xBF\xBE\xF0\x9F\x98\x80,'\"\\%1\n")
+            << Adapt([](CsvFileRules& r) { r.textSeparator.clear(); }) << QString()
+            << QStringList{"1:x\uFEFF|\uFFFE\U0001F600|'\"\\%1"};
         QTest::newRow("empty file")
             << QByteArray() << Adapt([](CsvFileRules&) {}) << QString() << QStringList();
         QTest::newRow("a lone CR stays, a CR before the file's end goes")
@@ -213,15 +206,28 @@ private slots:
         QTest::newRow("Windows-1252 in the header")
             << QByteArray("Gr\xF6\xDF"
                           "e\nx,y\n")
-            << int(CsvFileReader::Result::NotUtf8) << notUtf8.arg(1);
+            << int(CsvFileReader::Result::Refused) << notUtf8.arg(1);
         QTest::newRow("Windows-1252 in line 3 of the file")
-            << QByteArray("h\nx,y\nM\xFCller,y\n\xFF\n") << int(CsvFileReader::Result::NotUtf8)
+            << QByteArray("h\nx,y\nM\xFCller,y\n\xFF\n") << int(CsvFileReader::Result::Refused)
             << notUtf8.arg(3);
         QTest::newRow("a cut multi-byte letter before a line end")
-            << QByteArray("h\nx,y\nx,\xC3\nx,y\n") << int(CsvFileReader::Result::NotUtf8)
+            << QByteArray("h\nx,y\nx,\xC3\nx,y\n") << int(CsvFileReader::Result::Refused)
             << notUtf8.arg(3);
         QTest::newRow("a cut multi-byte letter at the end")
-            << QByteArray("h\nx,\xC3") << int(CsvFileReader::Result::NotUtf8) << notUtf8.arg(2);
+            << QByteArray("h\nx,\xC3") << int(CsvFileReader::Result::Refused) << notUtf8.arg(2);
+        // UTF-8 has no form for half a surrogate pair.
+        QTest::newRow("an encoded lone surrogate")
+            << QByteArray("h\nx,\xED\xA0\x80y\n") << int(CsvFileReader::Result::Refused)
+            << notUtf8.arg(2);
+        const QString unstorable = "Line %1 of file 'in.txt' holds a character that cannot be "
+                                   "stored (a zero character or a lone surrogate). Nothing was "
+                                   "imported.\n";
+        QTest::newRow("a zero character in a data line")
+            << QByteArray("h\na,b\n") + QByteArray(1, 0) + ",c\nd,e\n"
+            << int(CsvFileReader::Result::Refused) << unstorable.arg(3);
+        QTest::newRow("a zero character in the header")
+            << QByteArray("h;h") + QByteArray(1, 0) + ";h\nx;y,z\n"
+            << int(CsvFileReader::Result::Refused) << unstorable.arg(1);
     }
 
     void refusedFiles()
@@ -229,16 +235,50 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, result);
         QFETCH(QString, log);
-        QFile::remove(dir.filePath("in.txt"));
-        if (!content.isEmpty())
-            CsvFiles::writeBytes(dir.path(), "in.txt", content);
         QString readLog;
         int lines = 0;
-        QCOMPARE(int(CsvFileReader::read(plainRules(dir.filePath("in.txt")), readLog,
+        QCOMPARE(int(CsvFileReader::read(plainRules(input(content)), readLog,
                                          [&](CsvDataLine&) { ++lines; })),
                  result);
         QCOMPARE(readLog, log);
         QCOMPARE(lines, 0);
+    }
+
+    // What the import of a file alone makes of it: only a file with a data
+    // line, whatever that line holds, is imported at all.
+    void inputOutcome_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<int>("header");
+        QTest::addColumn<int>("outcome");
+        const int dropped = int(Header::Dropped);
+        const int deciding = int(Header::DecidesSeparator);
+        const int none = int(Header::None);
+        const int read = int(ImportReading::Outcome::Read);
+        const int empty = int(ImportReading::Outcome::Empty);
+        QTest::newRow("missing") << QByteArray() << dropped << int(ImportReading::Outcome::Refused);
+        QTest::newRow("zero character") << QByteArray("h\n") + QByteArray(1, 0) << dropped
+                                        << int(ImportReading::Outcome::Refused);
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << none << empty;
+        QTest::newRow("header only") << QByteArray("a,b\n") << dropped << empty;
+        QTest::newRow("deciding header only") << QByteArray("a;b\r\n") << deciding << empty;
+        QTest::newRow("header and blank lines")
+            << QByteArray("a,b\n\n \r\n\t\n") << dropped << empty;
+        QTest::newRow("a short line counts") << QByteArray("a,b\nx\n") << dropped << read;
+        QTest::newRow("one line without header") << QByteArray("x,y") << none << read;
+        QTest::newRow("header, then a line") << QByteArray("a;b\nx;y\n") << deciding << read;
+    }
+
+    void inputOutcome()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, header);
+        QFETCH(int, outcome);
+        CsvFileRules rules = plainRules(input(content));
+        rules.header = Header(header);
+        rules.minimumFields = 2;
+        QString log;
+        QCOMPARE(int(CsvFileReader::readInput(rules, log, [](CsvDataLine&) {})), outcome);
     }
 
     void directoryIsNotOpened()

@@ -511,6 +511,25 @@ private slots:
                  QString("unknown"));
     }
 
+    // A prompted year name the database cannot store is refused as the
+    // answer; the dataset gets "unknown" as for a cancelled prompt.
+    void unstorablePromptedYearNameIsRefused()
+    {
+        TwoDatasets fixture;
+        MainWindow& window = fixture.window;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText(""))
+            .then(ScriptedDialogs::enterText(QString("Q") + QChar(0) + "1"))
+            .then(ScriptedDialogs::clickButton(QMessageBox::Ok));
+        window.editDataset(rowOf(window, 2), 3);
+        QCOMPARE(dialogs.prompts().size(), 3);
+        QCOMPARE(dialogs.lastPrompt().text,
+                 QString("Year Name: the text holds a character that cannot be stored (a zero "
+                         "character or a lone surrogate). The text was not taken."));
+        QCOMPARE(SqlRows::column("SELECT yearName FROM indexTableOfContent WHERE id = 2"),
+                 QStringList({"unknown"}));
+    }
+
     void failedYearNameUpdateIsReportedAfterTheRefresh()
     {
         TwoDatasets fixture;

@@ -16,6 +16,18 @@ QString notUtf8(int line, const QString& file)
         .arg(QString::number(line), file);
 }
 
+QString unstorable(int line, const QString& file)
+{
+    return QStringLiteral("Line %1 of file '%2' holds a character that cannot be stored (a zero "
+                          "character or a lone surrogate). Nothing was imported.\n")
+        .arg(QString::number(line), file);
+}
+
+QString noDataLine()
+{
+    return QStringLiteral("No data line found. Nothing was imported.\n");
+}
+
 QString student(int datasetId, const QString& lastName, const QString& firstName,
                 const QString& birthday)
 {

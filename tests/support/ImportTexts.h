@@ -3,12 +3,16 @@
 #include <QString>
 
 // Texts that several import tests expect: statements the imports share, the
-// log header under TestClock and the refusal of a file that is not UTF-8.
+// log header under TestClock and the refusals of files.
 namespace ImportTexts {
 
 // "Last Refresh: ..." and the empty line, at TestClock's time.
 QString logHeader();
 QString notUtf8(int line, const QString& file);
+// The refusal of a file line holding a zero character or a lone surrogate.
+QString unstorable(int line, const QString& file);
+// The log's last line when no file held a data line.
+QString noDataLine();
 
 // The student and subject inserts of the foreign imports.
 QString student(int datasetId, const QString& lastName, const QString& firstName = QString(),

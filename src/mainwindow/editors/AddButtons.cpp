@@ -10,6 +10,7 @@
 #include "store/RecordEdit.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -21,6 +22,7 @@ void StudentsTab::addStudent()
     const QString lastName = lastNameEdit->text();
     const QString firstName = firstNameEdit->text();
     const QString birthday = birthdayEdit->text();
+    const QString sex = sexEdit->text();
     NewRow row;
     row.suffix = "students";
     // The sex is no part of a student's identity.
@@ -32,9 +34,13 @@ void StudentsTab::addStudent()
     row.emptyWarning = QT_TRANSLATE_NOOP(
         "QMainWindow", "Impossible. You need at least a last name, first name or birthsday.");
     row.columns = ImportStatements::studentColumns;
-    row.values = QStringList{sqlText(lastName), sqlText(firstName), sqlText(birthday),
-                             sqlText(sexEdit->text())}
-                     .join(QStringLiteral(", "));
+    row.values =
+        QStringList{sqlText(lastName), sqlText(firstName), sqlText(birthday), sqlText(sex)}.join(
+            QStringLiteral(", "));
+    row.typed = {{QMainWindow::tr("Last Name"), lastName},
+                 {QMainWindow::tr("First Name"), firstName},
+                 {QMainWindow::tr("Birthday"), birthday},
+                 {QMainWindow::tr("Sex"), sex}};
     addRow(host.window, host.currentDataset, row);
     host.refreshTables();
 }
@@ -55,6 +61,7 @@ void SubjectsTab::addSubject()
     row.columns = ImportStatements::subjectColumns;
     row.values = ImportStatements::newSubject(subject, subjectHoursSpinBox->value())
                      .join(QStringLiteral(", "));
+    row.typed = {{QMainWindow::tr("Subject"), subject}};
     addRow(host.window, host.currentDataset, row);
     host.refreshTables();
 }
@@ -72,6 +79,7 @@ void TagsTab::addTag()
     row.emptyWarning = QT_TRANSLATE_NOOP("QMainWindow", "Impossible. Empty names are not allowed.");
     row.columns = PerDataset::insertColumns("tags");
     row.values = sqlText(tag) + QStringLiteral(", 0");
+    row.typed = {{QMainWindow::tr("Tag"), tag}};
     addRow(host.window, host.currentDataset, row);
     host.refreshTables();
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/editors/EditorSupport.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
+#include "store/StorableText.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -71,6 +72,11 @@ void insertUnlessRefused(QWidget* window, const QString& table, const NewRow& ro
 
 void addRow(QWidget* window, int& currentDataset, const NewRow& row)
 {
+    for (const TypedText& typed : row.typed)
+        if (!StorableText::isStorable(typed.text)) {
+            EditorSupport::warn(window, StorableText::refusal(typed.field));
+            return;
+        }
     EditorSupport::EditLog log(window);
     if (ensureDataset(window, currentDataset, log))
         insertUnlessRefused(

@@ -7,6 +7,7 @@
 #include "seams/DialogRunner.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
+#include "store/StorableText.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -88,8 +89,8 @@ private:
     {
         bool ok = false;
         const QString text =
-            Dialogs::getText(window, QMainWindow::tr(field.title), QMainWindow::tr(field.label),
-                             cellText(courses, row, field.column), &ok);
+            StorableText::ask(window, QMainWindow::tr(field.title), QMainWindow::tr(field.label),
+                              cellText(courses, row, field.column), &ok);
         if (ok)
             EditorSupport::execWarned(
                 window, update(EditorSupport::setTextClause(QLatin1String(field.setColumn), text)));

@@ -6,6 +6,7 @@
 #include "seams/DialogRunner.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
+#include "store/StorableText.h"
 
 #include <QMainWindow>
 #include <QSqlQuery>
@@ -59,6 +60,11 @@ public:
                              std::max(0, int(tags.indexOf(election.tag))), true, &ok);
         if (!ok)
             return;
+        // The list is editable, so the tag may be a typed one.
+        if (!StorableText::isStorable(tag)) {
+            EditorSupport::warn(window, StorableText::refusal(QMainWindow::tr("Tag")));
+            return;
+        }
         if (const std::optional<int> id = EditorSupport::wholeNumber(election.id))
             EditorSupport::execWarned(window, update(QStringLiteral("tag"), tag, *id));
         else

@@ -7,6 +7,7 @@
 #include "seams/DialogRunner.h"
 #include "store/DatasetTables.h"
 #include "store/RecordEdit.h"
+#include "store/StorableText.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -188,8 +189,8 @@ public:
             label = label.arg(RefreshRun::hoursSplit(h), singleLessons(h));
         bool ok = false;
         const QString text =
-            Dialogs::getText(window, QMainWindow::tr(field.title), label,
-                             EditorSupport::cellText(hours, row, field.column), &ok);
+            StorableText::ask(window, QMainWindow::tr(field.title), label,
+                              EditorSupport::cellText(hours, row, field.column), &ok);
         if (ok)
             log.exec(updateWhere(table,
                                  EditorSupport::setTextClause(QLatin1String(field.setColumn), text),
