@@ -5,7 +5,6 @@
 #include "generation/GeneratorState.h"
 #include "generation/ResultReport.h"
 #include "generation/RunContext.h"
-#include "store/DatabaseTools.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -175,39 +174,29 @@ void gatherKurs42LinePlanRows(RunContext& run)
                                        QString::number(run.lineOffset + line) + separator;
 }
 
-void writeKurs42LinePlanFiles(const QString& folder, const ExportRows& rows, QString& log,
-                              bool* error)
+QList<TextFile> kurs42LinePlanFiles(const ExportRows& rows)
 {
-    DatabaseTools::writeFile(
-        folder, QStringLiteral("Blockplan.txt"),
-        ExportFields::fileText(
-            ExportFields::header({"Schiene", "Kursbezeichnung", "Fixiert"}, separator),
-            rows.kurs42Blockplan),
-        false, log, error);
-    DatabaseTools::writeFile(
-        folder, QStringLiteral("Kursbelegung.txt"),
-        ExportFields::fileText(
-            ExportFields::header({"Name", "Vorname", "GebDat", "Geschlecht", "Kursbezeichnung"},
-                                 separator),
-            rows.kurs42Kursbelegung),
-        false, log, error);
-    DatabaseTools::writeFile(
-        folder, QStringLiteral("Schienen.txt"),
-        ExportFields::fileText(
-            ExportFields::header({"Id", "Bezeichnung", "KopplungsId"}, separator),
-            rows.kurs42Schienen),
-        false, log, error);
+    return {{QStringLiteral("Blockplan.txt"),
+             ExportFields::fileText(
+                 ExportFields::header({"Schiene", "Kursbezeichnung", "Fixiert"}, separator),
+                 rows.kurs42Blockplan)},
+            {QStringLiteral("Kursbelegung.txt"),
+             ExportFields::fileText(
+                 ExportFields::header(
+                     {"Name", "Vorname", "GebDat", "Geschlecht", "Kursbezeichnung"}, separator),
+                 rows.kurs42Kursbelegung)},
+            {QStringLiteral("Schienen.txt"),
+             ExportFields::fileText(
+                 ExportFields::header({"Id", "Bezeichnung", "KopplungsId"}, separator),
+                 rows.kurs42Schienen)}};
 }
 
-void writeKurs42DatasetFiles(int datasetId, const QString& folder,
-                             const QMap<QString, QString>& hoursExport2Map,
-                             const QMap<QString, QString>& studentSexMap, QString& log, bool* error)
+QList<TextFile> kurs42DatasetFiles(int datasetId, const QMap<QString, QString>& hoursExport2Map,
+                                   const QMap<QString, QString>& studentSexMap, QString& log,
+                                   bool* error)
 {
-    DatabaseTools::writeFile(folder, QStringLiteral("Kurse.txt"),
-                             kurseText(datasetId, hoursExport2Map, log, error), false, log, error);
-    DatabaseTools::writeFile(folder, QStringLiteral("Fachwahlen.txt"),
-                             fachwahlenText(datasetId, studentSexMap, log, error), false, log,
-                             error);
-    DatabaseTools::writeFile(folder, QStringLiteral("Schueler.txt"),
-                             schuelerText(datasetId, log, error), false, log, error);
+    return {
+        {QStringLiteral("Kurse.txt"), kurseText(datasetId, hoursExport2Map, log, error)},
+        {QStringLiteral("Fachwahlen.txt"), fachwahlenText(datasetId, studentSexMap, log, error)},
+        {QStringLiteral("Schueler.txt"), schuelerText(datasetId, log, error)}};
 }

@@ -31,7 +31,7 @@ private slots:
         data.course({"Ma", "M, 1", "Doe, \"Jo\"; Jr", 3, "R 1", "t,\"x\""});
         QString log;
         bool error = false;
-        writeNorvakCsvExport(5, exportDir.path(), log, &error);
+        DatabaseTools::writeFiles(exportDir.path(), norvakCsvFiles(5, log, &error), log, &error);
         QVERIFY(!error);
         const QString text =
             QString::fromUtf8(SampleRun::readFile(exportDir.path() + "/Courses.csv")).mid(1);
@@ -44,9 +44,10 @@ private slots:
                  QStringList({"M, 1", "Ma", "3", "Doe, \"Jo\"; Jr", "R 1", "t,\"x\""}));
     }
 
-    // A missing table is logged, its file holds the header alone and the
-    // files after it are still written.
-    void failingStatementKeepsTheOtherFiles()
+    // A missing table is logged with its query and sets the flag; the
+    // statements of the files after it still run, so that every failure is
+    // named. (The export stage then writes none of the files.)
+    void failingStatementIsLoggedAndFlagged()
     {
         DatabaseFixture db;
         DatasetBuilder data(6);
@@ -54,17 +55,14 @@ private slots:
         DatabaseFixture::exec("DROP TABLE table_6_students");
         QString log;
         bool error = false;
-        writeNorvakCsvExport(6, exportDir.path(), log, &error);
+        const QList<TextFile> files = norvakCsvFiles(6, log, &error);
         QVERIFY(error);
         QVERIFY(log.startsWith("SQL-Error: "));
         QVERIFY(log.endsWith("\nSQL-Query: SELECT id, lastName, firstName, birthday, sex FROM "
                              "table_6_students; \n\n"));
-        QCOMPARE(SampleRun::readFile(exportDir.path() + "/Students.csv"),
-                 QByteArray("\xEF\xBB\xBF\"ID\",\"Last Name\",\"First Name\",\"Birthday\","
-                            "\"Sex\"\n"));
-        QCOMPARE(SampleRun::readFile(exportDir.path() + "/Tags.csv"),
-                 QByteArray("\xEF\xBB\xBF\"ID\",\"Tag\",\"Force Desires\"\n1,\"LK\",0\n"));
-        QCOMPARE(QDir(exportDir.path()).entryList(QDir::Files).size(), 7);
+        QCOMPARE(log.count("SQL-Error: "), 1);
+        QCOMPARE(files.size(), 7);
+        QCOMPARE(files.last().text, QString("\"ID\",\"Tag\",\"Force Desires\"\n1,\"LK\",0\n"));
     }
 };
 
