@@ -3106,6 +3106,10 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
     </message>
+    <message>
+        <source>Destination file exists</source>
+        <translation>Die Zieldatei existiert bereits</translation>
+    </message>
 </context>
 <context>
     <name>StudentsNotTogetherDialog</name>

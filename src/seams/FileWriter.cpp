@@ -6,9 +6,9 @@ namespace {
 
 class SavedFile : public StagedFile {
 public:
-    explicit SavedFile(const QString& path) : file(path) {}
+    explicit SavedFile(const QString& path) : file(path) { file.open(QIODevice::WriteOnly); }
 
-    bool open() { return file.open(QIODevice::WriteOnly); }
+    bool isOpen() const override { return file.isOpen(); }
     // The flush makes a full disk show here, before any file is committed.
     bool write(const QByteArray& bytes) override
     {
@@ -16,6 +16,7 @@ public:
     }
     bool commit() override { return file.commit(); }
     QFileDevice::FileError error() const override { return file.error(); }
+    QString errorString() const override { return file.errorString(); }
 
 private:
     QSaveFile file;
@@ -27,10 +28,7 @@ const FileWriter* installedWriter = nullptr;
 
 std::unique_ptr<StagedFile> FileWriter::stage(const QString& path) const
 {
-    auto file = std::make_unique<SavedFile>(path);
-    if (!file->open())
-        return nullptr;
-    return file;
+    return std::make_unique<SavedFile>(path);
 }
 
 const FileWriter& FileWriter::instance()

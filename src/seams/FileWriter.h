@@ -13,12 +13,15 @@ class StagedFile {
 public:
     virtual ~StagedFile() = default;
 
+    // False when the staged file could not be made; it then takes no bytes.
+    virtual bool isOpen() const = 0;
     // Writes the bytes through to the staged file; false on a failure.
     virtual bool write(const QByteArray& bytes) = 0;
     // Puts the staged file in place of its target; false on a failure.
     virtual bool commit() = 0;
-    // The reason of the last failure.
+    // The reason of the last failure, as a code and as the system's text.
     virtual QFileDevice::FileError error() const = 0;
+    virtual QString errorString() const = 0;
 };
 
 // The program's one way to write a file: whole or not at all, so that a
@@ -28,7 +31,7 @@ class FileWriter {
 public:
     virtual ~FileWriter() = default;
 
-    // A staged file for the path, or nullptr when it cannot be opened.
+    // A staged file for the path; see isOpen().
     virtual std::unique_ptr<StagedFile> stage(const QString& path) const;
 
     static const FileWriter& instance();

@@ -186,7 +186,7 @@ bool DatabaseTools::writeFiles(const QString& directory, const QList<TextFile>& 
     for (const TextFile& file : files) {
         const QString path = directory.isEmpty() ? file.fileName : directory + "/" + file.fileName;
         std::unique_ptr<StagedFile> out = FileWriter::instance().stage(path);
-        if (!out) {
+        if (!out->isOpen()) {
             log += tr("Cannot open file %1 for writing. Saving aborted.").arg(path) + "\n";
             complete = false;
         } else if (!out->write(encoded(file))) {

@@ -4,17 +4,20 @@ namespace {
 
 class FailingFile : public StagedFile {
 public:
-    FailingFile(std::unique_ptr<StagedFile> file, qsizetype bytesBeforeFailure)
-        : m_file(std::move(file)), m_bytesBeforeFailure(bytesBeforeFailure)
+    FailingFile(std::unique_ptr<StagedFile> file, bool failing, qsizetype bytesBeforeFailure)
+        : m_file(std::move(file)), m_failing(failing), m_bytesLeft(bytesBeforeFailure)
     {
     }
 
+    bool isOpen() const override { return m_file->isOpen(); }
     bool write(const QByteArray& bytes) override
     {
-        if (bytes.size() <= m_bytesBeforeFailure)
+        if (!m_failing || bytes.size() <= m_bytesLeft) {
+            m_bytesLeft -= bytes.size();
             return m_file->write(bytes);
+        }
         // The staged file really holds the part, as a full disk leaves it.
-        m_file->write(bytes.left(m_bytesBeforeFailure));
+        m_file->write(bytes.left(m_bytesLeft));
         m_failed = true;
         return false;
     }
@@ -23,10 +26,15 @@ public:
     {
         return m_failed ? QFileDevice::ResourceError : m_file->error();
     }
+    QString errorString() const override
+    {
+        return m_failed ? QStringLiteral("No space left on device") : m_file->errorString();
+    }
 
 private:
     std::unique_ptr<StagedFile> m_file;
-    qsizetype m_bytesBeforeFailure;
+    bool m_failing;
+    qsizetype m_bytesLeft;
     bool m_failed = false;
 };
 
@@ -45,8 +53,6 @@ FailingFileWriter::~FailingFileWriter()
 
 std::unique_ptr<StagedFile> FailingFileWriter::stage(const QString& path) const
 {
-    std::unique_ptr<StagedFile> file = FileWriter::stage(path);
-    if (!file || ++m_staged != m_failingFile)
-        return file;
-    return std::make_unique<FailingFile>(std::move(file), m_bytesBeforeFailure);
+    return std::make_unique<FailingFile>(FileWriter::stage(path), ++m_staged == m_failingFile,
+                                         m_bytesBeforeFailure);
 }

@@ -15,7 +15,7 @@ public:
 
     std::unique_ptr<StagedFile> stage(const QString& path) const override;
 
-    // The files staged so far.
+    // The files staged so far, opened or not.
     int stagedFiles() const { return m_staged; }
 
 private:
