@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -257,6 +258,29 @@ private slots:
         QCOMPARE(QFile::exists(path), !earlier.isEmpty());
         QCOMPARE(readAll(path), earlier);
         QCOMPARE(entries(dir.path()), earlier.isEmpty() ? QStringList() : QStringList({"f.txt"}));
+    }
+
+    // A program killed in the middle of the write leaves the earlier file
+    // whole. The staged part has no name where the file system allows it;
+    // elsewhere it stays beside the file under a name of its own.
+    void killedWriteKeepsTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        QString log;
+        bool error = false;
+        DatabaseTools::writeFile(dir.path(), "f.txt", QStringLiteral("earlier complete text"),
+                                 false, log, &error);
+        QProcess helper;
+        helper.start(NORVAK_TEST_BINARY_DIR "/tests/store_helper_killedwrite",
+                     {dir.path(), "f.txt"});
+        QVERIFY(helper.waitForFinished(30000));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(readAll(dir.filePath("f.txt")), QByteArray("earlier complete text"));
+        QStringList names = entries(dir.path());
+        QVERIFY(names.removeOne("f.txt"));
+        QVERIFY(names.size() <= 1);
+        for (const QString& name : names)
+            QCOMPARE(readAll(dir.filePath(name)), QByteArray(50000, 'n'));
     }
 
     // The files of one call are put in place together: one failing file
