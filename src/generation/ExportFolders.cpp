@@ -39,8 +39,8 @@ struct ExportFormat {
 };
 
 // The switched-on formats in the order they are written, each with its
-// files built whole; a failing statement goes to the messages and sets the
-// flag.
+// files built whole. The first failing statement goes to the messages, sets
+// the flag and ends the reading, as nothing is saved then.
 QList<ExportFormat> buildExports(const RunContext& run, const ExportFolders& folders,
                                  QString& messages, bool* unreadable)
 {
@@ -54,8 +54,9 @@ QList<ExportFormat> buildExports(const RunContext& run, const ExportFolders& fol
                             kurs42DatasetFiles(run.datasetId, run.maps.hoursExport2,
                                                run.maps.studentSex, messages, unreadable)});
     if (settings.exportNorvakCsv)
-        formats.append(
-            {"Norvak", folders.norvakCsv, norvakCsvFiles(run.datasetId, messages, unreadable)});
+        formats.append({"Norvak", folders.norvakCsv,
+                        *unreadable ? QList<TextFile>()
+                                    : norvakCsvFiles(run.datasetId, messages, unreadable)});
     if (settings.exportNorvakText)
         formats.append({"Norvak", folders.norvakText, norvakTextFiles(run)});
     return formats;

@@ -98,6 +98,8 @@ QString storedYearName(int datasetId, QString& log, bool* error)
 QString schuelerText(int datasetId, QString& log, bool* error)
 {
     const QString year = ExportFields::quoted(storedYearName(datasetId, log, error));
+    if (*error)
+        return QString();
     QSqlQuery query;
     execLogged(
         query,
@@ -195,8 +197,16 @@ QList<TextFile> kurs42DatasetFiles(int datasetId, const QMap<QString, QString>& 
                                    const QMap<QString, QString>& studentSexMap, QString& log,
                                    bool* error)
 {
-    return {
-        {QStringLiteral("Kurse.txt"), kurseText(datasetId, hoursExport2Map, log, error)},
-        {QStringLiteral("Fachwahlen.txt"), fachwahlenText(datasetId, studentSexMap, log, error)},
-        {QStringLiteral("Schueler.txt"), schuelerText(datasetId, log, error)}};
+    bool failed = false;
+    QList<TextFile> files{
+        {QStringLiteral("Kurse.txt"), kurseText(datasetId, hoursExport2Map, log, &failed)}};
+    if (!failed)
+        files.append({QStringLiteral("Fachwahlen.txt"),
+                      fachwahlenText(datasetId, studentSexMap, log, &failed)});
+    if (!failed)
+        files.append({QStringLiteral("Schueler.txt"), schuelerText(datasetId, log, &failed)});
+    if (!failed)
+        return files;
+    *error = true;
+    return {};
 }

@@ -12,8 +12,8 @@ struct ExportRows;
 // line plan rows.
 QList<TextFile> kurs42LinePlanFiles(const ExportRows& rows);
 // "Kurse.txt", "Fachwahlen.txt" and "Schueler.txt" from the dataset as
-// stored. A failing statement is logged and sets the flag; the files are
-// then not to be written.
+// stored. The first failing statement is logged, sets the flag and ends the
+// reading: there are no files then.
 QList<TextFile> kurs42DatasetFiles(int datasetId, const QMap<QString, QString>& hoursExport2Map,
                                    const QMap<QString, QString>& studentSexMap, QString& log,
                                    bool* error);

@@ -115,7 +115,13 @@ QString csvFileText(int datasetId, const CsvFile& file, QString& log, bool* erro
 QList<TextFile> norvakCsvFiles(int datasetId, QString& log, bool* error)
 {
     QList<TextFile> files;
-    for (const CsvFile& file : csvFiles())
-        files.append({file.fileName, csvFileText(datasetId, file, log, error), true});
+    bool failed = false;
+    for (const CsvFile& file : csvFiles()) {
+        files.append({file.fileName, csvFileText(datasetId, file, log, &failed), true});
+        if (failed) {
+            *error = true;
+            return {};
+        }
+    }
     return files;
 }

@@ -180,7 +180,8 @@ private slots:
     }
 
     // Data that cannot be read (a table dropped or renamed) saves no export
-    // at all: every earlier file stays, and each format's line says why.
+    // at all: every earlier file stays, each format's line says why, and the
+    // first failure ends the reading.
     void failingQueryKeepsEveryEarlierFile_data()
     {
         QTest::addColumn<QString>("statement");
@@ -212,11 +213,13 @@ private slots:
             lines += name + "-Export not saved into " + folder(formatFolder) +
                      ": the export data could not be read from the database.\n";
         QVERIFY2(log.startsWith(lines + "SQL-Error: "), qPrintable(log));
-        QVERIFY2(log.contains("\nSQL-Query: " + failingQuery + "\n\n"), qPrintable(log));
+        QVERIFY2(log.endsWith("\nSQL-Query: " + failingQuery + "\n\n"), qPrintable(log));
+        QCOMPARE(log.count("SQL-Error: "), 1);
     }
 
-    // A connection lost just before the exports: no folder is made, and
-    // each format's line says it was not saved and why.
+    // A connection lost just before the exports: no folder is made, each
+    // format's line says it was not saved and why, and no statement is
+    // tried after the first failure.
     void lostConnectionWritesNoFolder()
     {
         DatabaseFixture db;
@@ -235,7 +238,7 @@ private slots:
                                   ": the export data could not be read from the database.\n"),
                      qPrintable(log));
         QCOMPARE(log.count("-Export saved into"), 0);
-        QVERIFY(log.contains("SQL-Error: "));
+        QCOMPARE(log.count("SQL-Error: "), 1);
         QVERIFY(QSqlDatabase::database().open());
     }
 };

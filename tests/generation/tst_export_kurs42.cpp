@@ -65,26 +65,37 @@ private slots:
                  QStringList({"\"A\";\"B\";\"1\";w;\"Bi\"", "\"A\";\"B\";\"1\";w;\"Bi\""}));
     }
 
-    // A failing statement is logged with its query and sets the flag; the
-    // statements of the files after it still run. (The export stage then
-    // writes none of the files.) An empty stored year name stays empty in
-    // the student file.
-    void failingStatementIsLoggedAndFlagged()
+    // An empty stored year name stays empty in the student file.
+    void emptyStoredYearNameStaysEmpty()
+    {
+        DatabaseFixture db;
+        DatasetBuilder(4, "").student({"L", "F", "B", "x"});
+        QString log;
+        bool error = false;
+        const QList<TextFile> files = kurs42DatasetFiles(4, {}, {}, log, &error);
+        QVERIFY2(!error, qPrintable(log));
+        QCOMPARE(files.size(), 3);
+        QVERIFY(files[0].text.startsWith("\"KursId\""));
+        QVERIFY(files[2].text.endsWith("\n1;2;x;\"\";\"\";\"L\";\"F\";-1;\"B\";;;;;;0\n"));
+    }
+
+    // The first failing statement is logged with its query, sets the flag
+    // and ends the reading (the students' table, missing too, is not read):
+    // no files, as none would be written.
+    void failingStatementEndsTheReading()
     {
         DatabaseFixture db;
         DatasetBuilder(4, "").student({"L", "F", "B", "x"});
         DatabaseFixture::exec("DROP TABLE table_4_elections");
+        DatabaseFixture::exec("DROP TABLE table_4_students");
         QString log;
         bool error = false;
-        const QList<TextFile> files = kurs42DatasetFiles(4, {}, {}, log, &error);
+        QVERIFY(kurs42DatasetFiles(4, {}, {}, log, &error).isEmpty());
         QVERIFY(error);
         QVERIFY(log.startsWith("SQL-Error: "));
         QVERIFY(log.endsWith("\nSQL-Query: SELECT lastName, firstName, birthday, subject, tag "
                              "FROM table_4_elections; \n\n"));
         QCOMPARE(log.count("SQL-Error: "), 1);
-        QCOMPARE(files.size(), 3);
-        QVERIFY(files[0].text.startsWith("\"KursId\""));
-        QVERIFY(files[2].text.endsWith("\n1;2;x;\"\";\"\";\"L\";\"F\";-1;\"B\";;;;;;0\n"));
     }
 };
 

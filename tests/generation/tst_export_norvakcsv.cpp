@@ -6,7 +6,6 @@
 #include "support/SampleRun.h"
 #include "support/TestMain.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 class NorvakCsvExportTest : public QObject {
@@ -44,25 +43,23 @@ private slots:
                  QStringList({"M, 1", "Ma", "3", "Doe, \"Jo\"; Jr", "R 1", "t,\"x\""}));
     }
 
-    // A missing table is logged with its query and sets the flag; the
-    // statements of the files after it still run, so that every failure is
-    // named. (The export stage then writes none of the files.)
-    void failingStatementIsLoggedAndFlagged()
+    // The first missing table is logged with its query, sets the flag and
+    // ends the reading (the tags' table, missing too, is not read): no files,
+    // as none would be written.
+    void failingStatementEndsTheReading()
     {
         DatabaseFixture db;
         DatasetBuilder data(6);
-        data.tag("LK");
         DatabaseFixture::exec("DROP TABLE table_6_students");
+        DatabaseFixture::exec("DROP TABLE table_6_tags");
         QString log;
         bool error = false;
-        const QList<TextFile> files = norvakCsvFiles(6, log, &error);
+        QVERIFY(norvakCsvFiles(6, log, &error).isEmpty());
         QVERIFY(error);
         QVERIFY(log.startsWith("SQL-Error: "));
         QVERIFY(log.endsWith("\nSQL-Query: SELECT id, lastName, firstName, birthday, sex FROM "
                              "table_6_students; \n\n"));
         QCOMPARE(log.count("SQL-Error: "), 1);
-        QCOMPARE(files.size(), 7);
-        QCOMPARE(files.last().text, QString("\"ID\",\"Tag\",\"Force Desires\"\n1,\"LK\",0\n"));
     }
 };
 
