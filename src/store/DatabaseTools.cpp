@@ -174,8 +174,7 @@ bool DatabaseTools::writeFiles(const QString& directory, const QList<TextFile>& 
                                bool* error)
 {
     if (!directory.isEmpty() && !QDir(directory).exists() && !QDir().mkpath(directory)) {
-        for (qsizetype i = 0; i < files.size(); ++i)
-            log += cannotCreate(directory);
+        log += cannotCreate(directory).repeated(files.size());
         *error = true;
         return false;
     }

@@ -91,6 +91,7 @@ public:
     static void renameTag(int datasetId, int tagId);
 
     // --- Files and colours (store/DatabaseTools.cpp) -------------------------
+    // Writes one file whole or not at all (see writeFiles).
     static void writeFile(const QString& directory, const QString& fileName, const QString& text,
                           bool writeByteOrderMark, QString& log, bool* error);
     // Writes all files of one folder or none: each is written beside its
