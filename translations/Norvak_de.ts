@@ -3238,6 +3238,10 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
         <source>%1: the text holds a character that cannot be stored (a zero character or a lone surrogate). The text was not taken.</source>
         <translation>%1: Der Text enthält ein Zeichen, das nicht gespeichert werden kann (ein Nullzeichen oder ein einzelnes Surrogat). Der Text wurde nicht übernommen.</translation>
     </message>
+    <message>
+        <source>Destination file exists</source>
+        <translation>Die Zieldatei existiert bereits</translation>
+    </message>
 </context>
 <context>
     <name>StudentsNotTogetherDialog</name>

@@ -7,6 +7,7 @@
 #include "generation/GenerationReports.h"
 #include "generation/RunContext.h"
 #include "settings/AppSettings.h"
+#include "store/DatabaseTools.h"
 
 QString exportFolderYear(const QString& yearName)
 {
@@ -29,30 +30,64 @@ ExportFolders exportFolders(const QString& exportDirectory, const QString& yearN
             folder("Export-Norvak (text)")};
 }
 
-void writeExports(RunContext& run)
+namespace {
+
+struct ExportFormat {
+    const char* name;
+    QString folder;
+    QList<TextFile> files;
+};
+
+// The switched-on formats in the order they are written, each with its
+// files built whole. The first failing statement goes to the messages, sets
+// the flag and ends the reading, as nothing is saved then.
+QList<ExportFormat> buildExports(const RunContext& run, const ExportFolders& folders,
+                                 QString& messages, bool* unreadable)
 {
     const AppSettings& settings = *currentSettings;
-    const ExportFolders folders = exportFolders(settings.exportDirectory, run.yearName);
-    QString& log = *run.log;
-    log += QStringLiteral("\n\n");
-    auto savedInto = [&](bool on, const char* text, const QString& folder) {
-        if (on)
-            log += QString::fromLatin1(text) + folder + QStringLiteral(".\n");
-    };
-    savedInto(settings.exportOrvo, "Orvo-Export saved into ", folders.orvo);
-    savedInto(settings.exportKurs42, "Kurs42-Export saved into ", folders.kurs42);
-    savedInto(settings.exportNorvakCsv, "Norvak-Export saved into ", folders.norvakCsv);
-    savedInto(settings.exportNorvakText, "Norvak-Export saved into ", folders.norvakText);
-
+    QList<ExportFormat> formats;
     if (settings.exportOrvo)
-        writeOrvoFiles(folders.orvo, run.exports, log, &run.error);
-    if (settings.exportKurs42) {
-        writeKurs42LinePlanFiles(folders.kurs42, run.exports, log, &run.error);
-        writeKurs42DatasetFiles(run.datasetId, folders.kurs42, run.maps.hoursExport2,
-                                run.maps.studentSex, log, &run.error);
-    }
+        formats.append({"Orvo", folders.orvo, orvoFiles(run.exports)});
+    if (settings.exportKurs42)
+        formats.append({"Kurs42", folders.kurs42,
+                        kurs42LinePlanFiles(run.exports) +
+                            kurs42DatasetFiles(run.datasetId, run.maps.hoursExport2,
+                                               run.maps.studentSex, messages, unreadable)});
     if (settings.exportNorvakCsv)
-        writeNorvakCsvExport(run.datasetId, folders.norvakCsv, log, &run.error);
+        formats.append({"Norvak", folders.norvakCsv,
+                        *unreadable ? QList<TextFile>()
+                                    : norvakCsvFiles(run.datasetId, messages, unreadable)});
     if (settings.exportNorvakText)
-        writeNorvakTextExport(run, folders.norvakText);
+        formats.append({"Norvak", folders.norvakText, norvakTextFiles(run)});
+    return formats;
+}
+
+} // namespace
+
+// The formats of one run stand together: when any of their data cannot be
+// read (a failing statement, a lost connection), none of them is saved and
+// the earlier files stay. Each format's files are replaced together or not
+// at all; the log names each format's outcome before the messages.
+void writeExports(RunContext& run)
+{
+    const ExportFolders folders = exportFolders(currentSettings->exportDirectory, run.yearName);
+    QString messages;
+    bool unreadable = false;
+    const QList<ExportFormat> formats = buildExports(run, folders, messages, &unreadable);
+    QString lines;
+    for (const ExportFormat& format : formats) {
+        const QString name = QString::fromLatin1(format.name);
+        if (unreadable)
+            lines += name + QStringLiteral("-Export not saved into ") + format.folder +
+                     QStringLiteral(": the export data could not be read from the database.\n");
+        else if (DatabaseTools::writeFiles(format.folder, format.files, messages, &run.error))
+            lines += name + QStringLiteral("-Export saved into ") + format.folder +
+                     QStringLiteral(".\n");
+        else
+            lines += name + QStringLiteral("-Export not saved into ") + format.folder +
+                     QStringLiteral(": its files could not be written.\n");
+    }
+    if (unreadable)
+        run.error = true;
+    *run.log += QStringLiteral("\n\n") + lines + messages;
 }

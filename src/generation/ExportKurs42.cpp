@@ -5,7 +5,6 @@
 #include "generation/GeneratorState.h"
 #include "generation/ResultReport.h"
 #include "generation/RunContext.h"
-#include "store/DatabaseTools.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -99,6 +98,8 @@ QString storedYearName(int datasetId, QString& log, bool* error)
 QString schuelerText(int datasetId, QString& log, bool* error)
 {
     const QString year = ExportFields::quoted(storedYearName(datasetId, log, error));
+    if (*error)
+        return QString();
     QSqlQuery query;
     execLogged(
         query,
@@ -175,39 +176,37 @@ void gatherKurs42LinePlanRows(RunContext& run)
                                        QString::number(run.lineOffset + line) + separator;
 }
 
-void writeKurs42LinePlanFiles(const QString& folder, const ExportRows& rows, QString& log,
-                              bool* error)
+QList<TextFile> kurs42LinePlanFiles(const ExportRows& rows)
 {
-    DatabaseTools::writeFile(
-        folder, QStringLiteral("Blockplan.txt"),
-        ExportFields::fileText(
-            ExportFields::header({"Schiene", "Kursbezeichnung", "Fixiert"}, separator),
-            rows.kurs42Blockplan),
-        false, log, error);
-    DatabaseTools::writeFile(
-        folder, QStringLiteral("Kursbelegung.txt"),
-        ExportFields::fileText(
-            ExportFields::header({"Name", "Vorname", "GebDat", "Geschlecht", "Kursbezeichnung"},
-                                 separator),
-            rows.kurs42Kursbelegung),
-        false, log, error);
-    DatabaseTools::writeFile(
-        folder, QStringLiteral("Schienen.txt"),
-        ExportFields::fileText(
-            ExportFields::header({"Id", "Bezeichnung", "KopplungsId"}, separator),
-            rows.kurs42Schienen),
-        false, log, error);
+    return {{QStringLiteral("Blockplan.txt"),
+             ExportFields::fileText(
+                 ExportFields::header({"Schiene", "Kursbezeichnung", "Fixiert"}, separator),
+                 rows.kurs42Blockplan)},
+            {QStringLiteral("Kursbelegung.txt"),
+             ExportFields::fileText(
+                 ExportFields::header(
+                     {"Name", "Vorname", "GebDat", "Geschlecht", "Kursbezeichnung"}, separator),
+                 rows.kurs42Kursbelegung)},
+            {QStringLiteral("Schienen.txt"),
+             ExportFields::fileText(
+                 ExportFields::header({"Id", "Bezeichnung", "KopplungsId"}, separator),
+                 rows.kurs42Schienen)}};
 }
 
-void writeKurs42DatasetFiles(int datasetId, const QString& folder,
-                             const QMap<QString, QString>& hoursExport2Map,
-                             const QMap<QString, QString>& studentSexMap, QString& log, bool* error)
+QList<TextFile> kurs42DatasetFiles(int datasetId, const QMap<QString, QString>& hoursExport2Map,
+                                   const QMap<QString, QString>& studentSexMap, QString& log,
+                                   bool* error)
 {
-    DatabaseTools::writeFile(folder, QStringLiteral("Kurse.txt"),
-                             kurseText(datasetId, hoursExport2Map, log, error), false, log, error);
-    DatabaseTools::writeFile(folder, QStringLiteral("Fachwahlen.txt"),
-                             fachwahlenText(datasetId, studentSexMap, log, error), false, log,
-                             error);
-    DatabaseTools::writeFile(folder, QStringLiteral("Schueler.txt"),
-                             schuelerText(datasetId, log, error), false, log, error);
+    bool failed = false;
+    QList<TextFile> files{
+        {QStringLiteral("Kurse.txt"), kurseText(datasetId, hoursExport2Map, log, &failed)}};
+    if (!failed)
+        files.append({QStringLiteral("Fachwahlen.txt"),
+                      fachwahlenText(datasetId, studentSexMap, log, &failed)});
+    if (!failed)
+        files.append({QStringLiteral("Schueler.txt"), schuelerText(datasetId, log, &failed)});
+    if (!failed)
+        return files;
+    *error = true;
+    return {};
 }

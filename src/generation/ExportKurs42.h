@@ -1,17 +1,19 @@
 #pragma once
 
+#include "store/TextFile.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
 
 struct ExportRows;
 
-// Writes "Blockplan.txt", "Kursbelegung.txt" and "Schienen.txt" from the
-// gathered line plan rows.
-void writeKurs42LinePlanFiles(const QString& folder, const ExportRows& rows, QString& log,
-                              bool* error);
-// Writes "Kurse.txt", "Fachwahlen.txt" and "Schueler.txt" from the dataset as
-// stored.
-void writeKurs42DatasetFiles(int datasetId, const QString& folder,
-                             const QMap<QString, QString>& hoursExport2Map,
-                             const QMap<QString, QString>& studentSexMap, QString& log,
-                             bool* error);
+// "Blockplan.txt", "Kursbelegung.txt" and "Schienen.txt" from the gathered
+// line plan rows.
+QList<TextFile> kurs42LinePlanFiles(const ExportRows& rows);
+// "Kurse.txt", "Fachwahlen.txt" and "Schueler.txt" from the dataset as
+// stored. The first failing statement is logged, sets the flag and ends the
+// reading: there are no files then.
+QList<TextFile> kurs42DatasetFiles(int datasetId, const QMap<QString, QString>& hoursExport2Map,
+                                   const QMap<QString, QString>& studentSexMap, QString& log,
+                                   bool* error);

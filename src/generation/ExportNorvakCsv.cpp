@@ -2,7 +2,6 @@
 
 #include "generation/ExportFields.h"
 #include "generation/GeneratorSql.h"
-#include "store/DatabaseTools.h"
 
 #include <QList>
 #include <QSqlQuery>
@@ -113,9 +112,16 @@ QString csvFileText(int datasetId, const CsvFile& file, QString& log, bool* erro
 
 } // namespace
 
-void writeNorvakCsvExport(int datasetId, const QString& folder, QString& log, bool* error)
+QList<TextFile> norvakCsvFiles(int datasetId, QString& log, bool* error)
 {
-    for (const CsvFile& file : csvFiles())
-        DatabaseTools::writeFile(folder, file.fileName, csvFileText(datasetId, file, log, error),
-                                 true, log, error);
+    QList<TextFile> files;
+    bool failed = false;
+    for (const CsvFile& file : csvFiles()) {
+        files.append({file.fileName, csvFileText(datasetId, file, log, &failed), true});
+        if (failed) {
+            *error = true;
+            return {};
+        }
+    }
+    return files;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "store/TextFile.h"
 
-// Writes the dataset's seven stored tables in Norvak's own csv exchange
-// format (the form its csv import reads) into the folder.
-void writeNorvakCsvExport(int datasetId, const QString& folder, QString& log, bool* error);
+#include <QList>
+
+// The dataset's seven stored tables in Norvak's own csv exchange format (the
+// form its csv import reads). The first failing statement is logged, sets
+// the flag and ends the reading: there are no files then.
+QList<TextFile> norvakCsvFiles(int datasetId, QString& log, bool* error);

@@ -2,16 +2,13 @@
 
 #include "generation/RunContext.h"
 
-#include "store/DatabaseTools.h"
-
-#include <QList>
 #include <QPair>
 
-void writeNorvakTextExport(RunContext& run, const QString& folder)
+QList<TextFile> norvakTextFiles(const RunContext& run)
 {
     const RunReports& report = run.reports;
     // Only the sections' texts: the log's headings and counts stay out.
-    const QList<QPair<QString, QString>> files{
+    const QList<QPair<QString, QString>> sections{
         {"Checks.txt", run.checksText},
         {"Conflicts.txt", report.subjectConflictText},
         {"Students with more than one subject conflict.txt",
@@ -26,6 +23,8 @@ void writeNorvakTextExport(RunContext& run, const QString& folder)
         {"List of teachers (Sorted by line).txt", report.teachersByLine.join(QString())},
         {"List of rooms (Sorted by line).txt", report.roomsByLine.join(QString())},
     };
-    for (const auto& [fileName, text] : files)
-        DatabaseTools::writeFile(folder, fileName, text, true, *run.log, &run.error);
+    QList<TextFile> files;
+    for (const auto& [fileName, text] : sections)
+        files.append({fileName, text, true});
+    return files;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "store/TextFile.h"
+
+#include <QList>
 
 struct RunContext;
 
-// Writes each report section of the run as its own text file.
-void writeNorvakTextExport(RunContext& run, const QString& folder);
+// Each report section of the run as its own text file.
+QList<TextFile> norvakTextFiles(const RunContext& run);

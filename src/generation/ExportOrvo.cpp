@@ -4,7 +4,6 @@
 #include "generation/GeneratorState.h"
 #include "generation/ResultReport.h"
 #include "generation/RunContext.h"
-#include "store/DatabaseTools.h"
 
 namespace {
 
@@ -75,20 +74,19 @@ void gatherOrvoRows(RunContext& run)
     sortTextList(rows.orvoActivities);
 }
 
-void writeOrvoFiles(const QString& folder, const ExportRows& rows, QString& log, bool* error)
+QList<TextFile> orvoFiles(const ExportRows& rows)
 {
     const QString separator = QStringLiteral(",");
     const QString students = ExportFields::header({"Year", "Number of Students per Year", "Group",
                                                    "Number of Students per Group", "Subgroup",
                                                    "Number of Students per Subgroup", "Comments"},
                                                   separator);
-    DatabaseTools::writeFile(folder, QStringLiteral("students.csv"),
-                             ExportFields::fileText(students, rows.orvoStudents), true, log, error);
     const QString activities = ExportFields::header(
         {"Students Sets", "Subject", "Teachers", "Activity Tags", "Total Duration",
          "Split Duration", "Min Days", "Weight", "Consecutive", "Comments"},
         separator);
-    DatabaseTools::writeFile(folder, QStringLiteral("activities.csv"),
-                             ExportFields::fileText(activities, rows.orvoActivities), true, log,
-                             error);
+    return {
+        {QStringLiteral("students.csv"), ExportFields::fileText(students, rows.orvoStudents), true},
+        {QStringLiteral("activities.csv"), ExportFields::fileText(activities, rows.orvoActivities),
+         true}};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "store/TextFile.h"
+
+#include <QList>
 
 struct ExportRows;
 
-// Writes "students.csv" and "activities.csv" from the gathered Orvo rows.
-void writeOrvoFiles(const QString& folder, const ExportRows& rows, QString& log, bool* error);
+// "students.csv" and "activities.csv" from the gathered Orvo rows.
+QList<TextFile> orvoFiles(const ExportRows& rows);

@@ -2,10 +2,12 @@
 
 #include "seams/Clock.h"
 #include "seams/DialogRunner.h"
+#include "seams/FileWriter.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QObject>
 #include <QSettings>
@@ -14,6 +16,7 @@ namespace {
 
 const qint64 maxBackupBytes = 1048576000;
 const qint64 maxBackupFiles = 300;
+const qint64 copyBlockBytes = 1 << 20;
 
 QString norvakTitle()
 {
@@ -67,6 +70,36 @@ void warnAboutSize(const QString& directory)
             QObject::tr("%1 files in backup folder %2.").arg(files).arg(directory));
 }
 
+// Copies the database file whole or not at all, so that a killed program or
+// a full disk leaves no partial backup under the day's name. An existing
+// backup is kept and the copy fails, as the day has its backup already.
+bool copyWhole(const QString& source, const QString& target, QString& errorText)
+{
+    if (QFileInfo::exists(target)) {
+        errorText = QObject::tr("Destination file exists");
+        return false;
+    }
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        errorText = in.errorString();
+        return false;
+    }
+    const std::unique_ptr<StagedFile> out = FileWriter::instance().stage(target);
+    bool copied = out->isOpen();
+    while (copied && !in.atEnd()) {
+        const QByteArray block = in.read(copyBlockBytes);
+        if (in.error() != QFileDevice::NoError) {
+            errorText = in.errorString();
+            return false;
+        }
+        copied = out->write(block);
+    }
+    if (copied && out->commit())
+        return true;
+    errorText = out->errorString();
+    return false;
+}
+
 } // namespace
 
 void backupDatabase(QSettings& store, const QString& databaseFile)
@@ -91,8 +124,8 @@ void backupDatabase(QSettings& store, const QString& databaseFile)
     const QString backupFile = directory + QStringLiteral("/Norvak_database_backup_") +
                                today.toString(QStringLiteral("ddd MMM d yyyy")) +
                                QStringLiteral(".dat");
-    QFile source(databaseFile);
-    if (source.copy(backupFile)) {
+    QString errorText;
+    if (copyWhole(databaseFile, backupFile, errorText)) {
         store.setValue(QStringLiteral("NextBackupDate"),
                        today.addDays(interval).toString(Qt::ISODate));
         if (store.value(QStringLiteral("NotifyBackup"), true).toBool())
@@ -100,7 +133,7 @@ void backupDatabase(QSettings& store, const QString& databaseFile)
     } else {
         Dialogs::critical(nullptr, norvakTitle(),
                           QObject::tr("Backup failed!") + QLatin1Char('\n') +
-                              QObject::tr("Error: %1").arg(source.errorString()));
+                              QObject::tr("Error: %1").arg(errorText));
     }
     warnAboutSize(directory);
 }

@@ -1,16 +1,16 @@
 #include "store/DatabaseTools.h"
 
 #include "seams/DialogRunner.h"
+#include "seams/FileWriter.h"
 #include "store/convert.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextStream>
+#include <QStringEncoder>
 #include <QVBoxLayout>
 
 namespace {
@@ -135,43 +135,75 @@ void DatabaseTools::splitCsvLine(QStringList& fields, QString& log, bool warn, c
     convert::splitCsvLine(fields, log, warn, line, lineNumber, textSeparator, fieldSeparator);
 }
 
+namespace {
+
+QString cannotCreate(const QString& directory)
+{
+    return DatabaseTools::tr("Cannot create %1.").arg(directory) + "\n" +
+           DatabaseTools::tr("Maybe because of missing space or write permission.") + "\n" +
+           DatabaseTools::tr("Please try to fix it or select an other directory "
+                             "(Norvak -> Export -> Select Export Directory).") +
+           "\n";
+}
+
+QString writeFailed(const QString& path, const StagedFile& file)
+{
+    // One arg() call: a path that holds "%1" must not take the code.
+    return DatabaseTools::tr("Writing %1 gave error code %2.")
+               .arg(path, QString::number(int(file.error()))) +
+           "\n";
+}
+
+// The bytes a UTF-8 text stream gives for the text.
+QByteArray encoded(const TextFile& file)
+{
+    QStringEncoder encoder(QStringConverter::Utf8);
+    return encoder(file.byteOrderMark ? QChar(QChar::ByteOrderMark) + file.text : file.text);
+}
+
+} // namespace
+
 void DatabaseTools::writeFile(const QString& directory, const QString& fileName,
                               const QString& text, bool writeByteOrderMark, QString& log,
                               bool* error)
 {
+    writeFiles(directory, {{fileName, text, writeByteOrderMark}}, log, error);
+}
+
+bool DatabaseTools::writeFiles(const QString& directory, const QList<TextFile>& files, QString& log,
+                               bool* error)
+{
     if (!directory.isEmpty() && !QDir(directory).exists() && !QDir().mkpath(directory)) {
-        log += tr("Cannot create %1.").arg(directory) + "\n";
-        log += tr("Maybe because of missing space or write permission.") + "\n";
-        log += tr("Please try to fix it or select an other directory "
-                  "(Norvak -> Export -> Select Export Directory).") +
-               "\n";
+        log += cannotCreate(directory).repeated(files.size());
         *error = true;
-        return;
+        return false;
     }
-    const QString path = directory.isEmpty() ? fileName : directory + "/" + fileName;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        log += tr("Cannot open file %1 for writing. Saving aborted.").arg(path) + "\n";
+    // Every file is tried, so that each failing one is named; the staged
+    // files are discarded unless all of them were written.
+    std::vector<std::pair<QString, std::unique_ptr<StagedFile>>> staged;
+    bool complete = true;
+    for (const TextFile& file : files) {
+        const QString path = directory.isEmpty() ? file.fileName : directory + "/" + file.fileName;
+        std::unique_ptr<StagedFile> out = FileWriter::instance().stage(path);
+        if (!out->isOpen()) {
+            log += tr("Cannot open file %1 for writing. Saving aborted.").arg(path) + "\n";
+            complete = false;
+        } else if (!out->write(encoded(file))) {
+            log += writeFailed(path, *out);
+            complete = false;
+        } else {
+            staged.emplace_back(path, std::move(out));
+        }
+    }
+    for (auto it = staged.begin(); complete && it != staged.end(); ++it) {
+        if (!it->second->commit()) {
+            log += writeFailed(it->first, *it->second);
+            complete = false;
+        }
+    }
+    if (!complete)
         *error = true;
-        return;
-    }
-    {
-        QTextStream stream(&file);
-        stream.setEncoding(QStringConverter::Utf8);
-        if (writeByteOrderMark)
-            stream << QChar(QChar::ByteOrderMark);
-        stream << text;
-        stream.flush();
-    }
-    // A full disk shows only when the buffers reach the device.
-    file.flush();
-    if (file.error() != QFileDevice::NoError) {
-        // One arg() call: a path that holds "%1" must not take the code.
-        log += tr("Writing %1 gave error code %2.").arg(path, QString::number(int(file.error()))) +
-               "\n";
-        *error = true;
-    }
-    file.close();
+    return complete;
 }
 
 void DatabaseTools::colorFromText(QString text, int* red, int* green, int* blue)

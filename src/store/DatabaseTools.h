@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "store/TextFile.h"
+
 class QWidget;
 struct activity;
 
@@ -89,8 +91,14 @@ public:
     static void renameTag(int datasetId, int tagId);
 
     // --- Files and colours (store/DatabaseTools.cpp) -------------------------
+    // Writes one file whole or not at all (see writeFiles).
     static void writeFile(const QString& directory, const QString& fileName, const QString& text,
                           bool writeByteOrderMark, QString& log, bool* error);
+    // Writes all files of one folder or none: each is written beside its
+    // old file first, and the old files are replaced only when every file
+    // was written. Failures are logged and set the flag; false then.
+    static bool writeFiles(const QString& directory, const QList<TextFile>& files, QString& log,
+                           bool* error);
     static void colorFromText(QString text, int* red, int* green, int* blue);
 
     // --- Lookup maps of the generation run (generation/LookupMaps.cpp) --------

@@ -1,6 +1,7 @@
 #include "settings/AppSettings.h"
 #include "settings/DatabaseBackup.h"
 #include "support/ContextTranslator.h"
+#include "support/FailingFileWriter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StartupHarness.h"
 #include "support/TestClock.h"
@@ -168,10 +169,54 @@ private slots:
         backup();
         const Prompt prompt = dialogs.lastPrompt();
         QCOMPARE(prompt.title, QString("Norvak"));
-        QVERIFY(prompt.text.startsWith("Backup failed!\nError: "));
-        QVERIFY(prompt.text.size() > QString("Backup failed!\nError: ").size());
+        QCOMPARE(prompt.text, QString("Backup failed!\nError: Destination file exists"));
         QCOMPARE(contents(backupFile()), QByteArray("earlier backup"));
         QCOMPARE(StartupHarness::stored("NextBackupDate").toString(), QString("2026-01-01"));
+    }
+
+    // A copy that fails part-way (a full disk) leaves no backup under the
+    // day's name and no staged part; the next start tries again.
+    void failingCopyLeavesNoPartialBackup_data()
+    {
+        QTest::addColumn<qsizetype>("bytesBeforeFailure");
+        QTest::newRow("nothing written") << qsizetype(0);
+        QTest::newRow("a part written") << qsizetype(10);
+    }
+    void failingCopyLeavesNoPartialBackup()
+    {
+        QFETCH(qsizetype, bytesBeforeFailure);
+        StartupHarness::store("BackupIntervall", "7");
+        fillDirectory(backups, 0);
+        TestClock clock;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        {
+            FailingFileWriter writer(1, bytesBeforeFailure);
+            backup();
+            QCOMPARE(writer.stagedFiles(), 1);
+        }
+        QCOMPARE(dialogs.lastPrompt().text,
+                 QString("Backup failed!\nError: No space left on device"));
+        QCOMPARE(QDir(backups).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(!StartupHarness::isStored("NextBackupDate"));
+    }
+
+    // A database of several copy blocks arrives byte for byte.
+    void largeDatabaseIsCopiedWhole()
+    {
+        QByteArray data;
+        for (int i = 0; data.size() < 2500000; ++i)
+            data += QByteArray::number(i) + ' ';
+        writeFile(database, data);
+        StartupHarness::store("BackupIntervall", "7");
+        StartupHarness::store("NotifyBackup", false);
+        TestClock clock;
+        ScriptedDialogs dialogs;
+        backup();
+        QCOMPARE(contents(backupFile()), data);
+        QCOMPARE(QDir(backups).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({todaysName}));
     }
 
     void directoryThatCannotBeCreated()

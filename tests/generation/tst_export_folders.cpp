@@ -27,6 +27,8 @@ const QString cannotCreate = QStringLiteral(
     "Cannot create %1.\nMaybe because of missing space or write permission.\nPlease try to fix "
     "it or select an other directory (Norvak -> Export -> Select Export Directory).\n");
 
+const QString notWritten = QStringLiteral(": its files could not be written.\n");
+
 } // namespace
 
 class ExportFoldersTest : public QObject {
@@ -125,9 +127,9 @@ private slots:
         QVERIFY(!QDir(exportDir).exists());
     }
 
-    // An export directory that cannot be created: the "saved into" lines
-    // come first, then the writer's three lines for every file; the stage
-    // carries on to the end.
+    // An export directory that cannot be created: each format's line says
+    // it was not saved, then the writer's three lines follow for every file;
+    // the stage carries on to the end.
     void uncreatableDirectoryIsReportedPerFile()
     {
         QFile blocker(root.path() + "/exports");
@@ -142,15 +144,16 @@ private slots:
         QVERIFY(run.error);
         const QString orvo = exportDir + "/Export-Orvo/Y";
         const QString text = exportDir + "/Export-Norvak (text)/Y";
-        QString expected = "\n\nOrvo-Export saved into " + orvo + ".\nNorvak-Export saved into " +
-                           text + ".\n" + cannotCreate.arg(orvo).repeated(2) +
-                           cannotCreate.arg(text).repeated(12);
+        QString expected = "\n\nOrvo-Export not saved into " + orvo + notWritten +
+                           "Norvak-Export not saved into " + text + notWritten +
+                           cannotCreate.arg(orvo).repeated(2) + cannotCreate.arg(text).repeated(12);
         QCOMPARE(log, expected);
         QFile::remove(root.path() + "/exports");
     }
 
     // A file that cannot be written (a directory stands in its place) is
-    // logged; the other files of its format and the other formats follow.
+    // logged and keeps the other files of its format from being written; the
+    // other formats follow.
     void blockedFileKeepsTheRest()
     {
         DatabaseFixture db;
@@ -170,11 +173,14 @@ private slots:
         writeExports(run);
         QVERIFY(run.error);
         const QString csv = exportDir + "/Export-Norvak (csv)/Y";
-        QVERIFY(log.startsWith("\n\nOrvo-Export saved into " + orvo +
-                               ".\nNorvak-Export saved into " + csv + ".\nCannot open file " +
-                               orvo + "/students.csv for writing. Saving aborted."));
+        QVERIFY2(log.startsWith(
+                     "\n\nOrvo-Export not saved into " + orvo + notWritten +
+                     "Norvak-Export not saved into " + csv + notWritten + "Cannot open file " +
+                     orvo + "/students.csv for writing. Saving aborted.\n" + cannotCreate.arg(csv)),
+                 qPrintable(log));
         QCOMPARE(log.count(cannotCreate.arg(csv)), 7);
-        QVERIFY(QFile::exists(orvo + "/activities.csv"));
+        QCOMPARE(QDir(orvo).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"students.csv"}));
     }
 };
 

@@ -15,11 +15,6 @@ class Kurs42ExportTest : public QObject {
 
     QTemporaryDir exportDir;
 
-    QByteArray written(const QString& name) const
-    {
-        return SampleRun::readFile(exportDir.path() + "/" + name);
-    }
-
 private slots:
     void sampleRunGivesTheExpectedFiles()
     {
@@ -70,27 +65,37 @@ private slots:
                  QStringList({"\"A\";\"B\";\"1\";w;\"Bi\"", "\"A\";\"B\";\"1\";w;\"Bi\""}));
     }
 
-    // A failing statement is logged with its query; its file keeps the
-    // header, and the files after it are still written. An empty stored year
-    // name stays empty in the student file.
-    void failingStatementKeepsTheOtherFiles()
+    // An empty stored year name stays empty in the student file.
+    void emptyStoredYearNameStaysEmpty()
+    {
+        DatabaseFixture db;
+        DatasetBuilder(4, "").student({"L", "F", "B", "x"});
+        QString log;
+        bool error = false;
+        const QList<TextFile> files = kurs42DatasetFiles(4, {}, {}, log, &error);
+        QVERIFY2(!error, qPrintable(log));
+        QCOMPARE(files.size(), 3);
+        QVERIFY(files[0].text.startsWith("\"KursId\""));
+        QVERIFY(files[2].text.endsWith("\n1;2;x;\"\";\"\";\"L\";\"F\";-1;\"B\";;;;;;0\n"));
+    }
+
+    // The first failing statement is logged with its query, sets the flag
+    // and ends the reading (the students' table, missing too, is not read):
+    // no files, as none would be written.
+    void failingStatementEndsTheReading()
     {
         DatabaseFixture db;
         DatasetBuilder(4, "").student({"L", "F", "B", "x"});
         DatabaseFixture::exec("DROP TABLE table_4_elections");
+        DatabaseFixture::exec("DROP TABLE table_4_students");
         QString log;
         bool error = false;
-        writeKurs42DatasetFiles(4, exportDir.path(), {}, {}, log, &error);
+        QVERIFY(kurs42DatasetFiles(4, {}, {}, log, &error).isEmpty());
         QVERIFY(error);
         QVERIFY(log.startsWith("SQL-Error: "));
         QVERIFY(log.endsWith("\nSQL-Query: SELECT lastName, firstName, birthday, subject, tag "
                              "FROM table_4_elections; \n\n"));
-        QCOMPARE(written("Fachwahlen.txt"),
-                 QByteArray("\"Name\";\"Vorname\";\"GebDat\";\"Geschlecht\";\"Fachkrz\";"
-                            "\"Kursart\";\"Note\";\"FehlStd\";\"UFehlStd\"\n"));
-        QVERIFY(written("Kurse.txt").startsWith("\"KursId\""));
-        QVERIFY(
-            written("Schueler.txt").endsWith("\n1;2;x;\"\";\"\";\"L\";\"F\";-1;\"B\";;;;;;0\n"));
+        QCOMPARE(log.count("SQL-Error: "), 1);
     }
 };
 

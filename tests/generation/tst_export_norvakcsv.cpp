@@ -6,7 +6,6 @@
 #include "support/SampleRun.h"
 #include "support/TestMain.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 class NorvakCsvExportTest : public QObject {
@@ -31,7 +30,7 @@ private slots:
         data.course({"Ma", "M, 1", "Doe, \"Jo\"; Jr", 3, "R 1", "t,\"x\""});
         QString log;
         bool error = false;
-        writeNorvakCsvExport(5, exportDir.path(), log, &error);
+        DatabaseTools::writeFiles(exportDir.path(), norvakCsvFiles(5, log, &error), log, &error);
         QVERIFY(!error);
         const QString text =
             QString::fromUtf8(SampleRun::readFile(exportDir.path() + "/Courses.csv")).mid(1);
@@ -44,27 +43,23 @@ private slots:
                  QStringList({"M, 1", "Ma", "3", "Doe, \"Jo\"; Jr", "R 1", "t,\"x\""}));
     }
 
-    // A missing table is logged, its file holds the header alone and the
-    // files after it are still written.
-    void failingStatementKeepsTheOtherFiles()
+    // The first missing table is logged with its query, sets the flag and
+    // ends the reading (the tags' table, missing too, is not read): no files,
+    // as none would be written.
+    void failingStatementEndsTheReading()
     {
         DatabaseFixture db;
         DatasetBuilder data(6);
-        data.tag("LK");
         DatabaseFixture::exec("DROP TABLE table_6_students");
+        DatabaseFixture::exec("DROP TABLE table_6_tags");
         QString log;
         bool error = false;
-        writeNorvakCsvExport(6, exportDir.path(), log, &error);
+        QVERIFY(norvakCsvFiles(6, log, &error).isEmpty());
         QVERIFY(error);
         QVERIFY(log.startsWith("SQL-Error: "));
         QVERIFY(log.endsWith("\nSQL-Query: SELECT id, lastName, firstName, birthday, sex FROM "
                              "table_6_students; \n\n"));
-        QCOMPARE(SampleRun::readFile(exportDir.path() + "/Students.csv"),
-                 QByteArray("\xEF\xBB\xBF\"ID\",\"Last Name\",\"First Name\",\"Birthday\","
-                            "\"Sex\"\n"));
-        QCOMPARE(SampleRun::readFile(exportDir.path() + "/Tags.csv"),
-                 QByteArray("\xEF\xBB\xBF\"ID\",\"Tag\",\"Force Desires\"\n1,\"LK\",0\n"));
-        QCOMPARE(QDir(exportDir.path()).entryList(QDir::Files).size(), 7);
+        QCOMPARE(log.count("SQL-Error: "), 1);
     }
 };
 

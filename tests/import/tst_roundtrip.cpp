@@ -65,7 +65,7 @@ void exportDataset(int datasetId, const QString& directory)
 {
     QString log;
     bool error = false;
-    writeNorvakCsvExport(datasetId, directory, log, &error);
+    DatabaseTools::writeFiles(directory, norvakCsvFiles(datasetId, log, &error), log, &error);
     QVERIFY2(!error, qPrintable(log));
 }
 

@@ -5,6 +5,7 @@
 #include "settings/AppSettings.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
+#include "support/FailingFileWriter.h"
 #include "support/ProgressWatch.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -41,6 +44,19 @@ DatasetBuilder buildDataset(int maxLines = 3)
     dataset.studentWithElections({"Lang", "Eva", "2009-01-02", "f"}, {{"Art", 2}, {"Math", 2}});
     dataset.studentWithElections({"Berg", "Tom", "2009-03-04", "m"}, {{"Art", 2}, {"Math", 2}});
     return dataset;
+}
+
+// The bytes of every file below the folder, by its path in the folder.
+QMap<QString, QByteArray> filesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        files.insert(it.filePath().mid(folder.size()), file.readAll());
+    }
+    return files;
 }
 
 } // namespace
@@ -77,6 +93,15 @@ private:
                 table->setItem(row, 7, new QTableWidgetItem(rows[row][1]));
                 table->setItem(row, 8, new QTableWidgetItem(rows[row][2]));
             }
+        }
+        // The two-course dataset ready to generate, its exports going into
+        // the directory.
+        void openForExports(const QString& directory)
+        {
+            buildDataset();
+            open(1);
+            showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
+            currentSettings->exportDirectory = directory;
         }
         QString output() { return child<QTextEdit>("outputEdit")->toPlainText(); }
         void generate() { child<QPushButton>("generateButton")->click(); }
@@ -355,11 +380,8 @@ private slots:
     void exportsFollowTheExportMenu()
     {
         Window w;
-        buildDataset();
-        w.open(1);
-        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
         QTemporaryDir exports;
-        currentSettings->exportDirectory = exports.path();
+        w.openForExports(exports.path());
         w.child<QAction>("exportOrvoAction")->trigger(); // switched off
         w.generate();
         const QDir base(exports.path());
@@ -371,14 +393,41 @@ private slots:
         QVERIFY(!QDir(base.filePath("Export-Norvak (text)/Q1")).isEmpty());
     }
 
+    // A write that fails part-way during a generation keeps the earlier
+    // export of that format byte for byte and says so in the output box;
+    // the other formats are saved.
+    void failingExportWriteKeepsTheEarlierFiles()
+    {
+        Window w;
+        QTemporaryDir exports;
+        w.openForExports(exports.path());
+        w.generate();
+        const QString kurs42 = exports.path() + "/Export-Kurs42/Q1";
+        const QString csv = exports.path() + "/Export-Norvak (csv)/Q1";
+        const QMap<QString, QByteArray> earlierKurs42 = filesIn(kurs42);
+        const QMap<QString, QByteArray> earlierCsv = filesIn(csv);
+        QCOMPARE(earlierKurs42.size(), 6);
+
+        DatabaseFixture::exec("UPDATE table_1_students SET lastName = 'Neu'");
+        {
+            FailingFileWriter writer(3, 5); // Orvo's two files, then Blockplan.txt
+            w.generate();
+        }
+        QVERIFY2(w.output().contains("\nKurs42-Export not saved into " + kurs42 +
+                                     ": its files could not be written.\n"),
+                 qPrintable(w.output()));
+        QVERIFY(w.output().contains("Writing " + kurs42 + "/Blockplan.txt gave error code 4."));
+        QVERIFY(w.output().contains("\nNorvak-Export saved into " + csv + ".\n"));
+        QCOMPARE(filesIn(kurs42), earlierKurs42);
+        QVERIFY(filesIn(csv)["/Students.csv"] != earlierCsv["/Students.csv"]);
+        QVERIFY(filesIn(csv)["/Students.csv"].contains("\"Neu\""));
+    }
+
     void benchmarkWritesNoExports()
     {
         Window w;
-        buildDataset();
-        w.open(1);
-        w.showCourses({{"1", "0", "30"}, {"2", "0", "30"}});
         QTemporaryDir exports;
-        currentSettings->exportDirectory = exports.path();
+        w.openForExports(exports.path());
         w.child<QSpinBox>("benchmarkSpinBox")->setValue(10);
         w.generate();
         QVERIFY(w.output().endsWith("\nBenchmark finished."));

@@ -1,11 +1,15 @@
 #include "store/DatabaseTools.h"
 #include "store/convert.h"
 #include "support/ContextTranslator.h"
+#include "support/FailingFileWriter.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +23,11 @@ QByteArray readAll(const QString& path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+QStringList entries(const QString& directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -190,6 +199,115 @@ private slots:
         DatabaseTools::writeFile(dir.path(), "f.txt", QString(), false, log, &error);
         QCOMPARE(readAll(dir.filePath("f.txt")), QByteArray());
         QVERIFY(!error);
+        QCOMPARE(entries(dir.path()), QStringList({"f.txt"}));
+    }
+
+    // The new text goes into a new file that takes the old one's name: a
+    // second name of the old file still reads the old text, as a reader that
+    // has the old file open does.
+    void writeFileReplacesTheFileWhole()
+    {
+        QTemporaryDir dir;
+        QString log;
+        bool error = false;
+        DatabaseTools::writeFile(dir.path(), "f.txt", QStringLiteral("old text"), false, log,
+                                 &error);
+        QCOMPARE(::link(qPrintable(dir.filePath("f.txt")), qPrintable(dir.filePath("old.txt"))), 0);
+        DatabaseTools::writeFile(dir.path(), "f.txt", QStringLiteral("new"), false, log, &error);
+        QVERIFY(!error);
+        QCOMPARE(readAll(dir.filePath("f.txt")), QByteArray("new"));
+        QCOMPARE(readAll(dir.filePath("old.txt")), QByteArray("old text"));
+        QCOMPARE(entries(dir.path()), QStringList({"f.txt", "old.txt"}));
+    }
+
+    // A write that fails part-way (a full disk) keeps the earlier file as it
+    // was, or leaves none where there was none, and no staged part is left.
+    void writeFileFailingPartWayKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::addColumn<qsizetype>("bytesBeforeFailure");
+        QTest::newRow("earlier file, nothing written")
+            << QByteArray("earlier complete text") << qsizetype(0);
+        QTest::newRow("earlier file, a part written")
+            << QByteArray("earlier complete text") << qsizetype(5);
+        QTest::newRow("no earlier file") << QByteArray() << qsizetype(5);
+    }
+    void writeFileFailingPartWayKeepsTheEarlierFile()
+    {
+        QFETCH(QByteArray, earlier);
+        QFETCH(qsizetype, bytesBeforeFailure);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f.txt");
+        if (!earlier.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        QString log;
+        bool error = false;
+        {
+            FailingFileWriter writer(1, bytesBeforeFailure);
+            DatabaseTools::writeFile(dir.path(), "f.txt", QStringLiteral("a new and longer text"),
+                                     true, log, &error);
+            QCOMPARE(writer.stagedFiles(), 1);
+        }
+        QVERIFY(error);
+        QCOMPARE(log, QStringLiteral("Writing %1 gave error code %2.\n")
+                          .arg(path)
+                          .arg(int(QFileDevice::ResourceError)));
+        QCOMPARE(QFile::exists(path), !earlier.isEmpty());
+        QCOMPARE(readAll(path), earlier);
+        QCOMPARE(entries(dir.path()), earlier.isEmpty() ? QStringList() : QStringList({"f.txt"}));
+    }
+
+    // A program killed in the middle of the write leaves the earlier file
+    // whole. The staged part has no name where the file system allows it;
+    // elsewhere it stays beside the file under a name of its own.
+    void killedWriteKeepsTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        QString log;
+        bool error = false;
+        DatabaseTools::writeFile(dir.path(), "f.txt", QStringLiteral("earlier complete text"),
+                                 false, log, &error);
+        QProcess helper;
+        helper.start(NORVAK_TEST_BINARY_DIR "/tests/store_helper_killedwrite",
+                     {dir.path(), "f.txt"});
+        QVERIFY(helper.waitForFinished(30000));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(readAll(dir.filePath("f.txt")), QByteArray("earlier complete text"));
+        QStringList names = entries(dir.path());
+        QVERIFY(names.removeOne("f.txt"));
+        QVERIFY(names.size() <= 1);
+        for (const QString& name : names)
+            QCOMPARE(readAll(dir.filePath(name)), QByteArray(50000, 'n'));
+    }
+
+    // The files of one call are put in place together: one failing file
+    // keeps every earlier file of the folder and writes none of the new.
+    void writeFilesKeepsAllWhenOneFails()
+    {
+        QTemporaryDir dir;
+        QString log;
+        bool error = false;
+        const QList<TextFile> earlier{{"a.txt", "A1"}, {"b.txt", "B1"}, {"c.txt", "C1"}};
+        QVERIFY(DatabaseTools::writeFiles(dir.path(), earlier, log, &error));
+        const QList<TextFile> later{{"a.txt", "A2"}, {"b.txt", "B2"}, {"c.txt", "C2"}};
+        {
+            FailingFileWriter writer(3, 1);
+            QVERIFY(!DatabaseTools::writeFiles(dir.path(), later, log, &error));
+        }
+        QVERIFY(error);
+        QCOMPARE(log, QStringLiteral("Writing %1/c.txt gave error code %2.\n")
+                          .arg(dir.path())
+                          .arg(int(QFileDevice::ResourceError)));
+        for (const TextFile& file : earlier)
+            QCOMPARE(readAll(dir.filePath(file.fileName)), file.text.toUtf8());
+        QCOMPARE(entries(dir.path()), QStringList({"a.txt", "b.txt", "c.txt"}));
+
+        QVERIFY(DatabaseTools::writeFiles(dir.path(), later, log, &error));
+        for (const TextFile& file : later)
+            QCOMPARE(readAll(dir.filePath(file.fileName)), file.text.toUtf8());
     }
 
     void writeFileWithoutDirectoryUsesCurrentDirectory()
@@ -255,44 +373,27 @@ private slots:
         bool error = false;
         DatabaseTools::writeFile(dir.filePath("blocker/sub"), "f.txt", "x", false, log, &error);
         DatabaseTools::writeFile(dir.path(), "blocker/f.txt", "x", false, log, &error);
-        if (QFile::exists("/dev/full"))
-            DatabaseTools::writeFile("/dev", "full", "x", false, log, &error);
+        {
+            FailingFileWriter writer(1, 0);
+            DatabaseTools::writeFile(dir.path(), "full", "x", false, log, &error);
+        }
         const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), QFile::exists("/dev/full") ? 5 : 4);
+        QCOMPARE(lines.size(), 5);
         for (const QString& line : lines)
             QVERIFY2(line.endsWith(" [DatabaseTools]"), qPrintable(line));
-    }
-
-    void writeFileReportsFullDisk()
-    {
-        if (!QFile::exists("/dev/full"))
-            QSKIP("no /dev/full on this machine");
-        QString log;
-        bool error = false;
-        DatabaseTools::writeFile("/dev", "full", QStringLiteral("some text"), false, log, &error);
-        QVERIFY(error);
-        // The disk-full error is Qt's ResourceError, a plain write error WriteError.
-        QVERIFY2(log == QStringLiteral("Writing /dev/full gave error code %1.\n")
-                             .arg(int(QFileDevice::ResourceError)) ||
-                     log == QStringLiteral("Writing /dev/full gave error code %1.\n")
-                                .arg(int(QFileDevice::WriteError)),
-                 qPrintable(log));
     }
 
     // A folder named after a year such as "%1" stays as it is in the message.
     void writeFileMessageKeepsPlaceholdersOfThePath()
     {
-        if (!QFile::exists("/dev/full"))
-            QSKIP("no /dev/full on this machine");
         QTemporaryDir dir;
         const QString folder = dir.filePath("Year %1");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::link("/dev/full", folder + "/full"));
         QString log;
         bool error = false;
+        FailingFileWriter writer(1, 0);
         DatabaseTools::writeFile(folder, "full", QStringLiteral("some text"), false, log, &error);
         QVERIFY(error);
-        QVERIFY2(log.startsWith("Writing " + folder + "/full gave error code "), qPrintable(log));
+        QCOMPARE(log, "Writing " + folder + "/full gave error code 4.\n");
     }
 };
 
