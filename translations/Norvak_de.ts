@@ -383,6 +383,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>Renaming tag...</source>
         <translation>Merkmal wird umbenannt...</translation>
     </message>
+    <message>
+        <source>No free dataset id was found.</source>
+        <translation>Es wurde keine freie Datensatz-ID gefunden.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
 </context>
 <context>
     <name>ExampleGeneratorDialog</name>
@@ -525,6 +533,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -832,6 +852,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportLuPODialog</name>
@@ -1002,6 +1034,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
         <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1270,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
         <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportOrvoDialog</name>
@@ -1388,6 +1444,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>Only %1 fields found. Exdpected %2 fields in line %3.</source>
         <translation>Nur %1 Felder gefunden. Erwartet wurden %2 Felder in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1640,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabaseDialog</name>
@@ -1708,6 +1788,10 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
     </message>
 </context>
 <context>
@@ -2849,6 +2933,18 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
         <source>%1 is not a whole number. Its row was left alone.</source>
         <translation>%1 ist keine ganze Zahl. Die Zeile bleibt unverändert.</translation>
     </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3105,6 +3201,10 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "seams/SqlDialect.h"
 #include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
+#include "store/StatementFailures.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -46,6 +47,12 @@ namespace {
     QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Abort"),
     QT_TRANSLATE_NOOP("ExampleGeneratorDialog",
                       "The new dataset could not be saved. The database is left as it was."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Nothing was imported."),
 };
 
 } // namespace
@@ -56,11 +63,14 @@ ImportTransaction::ImportTransaction(QString& log)
     if (!QSqlDatabase::database().isOpen())
         qFatal("The default database connection is not open.");
     if (SqlDialect::ddlCommits()) {
-        m_datasetId = DatabaseTools::createDataset(log, nullptr);
-        if (m_datasetId >= 0 && !open(log)) {
+        bool ignored = false;
+        m_creation.emplace(log, &ignored, false);
+        if (m_creation->id() < 0)
+            return;
+        if (open(log) && m_creation->list(log))
+            m_datasetId = m_creation->id();
+        else
             undo();
-            m_datasetId = -1;
-        }
         return;
     }
     if (open(log))
@@ -87,14 +97,14 @@ void ImportTransaction::undo()
     m_finished = true;
     if (m_transaction)
         m_transaction->rollback();
-    if (SqlDialect::ddlCommits() && m_datasetId >= 0) {
-        QString ignored;
-        DatabaseTools::removeDataset(m_datasetId, ignored);
-    }
+    // The index row went with the transaction; the tables stay where the
+    // connection is lost, unlisted, until a later creation removes them.
+    if (m_creation)
+        m_creation->discard();
 }
 
-bool ImportTransaction::runAll(QWidget* boxParent, const QStringList& statements,
-                               const char* context, Progress& progress)
+bool ImportTransaction::runAll(const QStringList& statements, StatementFailures& failures,
+                               Progress& progress)
 {
     // Every value still lets events through, so Abort is seen before the
     // next statement; painting the dialog for each of thousands of rows
@@ -105,37 +115,52 @@ bool ImportTransaction::runAll(QWidget* boxParent, const QStringList& statements
     for (int done = 0; done < count; ++done) {
         if (progress.wasCanceled())
             return false;
-        if (!runner.run(statements.at(done)))
-            Dialogs::warning(
-                boxParent, QStringLiteral("Norvak"),
-                sqlFailureEntry(context, runner.lastError(), statements.at(done), false));
+        if (!runner.run(statements.at(done)) &&
+            !failures.add(runner.lastError(), statements.at(done)))
+            return true;
         progress.setValue(done + 1);
     }
     return true;
 }
 
+ImportTransaction::Result ImportTransaction::fail(QWidget* boxParent, const QString& text)
+{
+    undo();
+    Dialogs::warning(boxParent, QStringLiteral("Norvak"), text);
+    return Result::Failed;
+}
+
 ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStringList& statements,
-                                                 const char* context)
+                                                 const char* context, QString& log)
 {
     const int count = int(statements.size());
     Progress progress(QCoreApplication::translate(context, "Creating Dataset..."),
                       QCoreApplication::translate(context, "Please wait..."),
                       QCoreApplication::translate(context, "Abort"), count);
-    if (!runAll(boxParent, statements, context, progress)) {
-        progress.setValue(count);
+    StatementFailures failures(context, false, log, [boxParent](const QString& entry) {
+        Dialogs::warning(boxParent, QStringLiteral("Norvak"), entry);
+    });
+    const bool completed = runAll(statements, failures, progress);
+    // The progress dialog closes before any message, so no box stands in
+    // front of its Abort.
+    progress.setValue(count);
+    if (!completed) {
         undo();
         return Result::Aborted;
     }
+    const QString nothingImported = QCoreApplication::translate(context, "Nothing was imported.");
+    if (failures.connectionLost())
+        return fail(boxParent, failures.lostConnectionText(nothingImported));
     if (!m_transaction->commit()) {
-        undo();
-        Dialogs::warning(boxParent, QStringLiteral("Norvak"),
-                         QCoreApplication::translate(
-                             context, "The new dataset could not be saved. The database is left "
-                                      "as it was.") +
-                             QStringLiteral("\n\n") + m_failure);
-        return Result::Failed;
+        if (isConnectionLost(m_transaction->lastError()))
+            return fail(boxParent, nothingImported + QStringLiteral("\n\n") + m_failure);
+        return fail(boxParent,
+                    QCoreApplication::translate(
+                        context, "The new dataset could not be saved. The database is left "
+                                 "as it was.") +
+                        QStringLiteral("\n\n") + m_failure);
     }
-    progress.setValue(count);
+    failures.closeLog();
     m_finished = true;
     return Result::Committed;
 }

@@ -50,10 +50,15 @@ bool copyTables(QWidget* window, int sourceId, int newId, QString& log)
                                   DatasetTables::tableName(newId, suffix) +
                                   QStringLiteral(" SELECT * FROM ") +
                                   DatasetTables::tableName(sourceId, suffix) + QStringLiteral("; ");
-        if (!query.exec(statement))
+        if (!query.exec(statement)) {
             log += QMainWindow::tr("SQL-Error: %1").arg(query.lastError().text()) +
                    QStringLiteral("\n") + statement + QStringLiteral("\n\n") +
                    QMainWindow::tr("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+            // Without a connection no further table can be copied; the log
+            // then ends with the naming's failure, which says so.
+            if (isConnectionLost(query.lastError()))
+                break;
+        }
         progress.setValue(i + 1);
     }
     progress.setValue(8);

@@ -65,10 +65,11 @@ public:
     static void checkDataset(int datasetId);
 
     // Runs the statements one by one under a progress dialog with Abort.
-    // Returns false when the user aborted (the remaining statements did not
-    // run), so that callers inside a transaction can roll it back. A failing
-    // required statement ends the run too, with the error set. The count of
-    // statements that ran goes to executedCount when one is given.
+    // Returns false when the user aborted or the connection was lost (the
+    // remaining statements did not run), so that callers inside a
+    // transaction can roll it back. A failing required statement ends the
+    // run too, with the error set. The count of statements that ran
+    // goes to executedCount when one is given.
     static bool runStatements(const QList<SqlStatement>& statements, const QString& title,
                               QString& log, bool* error, bool labelStatement,
                               int* executedCount = nullptr);
