@@ -144,6 +144,7 @@ ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStri
     // The progress dialog closes before any message, so no box stands in
     // front of its Abort.
     progress.setValue(count);
+    progress.dialog().hide();
     if (!completed) {
         undo();
         return Result::Aborted;

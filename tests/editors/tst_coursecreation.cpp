@@ -255,6 +255,25 @@ private slots:
         QCOMPARE(courseNames(), QStringList({"GMath-1", "GMath-3"}));
     }
 
+    // Every INSERT refused: the first is shown, the others only counted in
+    // the summary, and the run still ends with it.
+    void manyFailuresGiveOneBoxAndACount()
+    {
+        EditorWindow w;
+        buildDataset(40, {});
+        MainWindow& window = w.open();
+        oneCoursePerElective(window);
+        DatabaseFixture::refuse("refuse", "INSERT", "table_1_courses", "refused");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK")).then(ScriptedDialogs::click("OK"));
+        w.click("createCoursesButton");
+        QCOMPARE(titles(dialogs), QStringList({"Norvak", "Norvak"}));
+        QCOMPARE(texts(dialogs), QStringList({refusedLine() + insertOf("Math", "GMath-1") + "\n\n",
+                                              "40 courses added and 0 courses deleted.\n"
+                                              "Failed statements: 40"}));
+        QCOMPARE(courseNames(), QStringList());
+    }
+
     // Abort takes the whole run back, ends the transaction, and neither
     // rebuilds nor sums up.
     void abortLeavesTheDatabaseAsBefore()

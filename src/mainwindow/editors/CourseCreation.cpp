@@ -108,6 +108,7 @@ void PlanningTab::createCourses()
         // The server undoes the open transaction of a lost session; the
         // tables could not be read again.
         transaction.rollback();
+        progress.dialog().hide();
         EditorSupport::warn(host.window,
                             failures.lostConnectionText(QMainWindow::tr("Nothing was changed.")));
         return;

@@ -1,0 +1,116 @@
+// A database server that dies in the middle of an import, on a server of
+// the test's own: one message, no box before Abort, nothing listed, and the
+// tables the interrupted creation left do not stand in a later one's way.
+#include "import/ImportNorvakDialog.h"
+#include "seams/Progress.h"
+#include "settings/AppSettings.h"
+#include "support/CsvFiles.h"
+#include "support/DatabaseFixture.h"
+#include "support/PrivateMariadbServer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SqlRows.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+
+namespace {
+
+constexpr int studentCount = 3000;
+constexpr int killAtValue = 1000;
+
+QStringList students(const QString& lastName)
+{
+    QStringList lines;
+    for (int n = 1; n <= studentCount; ++n)
+        lines << QStringLiteral("%1,%2,A%1,2008-01-02,f").arg(n).arg(lastName);
+    return lines;
+}
+
+bool progressVisible()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QProgressDialog*>(widget) && widget->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+class LostServerTest : public QObject {
+    Q_OBJECT
+
+    AppSettings settings;
+
+private slots:
+    void init()
+    {
+        settings = AppSettings();
+        currentSettings = &settings;
+    }
+
+    void killedServerMidImport()
+    {
+        if (DatabaseFixture::onMariadb())
+            QSKIP("runs on a server of its own once, whatever the back end");
+        PrivateMariadbServer server;
+        QVERIFY(server.isRunning());
+        DatabaseFixture db(DatabaseFixture::Storage::Server);
+        QTemporaryDir dir;
+        CsvFiles::write(dir.path(), "Students.csv", students("Lost"));
+
+        QList<int> valuesAfterKill;
+        bool killed = false;
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            if (dialog.windowTitle() != "Creating Dataset...")
+                return;
+            if (killed)
+                valuesAfterKill << dialog.value();
+            else if (dialog.value() == killAtValue) {
+                server.kill();
+                killed = true;
+            }
+        });
+        ImportNorvakDialog dialog;
+        ScriptedDialogs dialogs;
+        bool progressBeforeBox = true;
+        dialogs.then(ScriptedDialogs::chooseFile(dir.path())).then([&](QDialog& box) {
+            progressBeforeBox = progressVisible();
+            ScriptedDialogs::clickButton(QMessageBox::Ok)(box);
+        });
+        QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
+        Progress::setObserver({});
+        QVERIFY(killed);
+
+        // One message, shown after the progress dialog closed; no statement
+        // after the one that met the dead server.
+        QCOMPARE(dialogs.prompts().size(), 2);
+        QVERIFY(!progressBeforeBox);
+        const QString text = dialogs.lastPrompt().text;
+        QVERIFY2(text.startsWith("Nothing was imported.\n\nSQL-Error: ") &&
+                     text.endsWith("\nThe connection to the database was lost. Please restart "
+                                   "Norvak to connect to it again.\n\n"),
+                 qPrintable(text));
+        QCOMPARE(valuesAfterKill, QList<int>{studentCount});
+
+        // After the restart, on a new connection: nothing listed.
+        QVERIFY(server.restart());
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        DatabaseFixture::connectToServer(QSqlDatabase::defaultConnection, db.serverDatabase());
+        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList());
+
+        // A later import gets the id and a clean dataset of its own data.
+        CsvFiles::write(dir.path(), "Students.csv", {"1,Later,Ann,2008-01-02,f"});
+        ScriptedDialogs later;
+        later.then(ScriptedDialogs::chooseFile(dir.path()));
+        QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
+        QCOMPARE(later.prompts().size(), 1);
+        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList{"1"});
+        QCOMPARE(SqlRows::column("SELECT lastName FROM table_1_students"), QStringList{"Later"});
+        QCOMPARE(SqlRows::datasetTables().size(), 8);
+    }
+};
+
+NORVAK_TEST_MAIN(LostServerTest)
+#include "tst_lostserver.moc"
