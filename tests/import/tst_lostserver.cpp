@@ -52,8 +52,6 @@ private slots:
 
     void killedServerMidImport()
     {
-        if (DatabaseFixture::onMariadb())
-            QSKIP("runs on a server of its own once, whatever the back end");
         PrivateMariadbServer server;
         QVERIFY(server.isRunning());
         DatabaseFixture db(DatabaseFixture::Storage::Server);
@@ -99,6 +97,8 @@ private slots:
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
         DatabaseFixture::connectToServer(QSqlDatabase::defaultConnection, db.serverDatabase());
         QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList());
+        // The tables were made before the data transaction and stay, unlisted.
+        QCOMPARE(SqlRows::datasetTables().size(), 8);
 
         // A later import gets the id and a clean dataset of its own data.
         CsvFiles::write(dir.path(), "Students.csv", {"1,Later,Ann,2008-01-02,f"});
