@@ -3,13 +3,10 @@
 #include "import/PreparedStatements.h"
 #include "seams/DialogRunner.h"
 #include "seams/Progress.h"
-#include "seams/SqlDialect.h"
-#include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
 #include "store/StatementFailures.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
 #include <QSqlError>
 
 namespace {
@@ -57,52 +54,6 @@ namespace {
 
 } // namespace
 
-ImportTransaction::ImportTransaction(QString& log)
-{
-    // The program opens its connection at start and keeps it.
-    if (!QSqlDatabase::database().isOpen())
-        qFatal("The default database connection is not open.");
-    if (SqlDialect::ddlCommits()) {
-        bool ignored = false;
-        m_creation.emplace(log, &ignored, false);
-        if (m_creation->id() < 0)
-            return;
-        if (open(log) && m_creation->list(log))
-            m_datasetId = m_creation->id();
-        else
-            undo();
-        return;
-    }
-    if (open(log))
-        m_datasetId = DatabaseTools::createDataset(log, nullptr);
-}
-
-ImportTransaction::~ImportTransaction()
-{
-    if (!m_finished)
-        undo();
-}
-
-bool ImportTransaction::open(QString& log)
-{
-    m_transaction.emplace(m_failure, nullptr);
-    if (m_transaction->isOpen())
-        return true;
-    log += m_failure;
-    return false;
-}
-
-void ImportTransaction::undo()
-{
-    m_finished = true;
-    if (m_transaction)
-        m_transaction->rollback();
-    // The index row went with the transaction; the tables stay where the
-    // connection is lost, unlisted, until a later creation removes them.
-    if (m_creation)
-        m_creation->discard();
-}
-
 bool ImportTransaction::runAll(const QStringList& statements, StatementFailures& failures,
                                Progress& progress)
 {
@@ -125,7 +76,7 @@ bool ImportTransaction::runAll(const QStringList& statements, StatementFailures&
 
 ImportTransaction::Result ImportTransaction::fail(QWidget* boxParent, const QString& text)
 {
-    undo();
+    m_dataset.undo();
     Dialogs::warning(boxParent, QStringLiteral("Norvak"), text);
     return Result::Failed;
 }
@@ -146,22 +97,21 @@ ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStri
     progress.setValue(count);
     progress.dialog().hide();
     if (!completed) {
-        undo();
+        m_dataset.undo();
         return Result::Aborted;
     }
     const QString nothingImported = QCoreApplication::translate(context, "Nothing was imported.");
     if (failures.connectionLost())
         return fail(boxParent, failures.lostConnectionText(nothingImported));
-    if (!m_transaction->commit()) {
-        if (isConnectionLost(m_transaction->lastError()))
-            return fail(boxParent, nothingImported + QStringLiteral("\n\n") + m_failure);
+    if (!m_dataset.commit()) {
+        if (isConnectionLost(m_dataset.lastError()))
+            return fail(boxParent, nothingImported + QStringLiteral("\n\n") + m_dataset.failure());
         return fail(boxParent,
                     QCoreApplication::translate(
                         context, "The new dataset could not be saved. The database is left "
                                  "as it was.") +
-                        QStringLiteral("\n\n") + m_failure);
+                        QStringLiteral("\n\n") + m_dataset.failure());
     }
     failures.closeLog();
-    m_finished = true;
     return Result::Committed;
 }

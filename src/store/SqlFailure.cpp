@@ -83,11 +83,14 @@ QString sqlFailureEntry(const char* context, const QSqlError& error, const QStri
     QString entry = QCoreApplication::translate(context, "SQL-Error: %1").arg(error.text()) +
                     QStringLiteral("\n") + statementLine + QStringLiteral("\n");
     if (isConnectionLost(error))
-        entry +=
-            QCoreApplication::translate(context, "The connection to the database was lost. Please "
-                                                 "restart Norvak to connect to it again.") +
-            QStringLiteral("\n");
+        entry += connectionLostNote(context) + QStringLiteral("\n");
     return entry + QStringLiteral("\n");
+}
+
+QString connectionLostNote(const char* context)
+{
+    return QCoreApplication::translate(context, "The connection to the database was lost. Please "
+                                                "restart Norvak to connect to it again.");
 }
 
 bool isConnectionLost(const QSqlError& error)

@@ -12,6 +12,10 @@ class QSqlError;
 QString sqlFailureEntry(const char* context, const QSqlError& error, const QString& statement,
                         bool labelStatement);
 
+// "The connection to the database was lost. Please restart Norvak to connect
+// to it again.", translated in the given context.
+QString connectionLostNote(const char* context);
+
 // True when the error is the server's connection failing (gone away, lost,
 // refused, killed) rather than the statement: no further statement can run.
 bool isConnectionLost(const QSqlError& error);

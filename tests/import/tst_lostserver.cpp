@@ -1,11 +1,14 @@
-// A database server that dies in the middle of an import, on a server of
-// the test's own: one message, no box before Abort, nothing listed, and the
-// tables the interrupted creation left do not stand in a later one's way.
+// A database server that dies in the middle of an import or a duplication,
+// on a server of the test's own: one message, no box before Abort, nothing
+// listed, and the tables the interrupted creation left do not stand in a
+// later one's way.
 #include "import/ImportNorvakDialog.h"
+#include "mainwindow/DatasetDuplication.h"
 #include "seams/Progress.h"
 #include "settings/AppSettings.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
+#include "support/DatasetBuilder.h"
 #include "support/PrivateMariadbServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SqlRows.h"
@@ -109,6 +112,37 @@ private slots:
         QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList{"1"});
         QCOMPARE(SqlRows::column("SELECT lastName FROM table_1_students"), QStringList{"Later"});
         QCOMPARE(SqlRows::datasetTables().size(), 8);
+    }
+
+    // The server dies while a dataset is copied: one message, and after the
+    // restart only the source is listed.
+    void killedServerMidDuplication()
+    {
+        PrivateMariadbServer server;
+        QVERIFY(server.isRunning());
+        DatabaseFixture db(DatabaseFixture::Storage::Server);
+        DatasetBuilder(1, "Q1").student({"Ann", "A", "2008-01-02", "f"}).tag("Choir", true);
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            if (dialog.maximum() == 8 && dialog.value() == 2)
+                server.kill();
+        });
+        QWidget window;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::enterText("1 - Q1")).then(ScriptedDialogs::click("OK"));
+        QVERIFY(DatasetDuplication::duplicate(&window));
+        Progress::setObserver({});
+        QCOMPARE(dialogs.prompts().size(), 2);
+        const QString text = dialogs.lastPrompt().text;
+        QVERIFY2(text.startsWith("Nothing was changed.\n\nSQL-Error: ") &&
+                     text.count("SQL-Error: ") == 1 &&
+                     text.endsWith("The connection to the database was lost. Please restart "
+                                   "Norvak to connect to it again."),
+                 qPrintable(text));
+
+        QVERIFY(server.restart());
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        DatabaseFixture::connectToServer(QSqlDatabase::defaultConnection, db.serverDatabase());
+        QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList{"1"});
     }
 };
 
