@@ -47,10 +47,16 @@ PrivateMariadbServer::PrivateMariadbServer()
     : m_serverDir(m_dir.filePath(QStringLiteral("server"))),
       m_previousEnvironment(qgetenv("NORVAK_TEST_MARIADB"))
 {
+    // The free port the script finds may be taken a moment later, by a
+    // connection's local port: another try picks another one.
     QProcess script;
-    script.start(QStringLiteral(NORVAK_SOURCE_DIR "/scripts/mariadb-test-server.sh"),
-                 {QStringLiteral("start"), m_serverDir});
-    if (!script.waitForFinished(120000) || script.exitCode() != 0) {
+    for (int tries = 0; tries < 3; ++tries) {
+        script.start(QStringLiteral(NORVAK_SOURCE_DIR "/scripts/mariadb-test-server.sh"),
+                     {QStringLiteral("start"), m_serverDir});
+        if (script.waitForFinished(120000) && script.exitCode() == 0)
+            break;
+    }
+    if (script.exitCode() != 0) {
         QTest::qFail(qPrintable(QStringLiteral("The private MariaDB server did not start: ") +
                                 QString::fromLocal8Bit(script.readAllStandardError())),
                      __FILE__, __LINE__);
