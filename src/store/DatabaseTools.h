@@ -59,9 +59,6 @@ public:
     static int createDataset(QString& log, bool* error);
     // False when the user answered No (nothing changed).
     static bool deleteDataset(int datasetId);
-    // Drops the dataset's tables and its index row without a question, for a
-    // creation that failed where the server had already committed them.
-    static void removeDataset(int datasetId, QString& log);
     static void checkDataset(int datasetId);
 
     // Runs the statements one by one under a progress dialog with Abort.

@@ -7,7 +7,6 @@
 #include "store/DatasetTables.h"
 #include "store/SqlFailure.h"
 #include "store/SqlTransaction.h"
-#include "store/StatementFailures.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -123,25 +122,12 @@ bool DatabaseTools::deleteDataset(int datasetId)
     return true;
 }
 
-void DatabaseTools::removeDataset(int datasetId, QString& log)
-{
-    QSqlQuery query;
-    for (const QString& suffix : DatasetTables::suffixes())
-        query.exec(QStringLiteral("DROP TABLE IF EXISTS ") +
-                   DatasetTables::tableName(datasetId, suffix) + QStringLiteral("; "));
-    const QString unlist = QStringLiteral("DELETE FROM indexTableOfContent WHERE id = ") +
-                           QString::number(datasetId) + QStringLiteral("; ");
-    if (!query.exec(unlist))
-        log += sqlFailureEntry("DatabaseTools", query.lastError(), unlist, true);
-}
-
 bool DatabaseTools::runStatements(const QList<SqlStatement>& statements, const QString& title,
                                   QString& log, bool* error, bool labelStatement,
                                   int* executedCount)
 {
     const int count = int(statements.size());
     Progress progress(title, tr("Please wait..."), tr("Abort"), count);
-    StatementFailures failures("DatabaseTools", labelStatement, log);
     int executed = 0;
     bool ended = false;
     for (const SqlStatement& statement : statements) {
@@ -152,25 +138,19 @@ bool DatabaseTools::runStatements(const QList<SqlStatement>& statements, const Q
         QSqlQuery query;
         const bool succeeded = query.exec(statement.sql);
         ++executed;
-        if (!succeeded && (statement.reportFailure || statement.required) && error)
-            *error = true;
         // Without a connection nothing further can run, reported or not.
-        if (!succeeded && isConnectionLost(query.lastError())) {
-            failures.add(query.lastError(), statement.sql);
-            if (error)
-                *error = true;
-            ended = true;
-            break;
-        }
-        if (!succeeded && statement.reportFailure)
-            failures.add(query.lastError(), statement.sql);
-        if (!succeeded && statement.required)
+        const bool lost = !succeeded && isConnectionLost(query.lastError());
+        if (!succeeded && (statement.reportFailure || statement.required || lost) && error)
+            *error = true;
+        if (!succeeded && (statement.reportFailure || lost))
+            log +=
+                sqlFailureEntry("DatabaseTools", query.lastError(), statement.sql, labelStatement);
+        ended = lost;
+        if (lost || (!succeeded && statement.required))
             break;
         progress.setValue(executed);
     }
     progress.setValue(count);
-    // Every failure is in the log already, so it needs no count.
-    log += failures.lostEntry();
     if (executedCount)
         *executedCount = executed;
     return !ended;

@@ -6,6 +6,7 @@
 #include "mainwindow/DatasetDuplication.h"
 #include "seams/Progress.h"
 #include "settings/AppSettings.h"
+#include "store/DatabaseTools.h"
 #include "support/CsvFiles.h"
 #include "support/DatabaseFixture.h"
 #include "support/DatasetBuilder.h"
@@ -143,6 +144,34 @@ private slots:
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
         DatabaseFixture::connectToServer(QSqlDatabase::defaultConnection, db.serverDatabase());
         QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList{"1"});
+    }
+
+    // The store's statement runner stops at the first statement that meets
+    // the dead server, reported or not, and logs it once.
+    void killedServerStopsTheStatementRunner()
+    {
+        PrivateMariadbServer server;
+        QVERIFY(server.isRunning());
+        DatabaseFixture db(DatabaseFixture::Storage::Server);
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            if (dialog.value() == 1)
+                server.kill();
+        });
+        QList<SqlStatement> statements;
+        for (int n = 0; n < 5; ++n)
+            statements.append({"SELECT 1; ", n % 2 == 0});
+        QString log;
+        bool error = false;
+        int executed = 0;
+        QVERIFY(!DatabaseTools::runStatements(statements, "Title", log, &error, true, &executed));
+        Progress::setObserver({});
+        QVERIFY(error);
+        QCOMPARE(executed, 2);
+        QVERIFY2(log.startsWith("SQL-Error: ") && log.count("SQL-Error: ") == 1 &&
+                     log.endsWith("\nSQL-Query: SELECT 1; \nThe connection to the database was "
+                                  "lost. Please restart Norvak to connect to it again.\n\n"),
+                 qPrintable(log));
+        QVERIFY(server.restart());
     }
 };
 
