@@ -32,8 +32,9 @@ public:
     // Drops the tables again, after the index row was rolled back.
     void discard();
 
-    // The statements of a creation, shared with the one transaction that a
-    // creation is where tables are made inside transactions.
+    // What every creation runs, shared with the creation where tables are
+    // made inside a transaction and so the index row and the tables are one.
+
     // The largest id of the index plus one, or -1 when the index cannot be
     // read: handing out 1 then would drop the tables of an existing dataset.
     static int nextId(QString& log, bool* error);

@@ -97,9 +97,7 @@ private slots:
         QCOMPARE(valuesAfterKill, QList<int>{studentCount});
 
         // After the restart, on a new connection: nothing listed.
-        QVERIFY(server.restart());
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-        DatabaseFixture::connectToServer(QSqlDatabase::defaultConnection, db.serverDatabase());
+        QVERIFY(server.restart(db.serverDatabase()));
         QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList());
         // The tables were made before the data transaction and stay, unlisted.
         QCOMPARE(SqlRows::datasetTables().size(), 8);
@@ -140,9 +138,7 @@ private slots:
                                    "Norvak to connect to it again."),
                  qPrintable(text));
 
-        QVERIFY(server.restart());
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-        DatabaseFixture::connectToServer(QSqlDatabase::defaultConnection, db.serverDatabase());
+        QVERIFY(server.restart(db.serverDatabase()));
         QCOMPARE(SqlRows::column("SELECT id FROM indexTableOfContent"), QStringList{"1"});
     }
 
@@ -171,7 +167,7 @@ private slots:
                      log.endsWith("\nSQL-Query: SELECT 1; \nThe connection to the database was "
                                   "lost. Please restart Norvak to connect to it again.\n\n"),
                  qPrintable(log));
-        QVERIFY(server.restart());
+        QVERIFY(server.restart(db.serverDatabase()));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "support/PrivateMariadbServer.h"
 
+#include "support/DatabaseFixture.h"
 #include "support/MariadbServer.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ void PrivateMariadbServer::kill()
     m_pid = 0;
 }
 
-bool PrivateMariadbServer::restart()
+bool PrivateMariadbServer::restart(const QString& database)
 {
     if (m_command.isEmpty())
         return false;
@@ -109,5 +110,10 @@ bool PrivateMariadbServer::restart()
     if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         pidFile.write(QByteArray::number(m_pid) + '\n');
     pidFile.close();
-    return answers(MariadbServer::fromEnvironment());
+    if (!answers(MariadbServer::fromEnvironment()))
+        return false;
+    QSqlDatabase::removeDatabase(QString::fromLatin1(QSqlDatabase::defaultConnection));
+    return DatabaseFixture::connectToServer(QString::fromLatin1(QSqlDatabase::defaultConnection),
+                                            database)
+        .isOpen();
 }

@@ -20,8 +20,10 @@ public:
     bool isRunning() const { return m_pid > 0; }
     // Ends the server at once (SIGKILL), as a crash or a power loss would.
     void kill();
-    // Starts it again on its data directory and port; true once it answers.
-    bool restart();
+    // Starts it again on its data directory and port and connects the
+    // program's default connection anew to the database, as a restarted
+    // program would; true once that worked.
+    bool restart(const QString& database);
 
 private:
     QTemporaryDir m_dir;
