@@ -25,9 +25,9 @@ password=norvak-test
 server_modes="STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_AUTO_CREATE_USER,NO_ENGINE_SUBSTITUTION,EMPTY_STRING_IS_NULL,ANSI_QUOTES"
 
 free_port() {
-  # The first port from a start that depends on the process id on which
-  # nothing answers and nothing listens.
-  port=$(( 20000 + $$ % 20000 ))
+  # The first port from the given one on which nothing answers and nothing
+  # listens.
+  port=$1
   while mariadb-admin --no-defaults --protocol=tcp -h 127.0.0.1 -P "$port" \
       --connect-timeout=1 ping >/dev/null 2>&1 || \
       ss -ltn 2>/dev/null | awk '{print $4}' | grep -q ":$port\$"; do
@@ -61,7 +61,22 @@ start() {
     cat "$dir/install.log" >&2
     exit 1
   }
-  port=$(free_port)
+  # The ports tried lie below the range the system hands out for the local
+  # end of connections (32768 and up), where a client's socket could take
+  # the port between the look and the start; another server may still take
+  # it first, so a start that fails tries the next free one.
+  port=$(( 10000 + $$ % 20000 - 1 ))
+  for attempt in 1 2 3; do
+    port=$(free_port $((port + 1)))
+    launch && return 0
+  done
+  echo "The MariaDB server did not start; its log:" >&2
+  cat "$dir/error.log" >&2 2>/dev/null || true
+  exit 1
+}
+
+# Starts the server on $port; false when it ended before it answered.
+launch() {
   # The pid file is ours, so that stop ends exactly this server. A test
   # server need not survive a power loss: it does not wait for the disk.
   mariadbd --no-defaults --datadir="$dir/data" --socket="$dir/sock" --port="$port" \
@@ -76,12 +91,16 @@ start() {
   until client -e "SELECT 1" >/dev/null 2>&1; do
     tries=$((tries + 1))
     if [ "$tries" -gt 300 ] || ! server_running; then
-      echo "The MariaDB server did not start; its log:" >&2
-      cat "$dir/error.log" >&2 2>/dev/null || true
-      exit 1
+      server_running && kill -9 "$(cat "$dir/pid")" 2>/dev/null
+      return 1
     fi
     sleep 0.1
   done
+  set_up
+}
+
+# The database and user of the tests, and the record of the connection.
+set_up() {
   client -e "CREATE DATABASE $database CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin;
     CREATE USER '$user'@'127.0.0.1' IDENTIFIED BY '$password';
     CREATE USER '$user'@'localhost' IDENTIFIED BY '$password';

@@ -383,6 +383,14 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>Renaming tag...</source>
         <translation>Merkmal wird umbenannt...</translation>
     </message>
+    <message>
+        <source>No free dataset id was found.</source>
+        <translation>Es wurde keine freie Datensatz-ID gefunden.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
 </context>
 <context>
     <name>ExampleGeneratorDialog</name>
@@ -525,6 +533,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -860,6 +880,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>No data line found. Nothing was imported.</source>
         <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportLuPODialog</name>
@@ -1046,6 +1078,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>No data line found. Nothing was imported.</source>
         <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1339,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>No data line found. Nothing was imported.</source>
         <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportOrvoDialog</name>
@@ -1476,6 +1532,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>No data line found. Nothing was imported.</source>
         <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1744,18 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
         <source>No data line found. Nothing was imported.</source>
         <translation>Keine Datenzeile gefunden. Es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageDatabaseDialog</name>
@@ -1812,6 +1892,10 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     <message>
         <source>SQL-Query: %1</source>
         <translation>SQL-Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
     </message>
 </context>
 <context>
@@ -2977,6 +3061,18 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
             <numerusform>%n Kurse gelöscht</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Failed statements: %1</source>
+        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3241,6 +3337,10 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     <message>
         <source>Destination file exists</source>
         <translation>Die Zieldatei existiert bereits</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
     </message>
 </context>
 <context>

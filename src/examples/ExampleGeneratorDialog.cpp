@@ -207,7 +207,7 @@ void ExampleGeneratorDialog::generateExample()
             tr("Generated only students, because you didn't select subjects.") + QLatin1Char('\n');
     ExampleGenerator generator(transaction.datasetId(), wanted, RandomSource::instance());
     const QStringList statements = generator.statements(log);
-    if (transaction.run(this, statements, "ExampleGeneratorDialog") !=
+    if (transaction.run(this, statements, "ExampleGeneratorDialog", log) !=
         ImportTransaction::Result::Committed)
         return;
     if (!log.isEmpty())

@@ -2,6 +2,7 @@
 #include "store/DatabaseTools.h"
 
 #include "store/DatasetTables.h"
+#include "store/SqlFailure.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -29,8 +30,7 @@ bool execReported(QSqlQuery& query, const QString& statement, QString* log, bool
     if (query.exec(statement))
         return true;
     *error = true;
-    *log += DatabaseTools::tr("SQL-Error: %1").arg(query.lastError().text()) + QLatin1Char('\n');
-    *log += DatabaseTools::tr("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+    *log += sqlFailureEntry("DatabaseTools", query.lastError(), statement, true);
     return false;
 }
 

@@ -126,7 +126,7 @@ void ImportDialogFrame::importData()
         logEdit->setPlainText(log);
         return;
     case ImportReading::Outcome::Read:
-        if (transaction.run(this, reading.statements, m_context) ==
+        if (transaction.run(this, reading.statements, m_context, log) ==
             ImportTransaction::Result::Committed)
             logEdit->setPlainText(log);
         return;

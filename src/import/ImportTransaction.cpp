@@ -3,12 +3,10 @@
 #include "import/PreparedStatements.h"
 #include "seams/DialogRunner.h"
 #include "seams/Progress.h"
-#include "seams/SqlDialect.h"
-#include "store/DatabaseTools.h"
 #include "store/SqlFailure.h"
+#include "store/StatementFailures.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
 #include <QSqlError>
 
 namespace {
@@ -46,55 +44,18 @@ namespace {
     QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Abort"),
     QT_TRANSLATE_NOOP("ExampleGeneratorDialog",
                       "The new dataset could not be saved. The database is left as it was."),
+    QT_TRANSLATE_NOOP("ImportKurs42Dialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportLuPODialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportNorvakDialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportOrvoDialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ImportUntisDialog", "Nothing was imported."),
+    QT_TRANSLATE_NOOP("ExampleGeneratorDialog", "Nothing was imported."),
 };
 
 } // namespace
 
-ImportTransaction::ImportTransaction(QString& log)
-{
-    // The program opens its connection at start and keeps it.
-    if (!QSqlDatabase::database().isOpen())
-        qFatal("The default database connection is not open.");
-    if (SqlDialect::ddlCommits()) {
-        m_datasetId = DatabaseTools::createDataset(log, nullptr);
-        if (m_datasetId >= 0 && !open(log)) {
-            undo();
-            m_datasetId = -1;
-        }
-        return;
-    }
-    if (open(log))
-        m_datasetId = DatabaseTools::createDataset(log, nullptr);
-}
-
-ImportTransaction::~ImportTransaction()
-{
-    if (!m_finished)
-        undo();
-}
-
-bool ImportTransaction::open(QString& log)
-{
-    m_transaction.emplace(m_failure, nullptr);
-    if (m_transaction->isOpen())
-        return true;
-    log += m_failure;
-    return false;
-}
-
-void ImportTransaction::undo()
-{
-    m_finished = true;
-    if (m_transaction)
-        m_transaction->rollback();
-    if (SqlDialect::ddlCommits() && m_datasetId >= 0) {
-        QString ignored;
-        DatabaseTools::removeDataset(m_datasetId, ignored);
-    }
-}
-
-bool ImportTransaction::runAll(QWidget* boxParent, const QStringList& statements,
-                               const char* context, Progress& progress)
+bool ImportTransaction::runAll(const QStringList& statements, StatementFailures& failures,
+                               Progress& progress)
 {
     // Every value still lets events through, so Abort is seen before the
     // next statement; painting the dialog for each of thousands of rows
@@ -105,37 +66,52 @@ bool ImportTransaction::runAll(QWidget* boxParent, const QStringList& statements
     for (int done = 0; done < count; ++done) {
         if (progress.wasCanceled())
             return false;
-        if (!runner.run(statements.at(done)))
-            Dialogs::warning(
-                boxParent, QStringLiteral("Norvak"),
-                sqlFailureEntry(context, runner.lastError(), statements.at(done), false));
+        if (!runner.run(statements.at(done)) &&
+            !failures.add(runner.lastError(), statements.at(done)))
+            return true;
         progress.setValue(done + 1);
     }
     return true;
 }
 
+ImportTransaction::Result ImportTransaction::fail(QWidget* boxParent, const QString& text)
+{
+    m_dataset.undo();
+    Dialogs::warning(boxParent, QStringLiteral("Norvak"), text);
+    return Result::Failed;
+}
+
 ImportTransaction::Result ImportTransaction::run(QWidget* boxParent, const QStringList& statements,
-                                                 const char* context)
+                                                 const char* context, QString& log)
 {
     const int count = int(statements.size());
     Progress progress(QCoreApplication::translate(context, "Creating Dataset..."),
                       QCoreApplication::translate(context, "Please wait..."),
                       QCoreApplication::translate(context, "Abort"), count);
-    if (!runAll(boxParent, statements, context, progress)) {
-        progress.setValue(count);
-        undo();
+    StatementFailures failures(context, false, log, [boxParent](const QString& entry) {
+        Dialogs::warning(boxParent, QStringLiteral("Norvak"), entry);
+    });
+    const bool completed = runAll(statements, failures, progress);
+    // The progress dialog closes before any message, so no box stands in
+    // front of its Abort.
+    progress.setValue(count);
+    progress.dialog().hide();
+    if (!completed) {
+        m_dataset.undo();
         return Result::Aborted;
     }
-    if (!m_transaction->commit()) {
-        undo();
-        Dialogs::warning(boxParent, QStringLiteral("Norvak"),
-                         QCoreApplication::translate(
-                             context, "The new dataset could not be saved. The database is left "
-                                      "as it was.") +
-                             QStringLiteral("\n\n") + m_failure);
-        return Result::Failed;
+    const QString nothingImported = QCoreApplication::translate(context, "Nothing was imported.");
+    if (failures.connectionLost())
+        return fail(boxParent, failures.lostConnectionText(nothingImported));
+    if (!m_dataset.commit()) {
+        if (isConnectionLost(m_dataset.lastError()))
+            return fail(boxParent, nothingImported + QStringLiteral("\n\n") + m_dataset.failure());
+        return fail(boxParent,
+                    QCoreApplication::translate(
+                        context, "The new dataset could not be saved. The database is left "
+                                 "as it was.") +
+                        QStringLiteral("\n\n") + m_dataset.failure());
     }
-    progress.setValue(count);
-    m_finished = true;
+    failures.closeLog();
     return Result::Committed;
 }

@@ -4,6 +4,7 @@
 #include "seams/Progress.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
+#include "store/NewDataset.h"
 #include "store/SqlFailure.h"
 
 #include <QMainWindow>
@@ -34,8 +35,11 @@ QStringList pickList()
     return items;
 }
 
-// Copies the tables row for row; false when the user aborted.
-bool copyTables(QWidget* window, int sourceId, int newId, QString& log)
+enum class CopyEnd { Completed, Aborted, ConnectionLost };
+
+// Copies the tables row for row, until the user aborts or the connection is
+// lost.
+CopyEnd copyTables(QWidget* window, int sourceId, int newId, QString& log)
 {
     Progress progress(QMainWindow::tr("Creating Timetable..."), QMainWindow::tr("Please wait..."),
                       QMainWindow::tr("Abort"), 8, window);
@@ -43,21 +47,24 @@ bool copyTables(QWidget* window, int sourceId, int newId, QString& log)
     for (int i = 0; i < 8; ++i) {
         if (progress.wasCanceled()) {
             progress.setValue(8);
-            return false;
+            return CopyEnd::Aborted;
         }
         const QString suffix = QString::fromLatin1(copyOrder[i]);
         const QString statement = QStringLiteral("INSERT INTO ") +
                                   DatasetTables::tableName(newId, suffix) +
                                   QStringLiteral(" SELECT * FROM ") +
                                   DatasetTables::tableName(sourceId, suffix) + QStringLiteral("; ");
-        if (!query.exec(statement))
+        if (!query.exec(statement)) {
             log += QMainWindow::tr("SQL-Error: %1").arg(query.lastError().text()) +
                    QStringLiteral("\n") + statement + QStringLiteral("\n\n") +
                    QMainWindow::tr("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
+            if (isConnectionLost(query.lastError()))
+                return CopyEnd::ConnectionLost;
+        }
         progress.setValue(i + 1);
     }
     progress.setValue(8);
-    return true;
+    return CopyEnd::Completed;
 }
 
 } // namespace
@@ -81,25 +88,40 @@ bool DatasetDuplication::duplicate(QWidget* window)
     const QString yearName = chosen.mid(separator + 3);
 
     QString log;
-    bool error = false;
-    const int newId = DatabaseTools::createDataset(log, &error);
+    // The copy is listed only with the rows copied into it.
+    NewDataset dataset(log);
     // A copy may only go into a dataset made for it, never into one in use.
-    if (newId < 1) {
+    if (dataset.id() < 1) {
         log += QMainWindow::tr("The new dataset could not be created, so nothing was copied.") +
                QStringLiteral("\n");
         DatabaseTools::informationDefault(window, QMainWindow::tr("Norvak"), log);
         return true;
     }
-    if (!copyTables(window, sourceId, newId, log))
+    switch (copyTables(window, sourceId, dataset.id(), log)) {
+    case CopyEnd::Aborted:
+        // What was copied before the Abort stays, as a dataset of its own.
+        dataset.commit();
         return false;
+    case CopyEnd::ConnectionLost:
+        dataset.undo();
+        DatabaseTools::informationDefault(window, QMainWindow::tr("Norvak"),
+                                          QMainWindow::tr("Nothing was changed.") +
+                                              QStringLiteral("\n\n") + log +
+                                              connectionLostNote("QMainWindow"));
+        return true;
+    case CopyEnd::Completed:
+        break;
+    }
     const QString naming =
         QStringLiteral("UPDATE indexTableOfContent SET yearName = '") +
         DatabaseTools::escapeSql(yearName) + QStringLiteral("', comment = '") +
         DatabaseTools::escapeSql(QMainWindow::tr("Duplicate", "comment of the copy")) +
-        QStringLiteral("' WHERE id = %1;").arg(newId);
+        QStringLiteral("' WHERE id = %1;").arg(dataset.id());
     QSqlQuery query;
     if (!query.exec(naming))
         log += sqlFailureEntry("QMainWindow", query.lastError(), naming, true);
+    if (!dataset.commit())
+        log += dataset.failure() + QMainWindow::tr("Nothing was changed.") + QStringLiteral("\n");
     if (!log.isEmpty())
         DatabaseTools::informationDefault(window, QMainWindow::tr("Norvak"), log);
     return true;

@@ -61,16 +61,14 @@ public:
     static int createDataset(QString& log, bool* error);
     // False when the user answered No (nothing changed).
     static bool deleteDataset(int datasetId);
-    // Drops the dataset's tables and its index row without a question, for a
-    // creation that failed where the server had already committed them.
-    static void removeDataset(int datasetId, QString& log);
     static void checkDataset(int datasetId);
 
     // Runs the statements one by one under a progress dialog with Abort.
-    // Returns false when the user aborted (the remaining statements did not
-    // run), so that callers inside a transaction can roll it back. A failing
-    // required statement ends the run too, with the error set. The count of
-    // statements that ran goes to executedCount when one is given.
+    // Returns false when the user aborted or the connection was lost (the
+    // remaining statements did not run), so that callers inside a
+    // transaction can roll it back. A failing required statement ends the
+    // run too, with the error set. The count of statements that ran
+    // goes to executedCount when one is given.
     static bool runStatements(const QList<SqlStatement>& statements, const QString& title,
                               QString& log, bool* error, bool labelStatement,
                               int* executedCount = nullptr);

@@ -72,7 +72,8 @@ bool SqlTransaction::exec(const QString& statement)
     QSqlQuery query;
     if (query.exec(statement))
         return true;
-    m_log += sqlFailureEntry("DatabaseTools", query.lastError(), statement, true);
+    m_lastError = query.lastError();
+    m_log += sqlFailureEntry("DatabaseTools", m_lastError, statement, true);
     if (m_error)
         *m_error = true;
     return false;

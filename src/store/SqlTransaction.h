@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlError>
 #include <QString>
 
 // One all-or-nothing change on the default connection. It is a savepoint, so
@@ -20,6 +21,8 @@ public:
     // is returned.
     bool commit();
     void rollback();
+    // The error of the last statement of the transaction that failed.
+    const QSqlError& lastError() const { return m_lastError; }
 
 private:
     bool exec(const QString& statement);
@@ -29,4 +32,5 @@ private:
     QString m_name;
     bool m_serverTransaction;
     bool m_open = false;
+    QSqlError m_lastError;
 };

@@ -5,10 +5,12 @@
 #include "mainwindow/TableColumns.h"
 #include "seams/Progress.h"
 #include "support/DatasetBuilder.h"
+#include "support/PrivateMariadbServer.h"
 #include "support/ProgressWatch.h"
 #include "support/SqlRows.h"
 #include "support/TestMain.h"
 
+#include <QProgressDialog>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -253,6 +255,55 @@ private slots:
         QCOMPARE(texts(dialogs), QStringList({refusedLine() + insertOf("Math", "GMath-2") + "\n\n",
                                               "3 courses added and 0 courses deleted."}));
         QCOMPARE(courseNames(), QStringList({"GMath-1", "GMath-3"}));
+    }
+
+    // Every INSERT refused: the first is shown, the others only counted in
+    // the summary, and the run still ends with it.
+    void manyFailuresGiveOneBoxAndACount()
+    {
+        EditorWindow w;
+        buildDataset(40, {});
+        MainWindow& window = w.open();
+        oneCoursePerElective(window);
+        DatabaseFixture::refuse("refuse", "INSERT", "table_1_courses", "refused");
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK")).then(ScriptedDialogs::click("OK"));
+        w.click("createCoursesButton");
+        QCOMPARE(titles(dialogs), QStringList({"Norvak", "Norvak"}));
+        QCOMPARE(texts(dialogs), QStringList({refusedLine() + insertOf("Math", "GMath-1") + "\n\n",
+                                              "40 courses added and 0 courses deleted.\n"
+                                              "Failed statements: 40"}));
+        QCOMPARE(courseNames(), QStringList());
+    }
+
+    // The server dies during the run, on a server of the test's own: one
+    // message, no summary, and after the restart no course was made.
+    void killedServerChangesNothing()
+    {
+        if (!DatabaseFixture::onMariadb())
+            QSKIP("a server that dies");
+        PrivateMariadbServer server;
+        QVERIFY(server.isRunning());
+        EditorWindow w;
+        buildDataset(10, {});
+        MainWindow& window = w.open();
+        oneCoursePerElective(window);
+        Progress::setObserver([&](QProgressDialog& dialog) {
+            if (dialog.windowTitle() == "Updating Courses..." && dialog.value() == 3)
+                server.kill();
+        });
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::click("OK"));
+        w.click("createCoursesButton");
+        Progress::setObserver({});
+        QCOMPARE(titles(dialogs), QStringList{"Norvak"});
+        const QString text = dialogs.lastPrompt().text;
+        QVERIFY2(text.startsWith("Nothing was changed.\n\nSQL-Error: ") &&
+                     text.endsWith("The connection to the database was lost. Please restart "
+                                   "Norvak to connect to it again.\n\n"),
+                 qPrintable(text));
+        QVERIFY(server.restart(w.database.serverDatabase()));
+        QCOMPARE(courseNames(), QStringList());
     }
 
     // Abort takes the whole run back, ends the transaction, and neither

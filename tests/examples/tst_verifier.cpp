@@ -244,7 +244,7 @@ private slots:
             ImportTransaction transaction(log);
             QCOMPARE(transaction.datasetId(), 1);
             const QStringList statements = ExampleGenerator(1, request, random).statements(log);
-            QCOMPARE(transaction.run(nullptr, statements, "ExampleGeneratorDialog"),
+            QCOMPARE(transaction.run(nullptr, statements, "ExampleGeneratorDialog", log),
                      ImportTransaction::Result::Committed);
         }
         QVERIFY2(log.isEmpty(), qPrintable(log));

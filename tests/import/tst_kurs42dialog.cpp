@@ -10,6 +10,7 @@
 #include "support/TestClock.h"
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -170,6 +171,33 @@ private slots:
         QCOMPARE(SqlRows::column("SELECT course FROM table_1_courses ORDER BY id"),
                  QStringList({"M1", "M3"}));
         QVERIFY(dialog.logEdit->toPlainText().contains("3 courses added.\n"));
+    }
+
+    // The same course line a thousand times: the first duplicate is shown,
+    // the other 998 only counted in the log, and the first course committed.
+    void repeatedLineGivesOneBoxAndACount()
+    {
+        DatabaseFixture db;
+        QTemporaryDir dir;
+        CsvFiles::write(dir.path(), "Kurse.txt", QStringList(1000, "1;M;M1;T;3;R;GK;0"));
+        ImportKurs42Dialog dialog;
+        ScriptedDialogs dialogs;
+        dialogs.then(ScriptedDialogs::chooseFile(dir.path()))
+            .then(ScriptedDialogs::clickButton(QMessageBox::Ok));
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(dialog.chooseButton, Qt::LeftButton);
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(dialogs.prompts().size(), 2);
+        const Prompt box = dialogs.lastPrompt();
+        QCOMPARE(box.title, QString("Norvak"));
+        QVERIFY2(box.text.startsWith("SQL-Error: ") && box.text.count("SQL-Error: ") == 1,
+                 qPrintable(box.text));
+        QCOMPARE(SqlRows::column("SELECT course FROM table_1_courses"), QStringList({"M1"}));
+        const QString log = dialog.logEdit->toPlainText();
+        QVERIFY2(log.contains("1000 courses added.\n"), qPrintable(log.left(500)));
+        QCOMPARE(log.count("SQL-Error: "), 998);
+        QVERIFY2(log.endsWith("\n\nFailed statements: 999\n"), qPrintable(log.right(300)));
     }
 };
 

@@ -90,7 +90,7 @@ private slots:
             QString log;
             ImportTransaction transaction(log);
             QCOMPARE(transaction.datasetId(), 2);
-            QCOMPARE(transaction.run(nullptr, tagStatements(2), "ImportNorvakDialog"),
+            QCOMPARE(transaction.run(nullptr, tagStatements(2), "ImportNorvakDialog", log),
                      ImportTransaction::Result::Failed);
             QCOMPARE(dialogs.prompts().size(), 1);
             const Prompt box = dialogs.lastPrompt();
@@ -115,7 +115,7 @@ private slots:
         QString log;
         ImportTransaction transaction(log);
         QCOMPARE(transaction.datasetId(), 2);
-        QCOMPARE(transaction.run(nullptr, tagStatements(2), "ImportNorvakDialog"),
+        QCOMPARE(transaction.run(nullptr, tagStatements(2), "ImportNorvakDialog", log),
                  ImportTransaction::Result::Committed);
         const QList<QStringList> after = schemaAndIndexOf(fixture.filePath());
         QCOMPARE(after, schemaAndIndex());

@@ -348,7 +348,61 @@ private slots:
         QCOMPARE(SqlRows::datasetTables(), tablesOf(6));
     }
 
+    // On a server, tables of an id without an index row are the leftover of
+    // an interrupted creation, unless a session holds that id's creation
+    // lock: then a creation is running there right now and keeps them.
+    void leftoversAreRemovedButNotARunningCreation()
+    {
+        if (!DatabaseFixture::onMariadb())
+            QSKIP("SQLite makes a dataset in one transaction: nothing is left over");
+        addIndexRow(1);
+        for (const QString& suffix : DatasetTables::suffixes())
+            for (int id : {5, 7})
+                DatabaseFixture::exec(DatasetTables::createStatement(id, suffix));
+        {
+            QSqlDatabase other = m_db->openSecondConnection("other");
+            QCOMPARE(holdCreationLock(other, 7), 1);
+            QString log;
+            bool error = false;
+            QCOMPARE(DatabaseTools::createDataset(log, &error), 2);
+            QCOMPARE(log, QString());
+            QCOMPARE(SqlRows::datasetTables(), tablesOf(2) + tablesOf(7));
+            // The creation gave its own lock back.
+            QCOMPARE(holdCreationLock(other, 2), 1);
+        }
+        QSqlDatabase::removeDatabase("other");
+    }
+
+    // An id whose creation another session holds is not taken again.
+    void anIdBeingCreatedElsewhereIsPassedOver()
+    {
+        if (!DatabaseFixture::onMariadb())
+            QSKIP("SQLite's writers wait for each other");
+        addIndexRow(1);
+        {
+            QSqlDatabase other = m_db->openSecondConnection("other");
+            QCOMPARE(holdCreationLock(other, 2), 1);
+            QString log;
+            bool error = false;
+            QCOMPARE(DatabaseTools::createDataset(log, &error), 3);
+            QCOMPARE(indexIds(), QStringList({"1", "3"}));
+        }
+        QSqlDatabase::removeDatabase("other");
+    }
+
 private:
+    // What GET_LOCK answers for the id's creation lock on that connection.
+    static int holdCreationLock(const QSqlDatabase& connection, int id)
+    {
+        QSqlQuery lock(connection);
+        if (!lock.exec(QString("SELECT GET_LOCK(CONCAT('norvak_create_', MD5(DATABASE()), '_', "
+                               "%1), 0)")
+                           .arg(id)) ||
+            !lock.next())
+            return -1;
+        return lock.value(0).toInt();
+    }
+
     DatabaseFixture* m_db = nullptr;
 };
 

@@ -8,9 +8,11 @@
 #include "seams/Progress.h"
 #include "store/DatasetTables.h"
 #include "store/SqlTransaction.h"
+#include "store/StatementFailures.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 using EditorSupport::cellText;
@@ -41,9 +43,9 @@ CourseCreationInput readShownTables(int datasetId, const QTableWidget& hours,
 }
 
 // Runs the statements one by one under the progress dialog; false when the
-// user pressed Abort before the last one. A failing statement is shown at
-// once and the run goes on.
-bool runStatements(QWidget* window, const QStringList& statements, Progress& progress)
+// user pressed Abort before the last one. The first failing statement is
+// shown at once, later ones only counted; a lost connection ends the run.
+bool runStatements(const QStringList& statements, StatementFailures& failures, Progress& progress)
 {
     const int count = int(statements.size());
     int processed = 0;
@@ -52,9 +54,12 @@ bool runStatements(QWidget* window, const QStringList& statements, Progress& pro
             progress.setValue(count);
             return false;
         }
-        EditorSupport::execBare(window, statement);
+        QSqlQuery query;
+        if (!query.exec(statement) && !failures.add(query.lastError(), statement))
+            break;
         progress.setValue(++processed);
     }
+    progress.setValue(count);
     return true;
 }
 
@@ -98,10 +103,23 @@ void PlanningTab::createCourses()
     // Window-modal over the main window: no second click starts it again.
     Progress progress(QMainWindow::tr("Updating Courses..."), QMainWindow::tr("Please wait..."),
                       QMainWindow::tr("Abort"), int(plan.statements.size()));
-    if (!runStatements(host.window, plan.statements, progress)) {
+    QString failureLog;
+    StatementFailures failures("QMainWindow", false, failureLog, [this](const QString& entry) {
+        EditorSupport::warn(host.window, entry);
+    });
+    if (!runStatements(plan.statements, failures, progress)) {
         // Abort takes back the whole run, so that the database holds no
         // course the tables do not show.
         transaction.rollback();
+        return;
+    }
+    if (failures.connectionLost()) {
+        // The server undoes the open transaction of a lost session; the
+        // tables could not be read again.
+        transaction.rollback();
+        progress.dialog().hide();
+        EditorSupport::warn(host.window,
+                            failures.lostConnectionText(QMainWindow::tr("Nothing was changed.")));
         return;
     }
     if (!transaction.commit()) {
@@ -109,9 +127,11 @@ void PlanningTab::createCourses()
         host.refreshTables();
         return;
     }
-    progress.setValue(int(plan.statements.size()));
     host.refreshTables();
-    Dialogs::information(host.window, QObject::tr("Norvak"), coursesAddedAndDeleted(plan));
+    QString summary = coursesAddedAndDeleted(plan);
+    if (failures.count() > 1)
+        summary += QStringLiteral("\n") + failures.countLine();
+    Dialogs::information(host.window, QObject::tr("Norvak"), summary);
 }
 
 void PlanningTab::deleteCourses()

@@ -22,14 +22,17 @@ QString errorLine(const QSqlQuery& query)
 // "SQL-Error: <driver's text>\nSQL-Query: <statement>": the warning form.
 QString failureWarningText(const QSqlQuery& query, const QString& statement)
 {
-    return errorLine(query) + QMainWindow::tr("SQL-Query: %1").arg(statement);
+    QString text = errorLine(query) + QMainWindow::tr("SQL-Query: %1").arg(statement);
+    if (isConnectionLost(query.lastError()))
+        text += QStringLiteral("\n") + connectionLostNote("QMainWindow");
+    return text;
 }
 
 // "SQL-Error: <driver's text>\n<statement>\n\n": the bare form, for the
 // statements whose failure has no message of its own.
 QString failureBareText(const QSqlQuery& query, const QString& statement)
 {
-    return errorLine(query) + statement + QStringLiteral("\n\n");
+    return sqlFailureEntry("QMainWindow", query.lastError(), statement, false);
 }
 
 } // namespace
