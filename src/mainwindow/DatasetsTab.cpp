@@ -140,8 +140,7 @@ QString DatasetsTab::yearNamePrompt(int datasetId)
     QSqlQuery update;
     if (!update.exec(statement))
         Dialogs::warning(host.window, QMainWindow::tr("Norvak"),
-                         QMainWindow::tr("SQL-Error: %1").arg(update.lastError().text()) +
-                             QStringLiteral("\n") +
+                         sqlErrorText("QMainWindow", update.lastError()) + QStringLiteral("\n") +
                              QMainWindow::tr("SQL-Query: %1").arg(statement));
     return yearName;
 }

@@ -11,6 +11,7 @@
 #include "settings/AppSettings.h"
 #include "store/DatabaseTools.h"
 #include "store/DatasetTables.h"
+#include "store/SqlFailure.h"
 
 #include <QMainWindow>
 #include <QPushButton>
@@ -181,7 +182,7 @@ bool RefreshRun::insertMissingHours(const MissingRows& rows)
 bool RefreshRun::insertMissingMaxCourses(const MissingRows& rows)
 {
     const QList<int> missing = missingNumbers(rows.seenHours, rows.maxCoursesRowHours, INT_MIN);
-    QString lastError;
+    QSqlError lastError;
     for (const int hours : missing) {
         QSqlQuery insert;
         const bool ok = insert.exec(
@@ -190,11 +191,11 @@ bool RefreshRun::insertMissingMaxCourses(const MissingRows& rows)
                      RefreshCells::lineColumns())
                 .arg(hours)
                 .arg(QStringLiteral(", -1").repeated(25)));
-        lastError = ok ? QString() : insert.lastError().text();
+        lastError = ok ? QSqlError() : insert.lastError();
     }
-    if (!lastError.isEmpty())
+    if (lastError.isValid())
         Dialogs::warning(context.window, QObject::tr("Norvak"),
-                         QMainWindow::tr("SQL-Error: %1").arg(lastError));
+                         sqlErrorText("QMainWindow", lastError));
     return !missing.isEmpty();
 }
 

@@ -5,6 +5,7 @@
 #include "mainwindow/TableColumns.h"
 #include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
+#include "store/SqlFailure.h"
 
 #include <QMainWindow>
 #include <QSqlError>
@@ -116,7 +117,6 @@ void StudentsTab::fillNotTogether(RefreshContext& context, const StudentRows& st
                 remove, QStringLiteral("DELETE FROM %1 WHERE id = %2; ")
                             .arg(PerDataset::table(context.currentDataset, "students_not_together"))
                             .arg(pairId)))
-            context.log += QMainWindow::tr("SQL-Error: %1").arg(remove.lastError().text()) +
-                           QStringLiteral("\n");
+            context.log += sqlErrorText("QMainWindow", remove.lastError()) + QStringLiteral("\n");
     }
 }

@@ -5,6 +5,7 @@
 #include "mainwindow/TagsTab.h"
 #include "store/DatasetKeys.h"
 #include "store/DatasetTables.h"
+#include "store/SqlFailure.h"
 
 #include <QMainWindow>
 #include <QSqlError>
@@ -98,8 +99,7 @@ QString TagsTab::repairDesire(RefreshContext& context, const CourseRows& courses
                                   .arg(electionId);
     QSqlQuery update;
     if (!context.change(update, statement)) {
-        context.log +=
-            QMainWindow::tr("SQL-Error: %1").arg(update.lastError().text()) + QStringLiteral("\n");
+        context.log += sqlErrorText("QMainWindow", update.lastError()) + QStringLiteral("\n");
         context.log += QMainWindow::tr("SQL-Query: %1").arg(statement) + QStringLiteral("\n\n");
     }
     return QString();

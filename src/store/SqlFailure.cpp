@@ -87,6 +87,13 @@ QString sqlFailureEntry(const char* context, const QSqlError& error, const QStri
     return entry + QStringLiteral("\n");
 }
 
+QString sqlErrorText(const char* context, const QSqlError& error)
+{
+    const QString text = QCoreApplication::translate(context, "SQL-Error: %1").arg(error.text());
+    return isConnectionLost(error) ? text + QStringLiteral("\n") + connectionLostNote(context)
+                                   : text;
+}
+
 QString connectionLostNote(const char* context)
 {
     return QCoreApplication::translate(context, "The connection to the database was lost. Please "

@@ -12,6 +12,10 @@ class QSqlError;
 QString sqlFailureEntry(const char* context, const QSqlError& error, const QString& statement,
                         bool labelStatement);
 
+// "SQL-Error: " and the driver's text, translated in the given context; a
+// failure that lost the connection says so on a second line.
+QString sqlErrorText(const char* context, const QSqlError& error);
+
 // "The connection to the database was lost. Please restart Norvak to connect
 // to it again.", translated in the given context.
 QString connectionLostNote(const char* context);

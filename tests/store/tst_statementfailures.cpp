@@ -80,6 +80,20 @@ private slots:
                              "to connect to it again.\n\n"));
     }
 
+    // The one-line error texts outside the statement runs (the refresh's
+    // repairs, the year-name prompt) say so too when the connection is gone.
+    void errorTextNamesALostConnection_data() { lostConnectionEndsTheRun_data(); }
+    void errorTextNamesALostConnection()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, lost);
+        const QString error = "SQL-Error: database text driver text";
+        QCOMPARE(sqlErrorText("QMainWindow", driverError(code)),
+                 lost ? error + "\nThe connection to the database was lost. Please restart Norvak "
+                                "to connect to it again."
+                      : error);
+    }
+
 private:
     DatabaseFixture* m_db = nullptr;
 };
