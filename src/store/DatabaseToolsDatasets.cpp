@@ -19,27 +19,22 @@ QString dropStatement(int datasetId, const QString& suffix)
            QStringLiteral("; ");
 }
 
-// On a server each DROP TABLE commits at once, so a deletion there first
-// moves the tables aside, which an Abort can move back, and drops them only
-// when the whole list has run.
-QString asideName(int datasetId, const QString& suffix)
-{
-    return DatasetTables::tableName(datasetId, suffix) + QStringLiteral("_deleting");
-}
-
 QString moveStatement(const QString& from, const QString& to)
 {
     return QStringLiteral("RENAME TABLE ") + from + QStringLiteral(" TO ") + to +
            QStringLiteral("; ");
 }
 
+// On a server each DROP TABLE commits at once, so a deletion there first
+// moves the tables aside, which an Abort can move back, and drops them only
+// when the whole list has run.
 QList<SqlStatement> deletionStatements(int datasetId)
 {
     QList<SqlStatement> statements;
     for (const QString& suffix : DatasetTables::suffixes())
         statements.append({SqlDialect::ddlCommits()
                                ? moveStatement(DatasetTables::tableName(datasetId, suffix),
-                                               asideName(datasetId, suffix))
+                                               DatasetTables::asideName(datasetId, suffix))
                                : dropStatement(datasetId, suffix)});
     // The index row goes last, so an interrupted deletion leaves the dataset
     // listed and the user can delete it again.
@@ -55,7 +50,7 @@ void finishMovedTables(int datasetId, bool completed)
         return;
     QSqlQuery query;
     for (const QString& suffix : DatasetTables::suffixes()) {
-        const QString aside = asideName(datasetId, suffix);
+        const QString aside = DatasetTables::asideName(datasetId, suffix);
         if (!SqlDialect::tableExists(aside))
             continue;
         query.exec(completed ? QStringLiteral("DROP TABLE ") + aside + QStringLiteral("; ")

@@ -49,15 +49,19 @@ bool listed(int datasetId)
                        QString::number(datasetId) + QStringLiteral("; "));
 }
 
+// Also the tables a deletion had moved aside: once the index row is gone,
+// nothing moves them back.
 void dropTables(int datasetId)
 {
     QSqlQuery query;
     for (const QString& suffix : DatasetTables::suffixes())
-        query.exec(QStringLiteral("DROP TABLE IF EXISTS ") +
-                   DatasetTables::tableName(datasetId, suffix) + QStringLiteral("; "));
+        for (const QString& name : {DatasetTables::tableName(datasetId, suffix),
+                                    DatasetTables::asideName(datasetId, suffix)})
+            query.exec(QStringLiteral("DROP TABLE IF EXISTS ") + name + QStringLiteral("; "));
 }
 
-// The ids that own one of the eight tables of a dataset but no index row.
+// The ids that own one of the eight tables of a dataset, or one a deletion
+// that was cut off had moved aside, but no index row.
 QSet<int> unlistedTableIds()
 {
     QSet<int> ids;
@@ -67,7 +71,7 @@ QSet<int> unlistedTableIds()
         return ids;
     const QRegularExpression name(QStringLiteral("^table_([0-9]+)_(") +
                                   DatasetTables::suffixes().join(QLatin1Char('|')) +
-                                  QStringLiteral(")$"));
+                                  QStringLiteral(")(_deleting)?$"));
     while (query.next()) {
         const QRegularExpressionMatch match = name.match(query.value(0).toString());
         bool converts = false;

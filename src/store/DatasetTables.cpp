@@ -117,6 +117,11 @@ QStringList DatasetTables::suffixes()
             QStringLiteral("tags")};
 }
 
+QString DatasetTables::asideName(int datasetId, const QString& suffix)
+{
+    return tableName(datasetId, suffix) + QStringLiteral("_deleting");
+}
+
 QString DatasetTables::tableName(int datasetId, const QString& suffix)
 {
     return QStringLiteral("table_%1_%2").arg(datasetId).arg(suffix);

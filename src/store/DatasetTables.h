@@ -15,6 +15,9 @@ public:
     static QStringList suffixes();
     // "table_" + id + "_" + suffix.
     static QString tableName(int datasetId, const QString& suffix);
+    // The name a table takes while its dataset is being deleted on a server,
+    // where each DROP commits at once: tableName + "_deleting".
+    static QString asideName(int datasetId, const QString& suffix);
     // The CREATE TABLE statement of one table, ending in "); ".
     static QString createStatement(int datasetId, const QString& suffix);
 };

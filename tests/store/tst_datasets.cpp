@@ -359,6 +359,17 @@ private slots:
         for (const QString& suffix : DatasetTables::suffixes())
             for (int id : {5, 7})
                 DatabaseFixture::exec(DatasetTables::createStatement(id, suffix));
+        // Tables moved aside by deletions: one running (its dataset still
+        // listed), one cut off after its index row had gone.
+        for (int id : {1, 6})
+            for (const QString& suffix : DatasetTables::suffixes()) {
+                DatabaseFixture::exec(DatasetTables::createStatement(id, suffix));
+                DatabaseFixture::exec("RENAME TABLE " + DatasetTables::tableName(id, suffix) +
+                                      " TO " + DatasetTables::asideName(id, suffix));
+            }
+        QStringList asideOfTheListed;
+        for (const QString& suffix : DatasetTables::suffixes())
+            asideOfTheListed << DatasetTables::asideName(1, suffix);
         {
             QSqlDatabase other = m_db->openSecondConnection("other");
             QCOMPARE(holdCreationLock(other, 7), 1);
@@ -366,7 +377,9 @@ private slots:
             bool error = false;
             QCOMPARE(DatabaseTools::createDataset(log, &error), 2);
             QCOMPARE(log, QString());
-            QCOMPARE(SqlRows::datasetTables(), tablesOf(2) + tablesOf(7));
+            QStringList expected = tablesOf(2) + tablesOf(7) + asideOfTheListed;
+            expected.sort();
+            QCOMPARE(SqlRows::datasetTables(), expected);
             // The creation gave its own lock back.
             QCOMPARE(holdCreationLock(other, 2), 1);
         }
