@@ -389,7 +389,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
 </context>
 <context>
@@ -540,11 +540,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
     <message>
         <source>Failed statements: %1</source>
-        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+        <translation>Fehlgeschlagene SQL-Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -886,11 +886,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
     <message>
         <source>Failed statements: %1</source>
-        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+        <translation>Fehlgeschlagene SQL-Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1085,11 +1085,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
     <message>
         <source>Failed statements: %1</source>
-        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+        <translation>Fehlgeschlagene SQL-Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1345,11 +1345,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
     <message>
         <source>Failed statements: %1</source>
-        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+        <translation>Fehlgeschlagene SQL-Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1539,11 +1539,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
     <message>
         <source>Failed statements: %1</source>
-        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+        <translation>Fehlgeschlagene SQL-Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1750,11 +1750,11 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
     <message>
         <source>Failed statements: %1</source>
-        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+        <translation>Fehlgeschlagene SQL-Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1895,7 +1895,7 @@ Möchten Sie das Merkmal %1 jetzt löschen?</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
 </context>
 <context>
@@ -3067,11 +3067,11 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
     <message>
         <source>Failed statements: %1</source>
-        <translation>Fehlgeschlagene Anweisungen: %1</translation>
+        <translation>Fehlgeschlagene SQL-Anweisungen: %1</translation>
     </message>
 </context>
 <context>
@@ -3340,7 +3340,7 @@ Empfohlen wird &apos;%1&apos; oder &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>The connection to the database was lost. Please restart Norvak to connect to it again.</source>
-        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um sich wieder mit ihr zu verbinden.</translation>
+        <translation>Die Verbindung zur Datenbank wurde unterbrochen. Bitte starten Sie Norvak neu, um die Verbindung wiederherzustellen.</translation>
     </message>
 </context>
 <context>
