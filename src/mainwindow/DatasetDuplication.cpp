@@ -67,6 +67,15 @@ CopyEnd copyTables(QWidget* window, int sourceId, int newId, QString& log)
     return CopyEnd::Completed;
 }
 
+// Commits the copy; a failed commit takes it back whole and says so.
+bool commitCopy(NewDataset& dataset, QString& log)
+{
+    if (dataset.commit())
+        return true;
+    log += dataset.failure() + QMainWindow::tr("Nothing was changed.") + QStringLiteral("\n");
+    return false;
+}
+
 } // namespace
 
 bool DatasetDuplication::duplicate(QWidget* window)
@@ -100,7 +109,8 @@ bool DatasetDuplication::duplicate(QWidget* window)
     switch (copyTables(window, sourceId, dataset.id(), log)) {
     case CopyEnd::Aborted:
         // What was copied before the Abort stays, as a dataset of its own.
-        dataset.commit();
+        if (!commitCopy(dataset, log))
+            DatabaseTools::informationDefault(window, QMainWindow::tr("Norvak"), log);
         return false;
     case CopyEnd::ConnectionLost:
         dataset.undo();
@@ -120,8 +130,7 @@ bool DatasetDuplication::duplicate(QWidget* window)
     QSqlQuery query;
     if (!query.exec(naming))
         log += sqlFailureEntry("QMainWindow", query.lastError(), naming, true);
-    if (!dataset.commit())
-        log += dataset.failure() + QMainWindow::tr("Nothing was changed.") + QStringLiteral("\n");
+    commitCopy(dataset, log);
     if (!log.isEmpty())
         DatabaseTools::informationDefault(window, QMainWindow::tr("Norvak"), log);
     return true;

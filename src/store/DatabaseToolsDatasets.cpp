@@ -13,12 +13,6 @@
 
 namespace {
 
-QString dropStatement(int datasetId, const QString& suffix)
-{
-    return QStringLiteral("DROP TABLE ") + DatasetTables::tableName(datasetId, suffix) +
-           QStringLiteral("; ");
-}
-
 QString moveStatement(const QString& from, const QString& to)
 {
     return QStringLiteral("RENAME TABLE ") + from + QStringLiteral(" TO ") + to +
@@ -35,7 +29,7 @@ QList<SqlStatement> deletionStatements(int datasetId)
         statements.append({SqlDialect::ddlCommits()
                                ? moveStatement(DatasetTables::tableName(datasetId, suffix),
                                                DatasetTables::asideName(datasetId, suffix))
-                               : dropStatement(datasetId, suffix)});
+                               : DatasetTables::dropStatement(datasetId, suffix)});
     // The index row goes last, so an interrupted deletion leaves the dataset
     // listed and the user can delete it again.
     statements.append({QStringLiteral("DELETE FROM indexTableOfContent WHERE id =") +

@@ -210,9 +210,7 @@ QList<SqlStatement> DatasetCreation::tables(int datasetId)
     for (const QString& suffix : DatasetTables::suffixes()) {
         // A fresh id has no tables to drop; only stale ones of a deleted
         // dataset with the same id are removed here.
-        statements.append({QStringLiteral("DROP TABLE ") +
-                               DatasetTables::tableName(datasetId, suffix) + QStringLiteral("; "),
-                           false});
+        statements.append({DatasetTables::dropStatement(datasetId, suffix), false});
         statements.append({DatasetTables::createStatement(datasetId, suffix)});
     }
     return statements;

@@ -117,6 +117,11 @@ QStringList DatasetTables::suffixes()
             QStringLiteral("tags")};
 }
 
+QString DatasetTables::dropStatement(int datasetId, const QString& suffix)
+{
+    return QStringLiteral("DROP TABLE ") + tableName(datasetId, suffix) + QStringLiteral("; ");
+}
+
 QString DatasetTables::asideName(int datasetId, const QString& suffix)
 {
     return tableName(datasetId, suffix) + QStringLiteral("_deleting");

@@ -18,6 +18,8 @@ public:
     // The name a table takes while its dataset is being deleted on a server,
     // where each DROP commits at once: tableName + "_deleting".
     static QString asideName(int datasetId, const QString& suffix);
+    // "DROP TABLE " + tableName + "; ".
+    static QString dropStatement(int datasetId, const QString& suffix);
     // The CREATE TABLE statement of one table, ending in "); ".
     static QString createStatement(int datasetId, const QString& suffix);
 };

@@ -26,9 +26,9 @@ struct NewRow {
 };
 
 // The frame the add buttons share: a typed text that cannot be stored
-// refuses the add before anything else happens, a dataset is created when there is none
-// (and becomes the current one), the stored keys are compared field by
-// field with the typed key, the emptiness rule follows, and the row is
-// inserted. Failures are collected in a log shown at the end. The caller
+// refuses the add before anything else happens, a dataset is created when
+// there is none (and becomes the current one), the stored keys are compared
+// field by field with the typed key, the emptiness rule follows, and the row
+// is inserted. Failures are collected in a log shown at the end. The caller
 // rebuilds the tables afterwards, on every path.
 void addRow(QWidget* window, int& currentDataset, const NewRow& row);
